@@ -1,0 +1,42 @@
+#include "engine/shell/frame.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/main_thread.h"
+#include "engine/scene/scene.h"
+
+namespace dw {
+namespace {
+
+void RunFixedSteps() {
+  static double unsteppedTime = 0;
+  for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedStep;
+       unsteppedTime -= Time::kFixedStep) {
+    Scene::Run(Pass::FixedUpdate);
+  }
+}
+
+}  // namespace
+
+void RegisterEngineComponents() {}
+
+void StepFrame(double realSeconds, const std::function<void()>& draw) {
+  Time::BeginFrame(realSeconds);
+  Scene::FinishPendingLoad();
+  RunPostedTasks();
+
+  Scene::RunStarts();
+  RunFixedSteps();
+  Scene::Run(Pass::Update);
+  routines::ResumeDue();
+
+  // What appeared during this frame starts before it is first seen.
+  Scene::RunStarts();
+  Scene::Run(Pass::Animate);
+  Scene::Run(Pass::LateUpdate);
+
+  if (draw) draw();
+  routines::ResumeAtEndOfFrame();
+  FreeRetiredObjects();
+}
+
+}  // namespace dw
