@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/main_thread.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 
 namespace dw {
@@ -22,6 +23,7 @@ void RegisterEngineComponents() {}
 void StepFrame(double realSeconds, const std::function<void()>& draw) {
   Time::BeginFrame(realSeconds);
   Scene::FinishPendingLoad();
+  Input::BeginFrame();
   RunPostedTasks();
 
   Scene::RunStarts();
