@@ -8,6 +8,7 @@
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/io/assets.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/shell/frame.h"
 
@@ -31,6 +32,7 @@ class Surroundings final : public testing::EmptyTestEventListener {
 
   void OnTestEnd(const testing::TestInfo&) override {
     Scene::Clear();
+    preferences::Close();
     fs::remove_all(Folder());
     EXPECT_THAT(faults_, testing::SizeIs(expectedFaults));
   }

@@ -81,6 +81,7 @@ struct ModelData {
 
 // Checks every index and length; the Error for a bad file says what is wrong and where.
 ModelData ReadGlb(std::string_view bytes);
+// Normals, colours, light and weights keep 8 bits a channel, and the last three lie in [0, 1].
 std::string WriteGlb(const ModelData& model);
 
 }  // namespace dw

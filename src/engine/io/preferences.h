@@ -1,8 +1,12 @@
 // The key-value store that holds the save. A write shows at once, and is durable after Flush.
+// Until it is opened on a file it lives in memory alone, which is how tests use it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "engine/base/signal.h"
 
 namespace dw::preferences {
 
@@ -21,5 +25,19 @@ void RemoveAll();
 // Writes every change since the last flush as one transaction. False when that failed; the changes
 // then stay pending.
 bool Flush();
+// Raised by a flush that fails, with the reason.
+Signal<const std::string&>& FlushFailed();
+
+enum class SaveHealth {
+  Sound,     // or new
+  Restored,  // it was damaged and is set aside; the last good copy has taken its place
+  Lost       // it was damaged and is set aside; there was no good copy
+};
+
+// Replaces what is in memory by the contents of `file`, which is created if need be. Throws an
+// Error when another process has it open, or it cannot be read for a reason other than damage.
+SaveHealth Open(const std::filesystem::path& file);
+// Back to an empty store in memory, without flushing.
+void Close();
 
 }  // namespace dw::preferences
