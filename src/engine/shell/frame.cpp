@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/main_thread.h"
 #include "engine/input/input.h"
+#include "engine/render/components.h"
 #include "engine/scene/scene.h"
 
 namespace dw {
@@ -18,7 +19,7 @@ void RunFixedSteps() {
 
 }  // namespace
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() { RegisterRenderComponents(); }
 
 void StepFrame(double realSeconds, const std::function<void()>& draw) {
   Time::BeginFrame(realSeconds);

@@ -1,0 +1,14 @@
+#include "engine/render/components.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/template.h"
+
+namespace dw {
+
+void RegisterRenderComponents() {
+  RegisterComponents<Camera, Environment, MeshRenderer, SkinnedRenderer>();
+}
+
+}  // namespace dw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/maths.h"
+#include "engine/io/assets.h"
+
+namespace dw {
+
+using Pixel = glm::u8vec4;  // display space, straight alpha
+
+Pixel ToPixel(Colour colour);
+inline Colour ToColour(Pixel pixel) { return Colour(pixel) / 255.f; }
+
+// A picture in memory. Its rows run from the top.
+class Image {
+ public:
+  static constexpr int kLargestSide = 8192;
+
+  Image() = default;
+  explicit Image(IVec2 size, Pixel fill = {0, 0, 0, 0});
+
+  // These throw an Error for anything but a sound PNG of a sensible size.
+  static Image FromPng(std::string_view bytes);
+  static Image Load(const Asset& asset);
+  std::string ToPng() const;
+  void Save(const std::filesystem::path& file) const;
+
+  IVec2 Size() const { return size_; }
+  Pixel& At(int x, int y) { return pixels_[y * size_.x + x]; }
+  Pixel At(int x, int y) const { return pixels_[y * size_.x + x]; }
+  std::span<Pixel> Pixels() { return pixels_; }
+  std::span<const Pixel> Pixels() const { return pixels_; }
+
+  // Replaces pixels; what would fall outside is left out.
+  void Paste(const Image& other, IVec2 topLeft);
+  Image Resized(IVec2 size) const;
+
+ private:
+  IVec2 size_{0};
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace dw
