@@ -1,5 +1,6 @@
 #include "engine/shell/frame.h"
 
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/main_thread.h"
 #include "engine/input/input.h"
@@ -19,7 +20,10 @@ void RunFixedSteps() {
 
 }  // namespace
 
-void RegisterEngineComponents() { RegisterRenderComponents(); }
+void RegisterEngineComponents() {
+  RegisterAnimComponents();
+  RegisterRenderComponents();
+}
 
 void StepFrame(double realSeconds, const std::function<void()>& draw) {
   Time::BeginFrame(realSeconds);
