@@ -9,6 +9,8 @@ class HudService : public Service<HudService> {
  public:
   // Pulses the quest button while a daily reward can be claimed.
   virtual void CheckButtonMissionScale() = 0;
+  // Brings those two buttons in line with the ammunition that is left.
+  virtual void CheckShootAndReloadButton() = 0;
 };
 
 inline HudService& Hud() { return HudService::Get(); }

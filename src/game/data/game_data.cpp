@@ -1,0 +1,155 @@
+#include "game/data/game_data.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/io/preferences.h"
+#include "game/data/achievements.h"
+#include "game/data/chests.h"
+#include "game/data/clothes.h"
+#include "game/data/creatures.h"
+#include "game/data/daily_bonus.h"
+#include "game/data/daily_quests.h"
+#include "game/data/goods.h"
+#include "game/data/horses.h"
+#include "game/data/limited_offers.h"
+#include "game/data/loadout.h"
+#include "game/data/loot.h"
+#include "game/data/mini_games.h"
+#include "game/data/mission_steps.h"
+#include "game/data/missions.h"
+#include "game/data/population.h"
+#include "game/data/save/game_data_save.h"
+#include "game/data/supplies.h"
+#include "game/data/vip.h"
+#include "game/data/weapons.h"
+
+namespace dw {
+namespace {
+
+struct Step {
+  std::string_view logLine;
+  void (*run)();
+};
+
+// The loadout comes last: it marks its starting items owned in the others' records.
+constexpr Step kLoads[] = {
+    {"GunLoader!", GunLoader::LoadData},
+    {"KnifeLoader!", KnifeLoader::LoadData},
+    {"HorseLoader!", HorseLoader::LoadData},
+    {"BulletLoader!", BulletLoader::LoadData},
+    {"BloodLoader!", BloodLoader::LoadData},
+    {"ClothesLoader!", ClothesLoader::LoadData},
+    {"LimitedOfferLoader!", LimitedOfferLoader::LoadData},
+    {"PoliceLoader!", PoliceLoader::LoadData},
+    {"EnemyNpcLoader!", EnemyNpcLoader::LoadData},
+    {"EnemyOgreLoader!", EnemyOgreLoader::LoadData},
+    {"EnemyOgreBossLoader!", EnemyOgreBossLoader::LoadData},
+    {"EnemyZombiesLoader!", EnemyZombiesLoader::LoadData},
+    {"Daily mission Loader!", DailyMissionLoader::LoadData},
+    {"MissionMainLoader!", MissionMainLoader::LoadData},
+    {"MissionBranchLoader!", MissionBranchLoader::LoadData},
+    {"MissionKillEnemyLoader!", MissionKillEnemyLoader::LoadData},
+    {"MissionSmallGameLoader!", MissionSmallGameLoader::LoadData},
+    {"MissionArriveDesLoader!", MissionArriveDesLoader::LoadData},
+    {"MissionArriveSceneLoader!", MissionArriveSceneLoader::LoadData},
+    {"MissionFindGoodsLoader!", MissionFindGoodsLoader::LoadData},
+    {"MissionBringBackLoader!", MissionBringBackLoader::LoadData},
+    {"BoxLoader!", BoxLoader::LoadData},
+    {"CollectableLoader!", CollectableLoader::LoadData},
+    {"ShootGameLoader!", ShootGameLoader::LoadData},
+    {"DrawGameLoader!", DrawGameLoader::LoadData},
+    {"BoxDropLoader!", BoxDropLoader::LoadData},
+    {"DailyBonusLoader!", DailyBonusLoader::LoadData},
+    {"RideGameLoader!", RideGameLoader::LoadData},
+    {"AnimalLoader!", AnimalLoader::LoadData},
+    {"GoodsLoader!", GoodsLoader::LoadData},
+    {"ItemDropLoader!", DropItemLoader::LoadData},
+    {"VipDailyBonusLoader!", VipDailyBonusLoader::LoadData},
+    {"NonTaskAnimalLoader!", NonTaskAnimalLoader::LoadData},
+    {"NonTaskPermanentNpcLoader!", NonTaskPermanentNpcLoader::LoadData},
+    {"NonTaskNpcLoader!", NonTaskNpcLoader::LoadData},
+    {"NonTaskNonPermanentNpcLoader!", NonTaskNonPermanentNpcLoader::LoadData},
+    {"AchevementLoader!", AchievementLoader::LoadData},
+    {"MyPlayerLoader!", MyPlayerLoader::LoadData},
+};
+
+constexpr Step kSaves[] = {
+    {"GunLoader", GunLoader::SaveGunRealTimeData},
+    {"KnifeLoader", KnifeLoader::SaveKnifeRealTimeData},
+    {"CollectableLoader", CollectableLoader::SaveCollectableRealTimeData},
+    {"ClothesLoader", ClothesLoader::SaveClothesRealTimeData},
+    {"LimitedOfferLoader", LimitedOfferLoader::SaveLimitedOfferRealTimeData},
+    {"HorseLoader", HorseLoader::SaveHorseRealTimeData},
+    {"MyPlayerLoader", MyPlayerLoader::SaveMyPlayerRealtimeData},
+    {"MissionBranchLoader", MissionBranchLoader::SaveMissionBranchRealTimeData},
+    {"MissionMainLoader", MissionMainLoader::SaveMissionMainRealTimeData},
+    {"DailyMissionLoader", DailyMissionLoader::SaveDailyMissionRealTimeData},
+    {"BoxLoader", BoxLoader::SaveBoxRealtimeData},
+    {"AchievementLoader", AchievementLoader::SaveAchievementRealTimeData},
+};
+
+// A save may come from a version of the game whose tables had other rows.
+void ForgetUnknownMissions() {
+  using Save = GameDataSave;
+  const auto forget = [](int& ID, bool& running) {
+    if (running) Save::MissionTypeCurrentIndex = 0;
+    running = false;
+    ID = 0;
+  };
+  const auto& main = MissionMainLoader::Rows();
+  const auto& side = MissionBranchLoader::Rows();
+  if (!main.Has(Save::MissionMainID)) forget(Save::MissionMainID, Save::ReceivedCurMissionMain);
+  if (!side.Has(Save::MissionBranchID)) {
+    forget(Save::MissionBranchID, Save::ReceivedCurMissionBranch);
+  }
+  const int replay = Save::ReplayMissionID;
+  if (Save::IsReplayMissionMain ? !main.Has(replay) : !side.Has(replay)) {
+    Save::ReplayMissionID = 0;
+    Save::ShouldReplayMission = false;
+  }
+}
+
+void ForgetUnknownScene() {
+  if (!EnumName(static_cast<GameScenes>(GameDataSave::CurrentSceneID)).empty()) return;
+  if (GameDataSave::CurrentSceneID == GameDataSave::kNoScene) return;
+  GameDataSave::CurrentSceneID = GameDataSave::kNoScene;
+  GameDataSave::PlayerHasBurn = false;
+}
+
+}  // namespace
+
+void LoadSave() {
+  GameDataSave::InitHasPlayedTutorial();
+  if (!GameDataSave::HasPlayedTutorial) preferences::RemoveAll();
+  GameDataSave::AwakeLoad();
+}
+
+void LoadTables() {
+  // Saving records that are only half loaded would put fresh ones in place of the player's.
+  const bool wasLoaded = std::exchange(GameDataSave::IsDataLoaded, false);
+  LogInfo("***Start Load Config!***");
+  try {
+    for (const Step& load : kLoads) {
+      WriteLog(LogLevel::Info, load.logLine);
+      load.run();
+    }
+  } catch (const Error& error) {
+    throw FatalError("{}", error.what());
+  }
+  ForgetUnknownMissions();
+  ForgetUnknownScene();
+  BoxLoader::ForgetUnknownRewards();
+  GameDataSave::FirstInstallGame = false;
+  GameDataSave::IsDataLoaded = wasLoaded;
+}
+
+void StoreLiveRecords() {
+  LogInfo("SaveDatas RealtTime data");
+  for (const Step& save : kSaves) {
+    WriteLog(LogLevel::Info, save.logLine);
+    save.run();
+  }
+}
+
+}  // namespace dw
