@@ -1,4 +1,5 @@
 # Each library becomes a target dep::<name>. Only GLM and fmt may appear in public headers.
+find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

@@ -8,6 +8,7 @@
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/io/assets.h"
+#include "engine/io/bundle_cache.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/shell/frame.h"
@@ -25,6 +26,7 @@ class Surroundings final : public testing::EmptyTestEventListener {
     expectedFaults = 0;
     fs::remove_all(Folder());
     fs::create_directories(Folder());
+    bundle_cache::SetFolder(Folder() / "cache");
     Random::Shared() = Random(1);
     Time::SetScale(1);
     Calendar::Simulate({.year = 2025, .month = 6, .day = 2, .hour = 12});

@@ -1,9 +1,11 @@
 #include "engine/shell/frame.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/base/main_thread.h"
 #include "engine/input/input.h"
+#include "engine/io/bundle.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
 
@@ -21,6 +23,8 @@ void RunFixedSteps() {
 }  // namespace
 
 void RegisterEngineComponents() {
+  RegisterAudioComponents();
+
   RegisterAnimComponents();
   RegisterRenderComponents();
 }
@@ -29,6 +33,9 @@ void StepFrame(double realSeconds, const std::function<void()>& draw) {
   Time::BeginFrame(realSeconds);
   Scene::FinishPendingLoad();
   Input::BeginFrame();
+  HttpRequest::PollAll();
+  BundleRequest::PollAll();
+  AudioSource::AdvanceAll(realSeconds);
   RunPostedTasks();
 
   Scene::RunStarts();

@@ -1,0 +1,25 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/base/fault.h"
+
+namespace dw {
+
+AudioClipPtr AudioClip::Load(std::string_view path, const AssetSourcePtr& first) {
+  static AssetCache<const AudioClip> cache;
+  const Asset asset = Asset::Get(std::string(path) + ".wav", first);
+  return cache.Get(asset, [&] { return std::make_shared<AudioClip>(asset); });
+}
+
+const SoundData& AudioClip::Sound() const {
+  if (!sound_) {
+    sound_ = SoundData();
+    Guarded(asset_.Name(), [this] { sound_ = ReadWav(asset_.Read()); });
+  }
+  return *sound_;
+}
+
+void FieldTraits<AudioClipPtr>::Read(AudioClipPtr& clip, const Json& json, FieldContext& context) {
+  clip = json.IsNull() ? nullptr : AudioClip::Load(json.AsString(), context.Assets());
+}
+
+}  // namespace dw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/audio/wav.h"
+#include "engine/base/fields.h"
+#include "engine/io/assets.h"
+
+namespace dw {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// A sound file. It is read when first needed, so naming many clips costs nothing at launch.
+class AudioClip {
+ public:
+  // By resource path without ".wav". Throws an Error when there is no such file.
+  static AudioClipPtr Load(std::string_view path, const AssetSourcePtr& first = nullptr);
+
+  explicit AudioClip(Asset asset) : asset_(std::move(asset)) {}
+  explicit AudioClip(SoundData sound) : sound_(std::move(sound)) {}
+
+  // A damaged file is one fault, and is silent from then on.
+  const SoundData& Sound() const;
+  double Seconds() const { return Sound().Seconds(); }
+
+ private:
+  Asset asset_;
+  mutable std::optional<SoundData> sound_;
+};
+
+// A resource path without ".wav", or null.
+template <>
+struct FieldTraits<AudioClipPtr> {
+  static void Read(AudioClipPtr& clip, const Json& json, FieldContext& context);
+};
+
+}  // namespace dw

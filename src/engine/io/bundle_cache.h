@@ -1,0 +1,26 @@
+// Downloaded bundles, kept on disk by URL and version. Only a whole, verified bundle enters, in one
+// step, so clearing never disturbs a transfer under way.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dw::bundle_cache {
+
+// Until it has a folder, nothing is cached.
+void SetFolder(std::filesystem::path folder);
+
+// A bundle from a file: URL counts as cached only while that file stays as it was.
+bool Has(std::string_view url, int version);
+
+// Removes the cache's own files, and nothing else that may lie in its folder.
+void Clear();
+
+// Nothing when it is absent or damaged; a damaged one is removed.
+std::optional<std::string> Read(std::string_view url, int version);
+// Replaces any other version from that URL. A failure is logged, and costs only a later download.
+void Store(std::string_view url, int version, std::string_view bytes);
+
+}  // namespace dw::bundle_cache

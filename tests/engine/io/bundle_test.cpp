@@ -1,0 +1,97 @@
+#include "engine/io/bundle.h"
+
+#include "engine/io/bundle_cache.h"
+#include "engine/io/files.h"
+#include "engine/io/url.h"
+#include "engine/io/zip.h"
+#include "support/loopback_server.h"
+#include "support/support.h"
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LoopbackServer;
+using test::StepUntilAnswered;
+using enum LoopbackServer::Delivery;
+
+std::string Pack(const std::string& text) { return WriteZip({{"note", text}}); }
+
+// The pack's note, or the error.
+std::string Fetch(const std::string& url, int version) {
+  const auto request = BundleRequest::LoadCached(url, version);
+  EXPECT_TRUE(StepUntilAnswered([&] { return request->IsDone(); }));
+  return request->Bundle() ? request->Bundle()->Read("note") : request->ErrorText();
+}
+
+TEST(Bundle, IsDownloadedOncePerVersionOrWhenItsCopyIsDamaged) {
+  LoopbackServer server;
+  const std::string url = server.Url("/pack");
+  server.Serve("/pack", {Pack("first")});
+  EXPECT_EQ(Fetch(url, 1), "first");
+  server.Serve("/pack", {Pack("second")});
+  EXPECT_EQ(Fetch(url, 1), "first");
+  EXPECT_EQ(Fetch(url, 2), "second");
+  EXPECT_TRUE(bundle_cache::Has(url, 2) && !bundle_cache::Has(url, 1));
+
+  const fs::path entry = *fs::directory_iterator(test::Folder() / "cache");
+  WriteFile(entry, ReadFile(entry).replace(36, 1, "?"));
+  EXPECT_EQ(Fetch(url, 2), "second");
+  EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST(Bundle, ABadDownloadNeverEntersTheCache) {
+  LoopbackServer server;
+  server.Serve("/cut", {.body = Pack("text"), .delivery = CutOff});
+  server.Serve("/corrupt", {Pack("text").replace(36, 1, "?")});
+  server.Serve("/page", {"<html>Please log in</html>"});
+  for (const char* path : {"/missing", "/cut", "/corrupt", "/page"}) {
+    EXPECT_THAT(Fetch(server.Url(path), 1), testing::StartsWith(server.Url(path) + ": "));
+    EXPECT_FALSE(bundle_cache::Has(server.Url(path), 1));
+  }
+}
+
+TEST(Bundle, ClearingSparesTransfersAndStrangersFilesAndCancellingReachesEveryOwner) {
+  LoopbackServer server;
+  server.Serve("/done", {Pack("done")});
+  server.Serve("/slow", {.body = Pack("slow"), .delivery = Held});
+  Fetch(server.Url("/done"), 1);
+  WriteFile(test::Folder() / "cache/diary.txt", "mine");
+  const auto slow = BundleRequest::LoadCached(server.Url("/slow"), 1);
+  const auto cancelled = BundleRequest::LoadCached(server.Url("/slow"), 2);
+  ASSERT_TRUE(StepUntilAnswered([&] { return slow->Progress() > 0.4f; }));
+  EXPECT_LT(slow->Progress(), 0.6f);
+
+  bundle_cache::Clear();
+  cancelled->Cancel();
+  server.Release();
+  ASSERT_TRUE(StepUntilAnswered([&] { return slow->IsDone(); }));
+  EXPECT_EQ(slow->Progress(), 1);
+  EXPECT_TRUE(bundle_cache::Has(server.Url("/slow"), 1));
+  EXPECT_FALSE(bundle_cache::Has(server.Url("/done"), 1));
+  EXPECT_TRUE(cancelled->IsDone() && !cancelled->Bundle());
+  EXPECT_EQ(ReadFile(test::Folder() / "cache/diary.txt"), "mine");
+}
+
+TEST(Bundle, AFileTakesFixedFramesAndItsCopyNeverGoesStale) {
+  const fs::path file = test::Folder() / "my pack";
+  const std::string url = FileUrl(file);
+  const auto framesOf = [](const std::shared_ptr<BundleRequest>& request) {
+    int frames = 0;
+    for (; !request->IsDone(); ++frames) test::StepFrames();
+    return frames;
+  };
+  EXPECT_THAT(Fetch(url, 1), testing::HasSubstr("my pack: cannot be read"));
+
+  WriteFile(file, Pack("first"));
+  EXPECT_EQ(framesOf(BundleRequest::Load(url)), BundleRequest::kFramesToOpen);
+  EXPECT_FALSE(bundle_cache::Has(url, 1));
+  EXPECT_EQ(framesOf(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToVerify);
+  EXPECT_EQ(framesOf(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToOpen);
+
+  WriteFile(file, Pack("after an update"));
+  EXPECT_EQ(Fetch(url, 1), "after an update");
+}
+
+}  // namespace
+}  // namespace dw
