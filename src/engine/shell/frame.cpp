@@ -6,6 +6,9 @@
 #include "engine/base/main_thread.h"
 #include "engine/input/input.h"
 #include "engine/io/bundle.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
 
@@ -17,12 +20,15 @@ void RunFixedSteps() {
   for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedStep;
        unsteppedTime -= Time::kFixedStep) {
     Scene::Run(Pass::FixedUpdate);
+    Physics::Step();
   }
 }
 
 }  // namespace
 
 void RegisterEngineComponents() {
+  RegisterPhysicsComponents();
+  RegisterNavComponents();
   RegisterAudioComponents();
 
   RegisterAnimComponents();
@@ -42,6 +48,7 @@ void StepFrame(double realSeconds, const std::function<void()>& draw) {
   RunFixedSteps();
   Scene::Run(Pass::Update);
   routines::ResumeDue();
+  NavAgent::MoveAll(Time::Delta());
 
   // What appeared during this frame starts before it is first seen.
   Scene::RunStarts();

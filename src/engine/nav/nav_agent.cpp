@@ -1,0 +1,171 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/nav/crowd.h"
+#include "engine/nav/nav_walker.h"
+#include "engine/scene/node.h"
+
+namespace dw {
+namespace {
+
+constexpr float kSecondsToFullSpeed = 0.2f;
+constexpr float kLeastAcceleration = 12;
+// Over the last stretch it heeds nobody and goes straight, so it can reach a point beside another.
+constexpr float kLastStretch = 1;
+constexpr float kArrived = 0.005f;
+constexpr float kLongestSlide = 1.5f;  // a node that was moved farther has jumped
+constexpr float kUnmoved = 1e-4f;
+
+// Swerving and being pushed together never cancel a traveller's progress, so no crowd can jam.
+constexpr float kWidestSwerve = 1;  // sideways for each metre forwards
+constexpr float kPushShareOfSpeed = 0.6f;
+constexpr float kFastestPush = 4;     // metres a second, for one who stands
+constexpr float kPushStiffness = 20;  // of the overlap, a second
+
+std::vector<NavAgent*> runningAgents;
+
+}  // namespace
+
+NavAgent::NavAgent() : walker_(std::make_unique<NavWalker>()) {}
+NavAgent::~NavAgent() = default;
+
+void NavAgent::Describe(Fields& fields) {
+  fields("speed", speed)("radius", radius)("areas", areas)("avoidsOthers", avoidsOthers);
+}
+
+void NavAgent::SetDestination(Vec3 destination) {
+  if (!IsRunning() || destination_ == destination) return;
+  destination_ = destination;
+  needsRoute_ = true;
+}
+
+void NavAgent::ClearDestination() {
+  destination_.reset();
+  if (IsRunning()) walker_->DropRoute();
+}
+
+void NavAgent::Stop() {
+  if (!IsRunning()) return;
+  stopped_ = true;
+  if (!velocityWritten_) velocity_ = Vec3(0);
+}
+
+void NavAgent::Resume() {
+  if (IsRunning()) stopped_ = false;
+}
+
+void NavAgent::SetVelocity(Vec3 velocity) {
+  if (!IsRunning()) return;
+  velocity_ = Flattened(velocity);
+  velocityWritten_ = true;
+}
+
+bool NavAgent::IsOnMesh() const { return IsRunning() && walker_->IsOnMesh(); }
+
+void NavAgent::MoveAll(float seconds) {
+  if (seconds <= 0) return;
+  std::vector<CrowdMember> crowd;
+  crowd.reserve(runningAgents.size());
+  for (NavAgent* agent : runningAgents) crowd.push_back(agent->Intend());
+  WeighUpNeighbours(crowd);
+  for (size_t index = 0; index < crowd.size(); ++index) {
+    runningAgents[index]->Move(crowd[index], seconds);
+  }
+}
+
+void NavAgent::OnEnable() {
+  runningAgents.push_back(this);
+  walker_->Place(GetNode().Position(), areas);
+  PlaceNode();
+}
+
+void NavAgent::OnDisable() {
+  std::erase(runningAgents, this);
+  destination_.reset();
+  velocity_ = Vec3(0);
+  velocityWritten_ = false;
+}
+
+bool NavAgent::FollowNode() {
+  const Vec3 position = GetNode().Position();
+  const float moved = glm::distance(position, nodePosition_);
+  if (!walker_->IsOnCurrentGround() || moved > kLongestSlide ||
+      (moved > kUnmoved && !walker_->IsOnMesh())) {
+    walker_->Place(position, areas);
+  } else if (moved > kUnmoved) {
+    walker_->Step(Flattened(position - walker_->Position()), radius);
+  }
+  return moved > kUnmoved;
+}
+
+CrowdMember NavAgent::Intend() {
+  const bool isLed = FollowNode() || (velocityWritten_ && velocity_ != Vec3(0));
+  CrowdMember self{walker_->Position(), velocityWritten_ ? velocity_ : Vec3(0), radius,
+                   avoidsOthers && !isLed};
+  if (!IsTravelling()) return self;
+
+  if (std::exchange(needsRoute_, false) || !walker_->HasRoute()) walker_->PlanRoute(*destination_);
+  const NavWalker::Heading heading = walker_->LookAhead();
+  toCorner_ = heading.toCorner;
+  toEnd_ = heading.toEnd;
+  const float brakingSpeed = std::sqrt(Acceleration() * toEnd_);
+  self.velocity = heading.direction * Clamp(speed, 0.f, brakingSpeed);
+  if (toEnd_ < kLastStretch) self.yields = false;
+  return self;
+}
+
+float NavAgent::Acceleration() const {
+  return std::max(kLeastAcceleration, speed / kSecondsToFullSpeed);
+}
+
+Vec3 NavAgent::Steer(const CrowdMember& self, float seconds) const {
+  const float pace = glm::length(self.velocity);
+  const float change = Acceleration() * seconds;
+  Vec3 direction = Normalised(self.velocity);
+  if (toEnd_ < kLastStretch) {
+    const float reached = std::min(pace, glm::length(velocity_) + change);
+    return direction * std::min(reached, toCorner_ / seconds);
+  }
+  if (self.yields) {
+    const Vec3 sideways = self.swerve - direction * glm::dot(self.swerve, direction);
+    direction = Normalised(direction + ClampLength(sideways, kWidestSwerve));
+  }
+  return MoveTowards(velocity_, direction * pace, change);
+}
+
+void NavAgent::Move(const CrowdMember& self, float seconds) {
+  const bool travelling = IsTravelling();
+  if (!std::exchange(velocityWritten_, false)) {
+    velocity_ = travelling ? Steer(self, seconds) : Vec3(0);
+  }
+  Vec3 push(0);
+  if (self.yields) {
+    const float fastest =
+        travelling ? glm::length(self.velocity) * kPushShareOfSpeed : kFastestPush;
+    push = ClampLength(self.overlap * Clamp01(kPushStiffness * seconds), fastest * seconds);
+  }
+
+  const Vec3 step = velocity_ * seconds + push;
+  if (step != Vec3(0)) {
+    walker_->Step(step, radius);
+    // Held up by a wall or a fence, it must not seem to run on the spot.
+    const Vec3 covered = Flattened(walker_->Position() - self.position);
+    if (glm::length(covered) < glm::length(step) / 2) {
+      velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
+    }
+  }
+  PlaceNode();
+  if (travelling && toEnd_ < kArrived) {
+    ClearDestination();
+    velocity_ = Vec3(0);
+  }
+}
+
+void NavAgent::PlaceNode() {
+  Node& node = GetNode();
+  if (glm::distance(node.Position(), walker_->Position()) > kUnmoved) {
+    node.SetPosition(walker_->Position());
+  }
+  nodePosition_ = node.Position();
+}
+
+}  // namespace dw

@@ -1,0 +1,82 @@
+// Carries its node over the walkable ground, on scaled time, after the frame's per-frame calls and
+// routines. It never turns the node. There are three ways to move it:
+//
+//   SetDestination   it finds its way, makes room for others, and ends exactly there
+//   SetVelocity      it goes that way for one frame, sliding along edges and obstacles
+//   moving the node  it follows: a short move slides likewise, and a long one is a jump
+//
+// Enabling snaps it to the ground and forgets the destination, so off, move, on is a teleport.
+// While it is not running, calls do nothing. In a scene with no ground it moves on the level.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/maths.h"
+#include "engine/nav/nav_area.h"
+#include "engine/scene/component.h"
+
+namespace dw {
+
+class NavWalker;
+struct CrowdMember;
+
+class NavAgent final : public Component {
+ public:
+  float speed = 3.5f;  // on the way to a destination
+  float radius = 0.3f;
+  int areas = kAllAreas;  // read when it is enabled
+  // Swerves, and gives way when pushed. Others make room for it regardless.
+  bool avoidsOthers = true;
+
+  NavAgent();
+  ~NavAgent() override;
+  void Describe(Fields& fields) override;
+
+  // For a point that cannot be reached it goes as near as it can. This does not resume it.
+  void SetDestination(Vec3 destination);
+  void ClearDestination();
+  // Until it has come to the end of its way.
+  bool HasDestination() const { return destination_.has_value(); }
+
+  // A stopped agent keeps its destination but stands still until resumed, even if it is switched
+  // off and on meanwhile. A written velocity still moves it.
+  void Stop();
+  void Resume();
+  bool IsStopped() const { return stopped_; }
+
+  // Level. Being pushed does not count.
+  Vec3 Velocity() const { return velocity_; }
+  // For this frame only, and not limited by `speed`.
+  void SetVelocity(Vec3 velocity);
+
+  bool IsOnMesh() const;
+
+  // For the frame loop.
+  static void MoveAll(float seconds);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  bool IsTravelling() const { return destination_ && !stopped_ && !velocityWritten_; }
+  // False when the node was where the agent left it.
+  bool FollowNode();
+  CrowdMember Intend();
+  void Move(const CrowdMember& self, float seconds);
+  Vec3 Steer(const CrowdMember& self, float seconds) const;
+  float Acceleration() const;
+  void PlaceNode();
+
+  std::unique_ptr<NavWalker> walker_;
+  std::optional<Vec3> destination_;
+  Vec3 velocity_{0};
+  Vec3 nodePosition_{0};  // where it last saw or put its node
+  float toCorner_ = 0;
+  float toEnd_ = 0;
+  bool needsRoute_ = false;
+  bool stopped_ = false;
+  bool velocityWritten_ = false;
+};
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+// One agent's place on the ground and the way ahead of it. Only this folder needs it.
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include <memory>
+
+#include "engine/nav/nav_graph.h"
+
+namespace dw {
+
+// With no ground in reach it walks in straight lines at its own height.
+class NavWalker {
+ public:
+  struct Heading {
+    Vec3 direction{0};   // level, towards the next corner
+    float toCorner = 0;  // metres on the level
+    float toEnd = 0;     // at least this far
+  };
+
+  NavWalker();
+
+  Vec3 Position() const { return position_; }
+  bool IsOnMesh() const { return onMesh_; }
+  bool IsOnCurrentGround() const;
+
+  // Snaps to the scene's ground, and forgets the route.
+  void Place(Vec3 position, int areas);
+  // Takes a level step, sliding along the mesh's edge and along obstacles.
+  void Step(Vec3 step, float radius);
+
+  bool HasRoute() const { return hasRoute_; }
+  void PlanRoute(Vec3 destination);
+  void DropRoute();
+  Heading LookAhead();
+
+ private:
+  NavSpot Spot() const { return {corridor_.getFirstPoly(), position_}; }
+
+  std::shared_ptr<const NavGraph> graph_;
+  dtPathCorridor corridor_;
+  dtQueryFilter filter_;
+  Vec3 position_{0};
+  Vec3 end_{0};
+  bool onMesh_ = false;
+  bool hasRoute_ = false;
+};
+
+}  // namespace dw

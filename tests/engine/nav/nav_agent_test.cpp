@@ -1,0 +1,170 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/base/clock.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_obstacle.h"
+#include "engine/scene/node.h"
+#include "engine/shell/frame.h"
+#include "support/support.h"
+#include "test_ground.h"
+
+namespace dw {
+namespace {
+
+using test::Near;
+
+constexpr float kArrival = 0.15f;
+
+class NavAgentTest : public testing::Test {
+ protected:
+  NavAgentTest() {
+    Node::Create("Ground").Add<NavSurface>().mesh =
+        std::make_shared<NavMesh>(BuildNavMesh(test::Yard()));
+  }
+
+  static NavAgent& Spawn(Vec3 position) {
+    Node& node = Node::Create("Body");
+    node.SetPosition(position);
+    return node.Add<NavAgent>();
+  }
+  static Vec3 Where(const NavAgent& agent) { return agent.GetNode().Position(); }
+  static void Drive(NavAgent& agent, Vec3 velocity, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      agent.SetVelocity(velocity);
+      test::StepFrames();
+    }
+  }
+};
+
+TEST_F(NavAgentTest, ReachesItsDestinationWithoutOvershootAtAnySpeedAndFrameRate) {
+  const Vec3 deck(15, 3, 16);
+  for (const auto& [speed, frame] : {std::pair(1.5f, 1 / 60.f), {6, 1 / 30.f}, {14, 0.1f}}) {
+    SCOPED_TRACE(speed);
+    NavAgent& agent = Spawn({-5, 1, -5});
+    agent.speed = speed;
+    agent.SetDestination(deck);
+    for (float time = 0; agent.HasDestination() && time < 2 + 45 / speed; time += frame) {
+      StepFrame(frame);
+      ASSERT_LE(Where(agent).x, deck.x + 0.01f);
+      ASSERT_LE(glm::length(agent.Velocity()), speed + 0.01f);
+    }
+    EXPECT_TRUE(Near(Where(agent), deck, 0.02f));
+    EXPECT_EQ(agent.Velocity(), Vec3(0));
+    EXPECT_EQ(agent.GetNode().Rotation(), kNoRotation);
+    Destroy(agent.GetNode());
+  }
+}
+
+TEST_F(NavAgentTest, AWrittenVelocityLastsOneFrameAndSlidesAlongWallsAtGroundHeight) {
+  NavAgent& agent = Spawn({-3, 0, 0});
+  agent.Stop();
+  Drive(agent, {12, 0, 6}, 30);
+  test::StepFrames(10);
+  EXPECT_TRUE(Near(Where(agent), {-0.45f, 0, 3}, 0.2f));
+
+  NavAgent& climber = Spawn({2, 0, 16});
+  Drive(climber, {6, 0, 0}, 60);
+  EXPECT_TRUE(Near(Where(climber), {8, 1.5f, 16}, 0.08f));
+}
+
+TEST_F(NavAgentTest, StoppingLastsUntilResumedAndSwitchingOffForgetsTheDestination) {
+  NavAgent& agent = Spawn({-10, 0, 0});
+  agent.Stop();
+  agent.SetDestination({-10, 0, 10});
+  test::StepSeconds(0.5);
+  EXPECT_TRUE(Near(Where(agent), {-10, 0, 0}, 0.01f));
+  agent.Resume();
+  test::StepSeconds(0.5);
+  EXPECT_TRUE(Near(agent.Velocity(), {0, 0, agent.speed}, 0.01f));
+
+  agent.SetEnabled(false);
+  agent.SetDestination({-10, 0, 10});
+  agent.GetNode().SetPosition({10, 1.5f, 0});
+  agent.SetEnabled(true);
+  EXPECT_TRUE(Near(Where(agent), {10, 0, 0}, 0.01f));
+  test::StepSeconds(0.5);
+  EXPECT_TRUE(Near(Where(agent), {10, 0, 0}, 0.01f));
+}
+
+TEST_F(NavAgentTest, FollowsItsNodeButStaysOnTheMesh) {
+  NavAgent& agent = Spawn({-3, 0, 0});
+  Node& rig = Node::Create("Rig");
+  agent.GetNode().SetParent(&rig);
+  for (int frame = 1; frame <= 60; ++frame) {
+    rig.SetPosition(Vec3(0.1f, 0, 0.05f) * static_cast<float>(frame));
+    test::StepFrames();
+  }
+  EXPECT_TRUE(Near(Where(agent), {-0.45f, 0, 3}, 0.2f));
+
+  agent.GetNode().SetPosition({10, 1, -10});
+  test::StepFrames();
+  EXPECT_TRUE(Near(Where(agent), {10, 0, -10}, 0.01f));
+}
+
+TEST_F(NavAgentTest, AFenceHoldsAtAnySpeedAndAtItsJointsUntilItIsHidden) {
+  Node& fence = Node::Create("Fence");
+  for (float side : {-1.f, 1.f}) {
+    Node& length = Node::Create("Length", &fence);
+    length.SetPosition({-10 + 5 * side, 0, 0});
+    length.SetEuler({0, 20 * side, 0});
+    length.Add<NavObstacle>().size = {11, 2, 0.1f};
+  }
+  NavAgent& agent = Spawn({-15, 0, -8});
+  for (Vec3 velocity : {Vec3(0, 0, 60), {9, 0, 9}, {30, 0, 1}, {1, 0, 5}, {-30, 0, 20}}) {
+    Drive(agent, velocity, 90);
+    EXPECT_LT(Where(agent).z, 1.6f - 0.36f * std::abs(Where(agent).x + 10)) << velocity.x;
+  }
+  agent.SetDestination({-10, 0, 8});
+  test::StepSeconds(8);
+  EXPECT_TRUE(Near(Where(agent), {-10, 0, 1.45f}, 0.2f));
+  EXPECT_LT(glm::length(agent.Velocity()), 0.5f);
+
+  fence.SetActive(false);
+  EXPECT_TRUE(test::StepUntil([&] { return !agent.HasDestination(); }));
+  EXPECT_TRUE(Near(Where(agent), {-10, 0, 8}, 0.01f));
+}
+
+TEST_F(NavAgentTest, WalksRoundOthersAndPushesAsideOneWhoStandsOnItsDestination) {
+  NavAgent& north = Spawn({-10, 0, -5});
+  NavAgent& south = Spawn({-10, 0, 5});
+  NavAgent& idler = Spawn({-10.1f, 0, 10});
+  north.SetDestination({-10, 0, 10});
+  south.SetDestination({-10, 0, -5});
+  float closest = kInfinity;
+  EXPECT_TRUE(test::StepUntil([&] {
+    closest = std::min(closest, glm::distance(Where(north), Where(south)));
+    return glm::distance(Where(north), {-10, 0, 10}) < kArrival;
+  }));
+  EXPECT_GT(closest, 0.55f);
+  EXPECT_GT(glm::distance(Where(idler), Where(north)), 0.4f);
+  EXPECT_EQ(idler.Velocity(), Vec3(0));
+}
+
+TEST_F(NavAgentTest, EveryoneInACrossingCrowdArrivesAndTwoRunsAgree) {
+  const auto cross = [] {
+    std::vector<std::pair<NavAgent*, Vec3>> underWay;
+    for (int index = 0; index < 100; ++index) {
+      const Vec3 start((index % 2 ? -1 : 1) * (4 + index / 20 * 0.7f), 0, index % 20 * 0.35f);
+      underWay.emplace_back(&Spawn(start), Vec3(-start.x, 0, start.z));
+      underWay.back().first->SetDestination(underWay.back().second);
+    }
+    const auto everyone = underWay;
+    for (int frame = 0; frame < 20 * 30; ++frame) {
+      StepFrame(1.0 / 30);
+      std::erase_if(underWay, [](const auto& trip) {
+        return glm::distance(Where(*trip.first), trip.second) < kArrival;
+      });
+    }
+    EXPECT_EQ(underWay.size(), 0u);
+    std::vector<Vec3> ends;
+    for (const auto& [agent, goal] : everyone) {
+      ends.push_back(Where(*agent));
+      Destroy(agent->GetNode());
+    }
+    return ends;
+  };
+  EXPECT_EQ(cross(), cross());
+}
+
+}  // namespace
+}  // namespace dw

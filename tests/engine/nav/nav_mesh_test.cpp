@@ -1,0 +1,100 @@
+#include "engine/nav/nav_mesh.h"
+
+#include "engine/scene/template.h"
+#include "support/support.h"
+#include "test_ground.h"
+
+namespace dw {
+namespace {
+
+using test::Near;
+using testing::HasSubstr;
+
+TEST(NavMesh, FindsTheNearestPointWithinARadiusByArea) {
+  const NavMesh mesh(BuildNavMesh(test::Yard()));
+  const Vec3 underDeck(15, 1, 16);
+  EXPECT_TRUE(Near(mesh.Nearest(underDeck, 5).value().position, {15, 0, 16}, 0.01f));
+  const NavPoint deck = mesh.Nearest(underDeck, 5, AreaMask(NavArea::Jump)).value();
+  EXPECT_TRUE(Near(deck.position, {15, 3, 16}, 0.01f));
+  EXPECT_EQ(deck.area, NavArea::Jump);
+
+  // The corner of the ground is inside a box of this reach, but not inside the sphere.
+  EXPECT_FALSE(mesh.Nearest({-21, 1.5f, -21}, 2));
+  EXPECT_TRUE(mesh.Nearest({-21, 1.5f, -21}, 3));
+  EXPECT_FALSE(NavSurface::Current().Nearest({0, 0, 0}, 100));
+}
+
+TEST(NavMesh, FollowsRollingGroundClosely) {
+  const auto at = [](float x, float z) { return Vec3(x, std::sin(x / 4) + std::cos(z / 5), z); };
+  NavGeometry hills;
+  for (float x = 0; x < 30; ++x) {
+    for (float z = 0; z < 30; ++z) {
+      test::AddQuad(hills, at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z));
+    }
+  }
+  const std::string bytes = BuildNavMesh(hills);
+  EXPECT_EQ(bytes, BuildNavMesh(hills));
+  const NavMesh mesh(bytes);
+  float worst = 0;
+  for (float x = 1; x < 29; x += 0.7f) {
+    for (float z = 1; z < 29; z += 0.7f) {
+      worst = std::max(worst, glm::distance(mesh.Nearest(at(x, z), 1).value().position, at(x, z)));
+    }
+  }
+  EXPECT_LT(worst, 0.12f);
+}
+
+TEST(NavMesh, PathsGoRoundWallsAndUpRampsOrEndAsNearAsTheyCan) {
+  const NavMesh mesh(BuildNavMesh(test::Yard()));
+  EXPECT_EQ(mesh.FindPath({-18, 0, -18}, {-2, 1, 18}).corners.size(), 2u);
+
+  const NavPath round = mesh.FindPath({-5, 0, 0}, {5, 0, 0});
+  EXPECT_TRUE(round.complete);
+  EXPECT_NEAR(round.Length(), 23.3f, 0.8f);
+
+  const NavPath up = mesh.FindPath({15, 0, 16}, {15, 3, 16});
+  EXPECT_TRUE(up.complete);
+  EXPECT_GT(up.Length(), 18);
+
+  NavGeometry split = test::Yard();
+  split.volumes.push_back({{{-1, 9}, {1, 9}, {1, 21}, {-1, 21}}});
+  const NavPath partial = NavMesh(BuildNavMesh(split)).FindPath({-15, 0, 0}, {5, 0, 0});
+  EXPECT_FALSE(partial.complete);
+  EXPECT_TRUE(Near(partial.corners.back(), {-0.4f, 0, 0}, 0.5f));
+}
+
+TEST(NavMesh, KeepsOnlyPermittedGroundThatTheSeedsReach) {
+  NavGeometry yard = test::Yard();
+  test::AddFloor(yard, {{-15, -15}, {-10, -10}}, 5);
+  test::AddFloor(yard, {{5, -15}, {15, -5}}, 0, NavArea::NotWalkable);
+  yard.limits = {{-17, 0, -17}, {19, 0, 19}};
+  yard.seeds = {{-5, 0, 0}};
+  const NavMesh mesh(BuildNavMesh(yard));
+  EXPECT_TRUE(mesh.Nearest({15, 3, 16}, 0.1f));
+  for (Vec3 dropped : {Vec3(-12, 5, -12), {10, 0, -10}, {-18, 0, 0}, {19.5f, 0, 0}}) {
+    EXPECT_FALSE(mesh.Nearest(dropped, 0.5f)) << dropped.x;
+  }
+
+  yard.seeds = {{0, 50, 0}};
+  EXPECT_THAT(test::ErrorOf([&] { BuildNavMesh(yard); }), HasSubstr("seed (0, 50, 0)"));
+}
+
+TEST(NavMesh, ADamagedFileIsRefusedOrHarmless) {
+  NavGeometry floor;
+  test::AddFloor(floor, {{0, 0}, {20, 5}}, 0);
+  const std::string bytes = BuildNavMesh(floor);
+  test::AddResources({{"cut.nav", bytes.substr(0, bytes.size() - 1)}});
+  const Template scene =
+      Template::FromText(R"({"components": {"NavSurface": {"mesh": "cut.nav"}}})");
+  EXPECT_THAT(test::ErrorOf([&] { scene.Instantiate(); }),
+              testing::AllOf(HasSubstr("cut.nav"), HasSubstr("cut short")));
+
+  for (size_t index = 0; index < bytes.size(); ++index) {
+    std::string damaged = bytes;
+    damaged[index] ^= 0x5a;
+    test::ErrorOf([&] { NavMesh(damaged).FindPath({1, 0, 1}, {19, 0, 4}); });
+  }
+}
+
+}  // namespace
+}  // namespace dw
