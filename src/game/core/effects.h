@@ -1,7 +1,8 @@
-// The effects of the effect pool.
+// The effects of the effect pool, and how one is asked for.
 #pragma once
 
-#include "engine/base/named_enum.h"
+#include "engine/scene/node.h"
+#include "game/core/scenes.h"
 
 namespace dw {
 
@@ -11,5 +12,16 @@ NAMED_ENUM(Effects, Null, GunHitWood, GunHitBlood, MissionMainEffect, MissionBra
            SceneInOut_Cell_Transmit, SceneInOut_Canyon_Transmit, SceneInOut_Bar_Door,
            SceneInOut_Cemetery_Transmit, SceneInOut_Forest_Transmit, SceneInOut_Forest_Door,
            SceneInOut_Mine_Door, SceneInOut_NoviceVillage_Transmit, SceneInOut_NoviceVillage_Door);
+
+struct EffectParam {
+  static constexpr float kUntilDeleted = -1;
+
+  Vec3 pos{0};  // in the world; for a muzzle flash, in the space of `followTarget`
+  Vec3 rot{0};
+  float duration = 1;  // seconds of game time
+  Ref<Node> followTarget;
+  ScenePosType scenePosType = ScenePosType::Null;
+  bool enableBoxCollider = true;
+};
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/render/screen.h"
 
 namespace dw::MathfVec {
 namespace {
@@ -16,6 +17,12 @@ constexpr float minAMMD = 0, maxAMMD = 20;
 constexpr float minReload = 0.7f, maxReload = 1.1f;
 constexpr float minFireRate = 0.2f, maxFireRate = 0.5f;
 constexpr float minRange = 0, maxRange = 30;
+
+float PixelsPer(DistanceUnit unit) {
+  constexpr float INCHES_TO_CENTIMETERS = 2.54f;
+  if (unit == DistanceUnit::Pixels) return 1;
+  return unit == DistanceUnit::Inches ? ScreenDPI() : ScreenDPI() / INCHES_TO_CENTIMETERS;
+}
 
 float Spoke(float value, float worst, float best) {
   constexpr float kShortestSpoke = 0.1f;
@@ -65,6 +72,14 @@ bool GetLinesJoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, Vec3& joint) {
   joint = Vec3(Vec2(p1 + (p2 - p1) * (acrossSecond(p1 - p3) / denominator)), joint.z);
   return true;
 }
+
+float ScreenDPI() { return Screen::Density(); }
+
+float Convert(float distance, DistanceUnit from, DistanceUnit to) {
+  return distance * PixelsPer(from) / PixelsPer(to);
+}
+
+Vec2 ScreenPosCM(Vec2 pixels) { return pixels / PixelsPer(DistanceUnit::Centimeters); }
 
 bool IsTimeValid(int minHour, int maxHour) {
   const int hour = Calendar::LocalNow().hour;

@@ -31,6 +31,20 @@ float ChangeAngleIn180(float degrees);
 // untouched, for parallel lines.
 bool GetLinesJoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, Vec3& joint);
 
+float ScreenDPI();
+float Convert(float distance, DistanceUnit from, DistanceUnit to);
+Vec2 ScreenPosCM(Vec2 pixels);
+
+// The nearest walkable point within `distance` on an area of the mask, and that area's own mask. Of
+// two equally near, the lower area wins. The results stay untouched when there is none.
+bool SampleNavMesh(Vec3 position, int areaMask, int& hitAreaMask, Vec3& hit, float distance);
+bool SampleNavMesh(Vec3 position, int areaMask, Vec3& hit, float distance);
+// These two search within 1 m.
+bool SampleNavMesh(Vec3& position, int areaMask);
+bool SampleNavMesh(Vec3 position, int areaMask, int& hitAreaMask);
+// One try at a random spot up to `length` from the centre in x and z.
+bool SampleRangeNavMesh(Vec3 centre, float length, Vec3& sampled, int areaMask);
+
 // Whether the local hour lies in [minHour, maxHour), which may wrap past midnight.
 bool IsTimeValid(int minHour, int maxHour);
 // Local time since the start of year 1.

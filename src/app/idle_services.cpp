@@ -1,0 +1,142 @@
+// Stand-ins for the services whose systems are not part of the game yet. Each goes when its real
+// implementation is wired; this file goes with the last.
+#include "app/idle_services.h"
+
+#include <tuple>
+
+#include "game/services/ads.h"
+#include "game/services/analytics.h"
+#include "game/services/banners.h"
+#include "game/services/blood_bars.h"
+#include "game/services/hud.h"
+#include "game/services/markers.h"
+#include "game/services/mini_games.h"
+#include "game/services/missions.h"
+#include "game/services/outfit.h"
+#include "game/services/player_control.h"
+#include "game/services/rewards.h"
+#include "game/services/shop.h"
+#include "game/services/windows.h"
+
+namespace dw {
+namespace {
+
+class IdleHud final : public services::HudService {
+  void EnableButtons() override {}
+  void DisableButtons() override {}
+  void SetTutorialStep(UIPlayingTutorialStep) override {}
+  void EnableAimCenterUI(bool) override {}
+  void ShowAimFollowTagetUI() override {}
+  void HideAimFollowTagetUI() override {}
+  void SetAimFollowTarget(Node*) override {}
+  void ShowHeadshoot() override {}
+  void UpdateGunBullets(int, int) override {}
+  void CheckBuyBulletHints(int) override {}
+  void CheckShootAndReloadButton() override {}
+  void CheckBloodHints() override {}
+  void SetHorseSprintEnable(bool) override {}
+  void SetCurrentHorseSprint(float) override {}
+  void SetUIFollowActive(bool) override {}
+  void SetUIFollowTarget(std::shared_ptr<const ColliderParam>, Camera&) override {}
+  ColliderType GetCurrentColliderType() override { return ColliderType::Null; }
+  void SetMissionTimeRegulator(float) override {}
+  void DisableMissitonTimeRegulator() override {}
+  void UpdateMissionDescribeState() override {}
+  void CheckButtonMissionScale() override {}
+};
+
+class IdleBloodBar final : public services::BloodBarService {
+  void SetCurrentBlood(Node*, int, int) override {}
+  void SetCurrentBloodEnable(Node*, bool) override {}
+  void GenerateEnemySubBlood(int, Node*) override {}
+};
+
+class IdleReward final : public services::RewardService {
+  void AddPlayerGoods(DropGoodsType, int) override {}
+  bool GetDropGoods(int, int&, int&) override { return false; }
+  void AddDropItems(Node&) override {}
+  void PlayerNearDropItem(Node&) override {}
+};
+
+class IdleMission final : public services::MissionService {
+  bool IsInMission() override { return false; }
+  void PlayerEnterMissionRegion(MissionUnlockType, int) override {}
+  void PlayerExitMissionRegion(MissionUnlockType, int) override {}
+  void PlayerAttackedNpc(Vec3) override {}
+  void KilledAI(Player&) override {}
+  Player* GetNonTaskPerNpc(ModelBonesType) override { return nullptr; }
+};
+
+class IdlePlayerControl final : public services::PlayerControlService {
+  void SubPlayerBlood(int, Vec3) override {}
+};
+
+class IdleOutfit final : public services::OutfitService {
+  void ChangedWeapon(int, bool) override {}
+  void SetHorseParam(int) override {}
+  void SetPlayerOnHorse() override {}
+  void MyHorseDie() override {}
+};
+
+class IdleMarker final : public services::MarkerService {
+  void PlayEffect(Effects, const EffectParam&, std::optional<ColliderMissionParam>) override {}
+  void HideEffect(Effects) override {}
+  void RecoverEffect(Effects) override {}
+};
+
+class IdleMiniGame final : public services::MiniGameService {
+  void InitMiniGame() override {}
+  Node* MissionReceivePos(MiniGameType) override { return nullptr; }
+  void DisableEffect(Effects) override {}
+  void EnableEffect(Effects) override {}
+  void SetCurrentHorseSprint(float) override {}
+};
+
+class IdleWindow final : public services::WindowService {
+  void HandleMessage(UI_Manage_Message, const std::any&) override {}
+  void SetCurrentProgress(LoadingVecolity, float) override {}
+  bool GetLoadingFinished() override { return true; }
+  void HideLoading() override {}
+};
+
+class IdleBanner final : public services::BannerService {
+  void OnOverlayShow() override {}
+  void OnOverlayHide() override {}
+  void DelayRecoverAdOnce() override {}
+  void OnLoadingHidden() override {}
+};
+
+class IdleAd final : public services::AdService {
+  bool ShowFullInterstitial(bool) override { return false; }
+  bool IsFullInterstitialShowing() override { return false; }
+  void RewardedVideoOpen(bool) override {}
+  bool ShowUIAds(std::string_view) override { return false; }
+  void HideAllUIAds(bool) override {}
+  void ClearRecoverAds() override {}
+  void BindSceneAds(Node&, Node&) override {}
+  void SetPauseBlocked(bool) override {}
+};
+
+class IdleShop final : public services::ShopService {
+  void SetVideoReward(std::function<void()>) override {}
+  bool GennerateFinished() override { return true; }
+};
+
+class IdleAnalytics final : public services::AnalyticsService {
+  void FlurryTouched(FlurryType, int) override {}
+};
+
+template <class... Idle>
+void ProvideEach() {
+  static std::tuple<Idle...> instances;
+  (std::get<Idle>(instances).Provide(), ...);
+}
+
+}  // namespace
+
+void ProvideIdleServices() {
+  ProvideEach<IdleHud, IdleBloodBar, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit,
+              IdleMarker, IdleMiniGame, IdleWindow, IdleBanner, IdleAd, IdleShop, IdleAnalytics>();
+}
+
+}  // namespace dw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/maths.h"
+#include "game/services/service.h"
+
+namespace dw::services {
+
+// The player controller, as the bodies below it need it.
+class PlayerControlService : public Service<PlayerControlService> {
+ public:
+  // A blow that has landed, before the player's defence is taken off.
+  virtual void SubPlayerBlood(int subBlood, Vec3 attackerPosition) = 0;
+};
+
+inline PlayerControlService& PlayerControl() { return PlayerControlService::Get(); }
+
+}  // namespace dw::services

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "game/services/service.h"
+
+namespace dw::services {
+
+// The purchase manager and the shop's preview stage.
+class ShopService : public Service<ShopService> {
+ public:
+  // Keeps what to do when the host reports that a video has earned its reward.
+  virtual void SetVideoReward(std::function<void()> reward) = 0;
+  // Whether the preview stage exists and is ready.
+  virtual bool GennerateFinished() = 0;
+};
+
+inline ShopService& Shop() { return ShopService::Get(); }
+
+}  // namespace dw::services
