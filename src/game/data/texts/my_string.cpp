@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/goods.h"
+#include "game/data/weapons.h"
+
 namespace dw::MyString {
 
 constinit const Texts<20> PlayerDieDescribe1{
@@ -98,6 +101,8 @@ std::string_view GalleryText(const Texts<kGallery.size()>& texts, AnimalType typ
   return found == kGallery.end() ? "" : texts[found - kGallery.begin()];
 }
 
+DropGoodsType GoodsType(int ID) { return GoodsLoader::GetGoodsOriData(ID).dropGoodsType; }
+
 }  // namespace
 
 std::string_view GetUICharacterName(AnimalType type) { return GalleryText(UICharacterName, type); }
@@ -113,6 +118,27 @@ std::string_view GetUICharacterWords(AnimalType type) {
 std::string_view GetDropItemUIName(DropGoodsType type) {
   if (type < DropGoodsType::BloodVial || type > DropGoodsType::Diamond) return "";
   return DropItemUIName[static_cast<int>(type) - 1];
+}
+
+std::string_view GetDailyBounsName(BoxDropType type, int ID) {
+  if (type == BoxDropType::Guns) return "Icon_Day7";
+  if (type == BoxDropType::Knifes) return UIShopWeaponName.at(kFirstKnifeIcon + ID);
+  if (type != BoxDropType::Goods) return "";
+
+  const DropGoodsType goods = GoodsType(ID);
+  if (goods == DropGoodsType::Diamond) return "UI_Pay_gemstone2";
+  if (goods == DropGoodsType::Gold) return "UI_Pay_gold2";
+  return GetDropItemUIName(goods);
+}
+
+std::string GetDailyBounsNum(BoxDropType type, int ID, int num) {
+  if (type == BoxDropType::Guns) return GunLoader::GetGunOriData(ID).name;
+  if (type == BoxDropType::Knifes) return KnifeLoader::GetKnifeOriData(ID).name;
+  if (type != BoxDropType::Goods) return "";
+
+  const DropGoodsType goods = GoodsType(ID);
+  const bool isMoney = goods == DropGoodsType::Diamond || goods == DropGoodsType::Gold;
+  return fmt::format("{}{}", isMoney ? "" : "x", num);
 }
 
 }  // namespace dw::MyString
