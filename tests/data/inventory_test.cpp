@@ -15,8 +15,13 @@ using Inventory = DataTest;
 using enum DropGoodsType;
 
 TEST_F(Inventory, ANewPlayerOwnsExactlyTheStartingItems) {
-  SetCells("myplayer", 0, {{"pistol_ID", "0"}, {"long_gun_ID", "-1"}, {"knife_ID", "2"},
-                           {"head_ID", "1"}, {"body_ID", "9"}, {"pant_ID", "18"}});
+  SetCells("myplayer", 0,
+           {{"pistol_ID", "0"},
+            {"long_gun_ID", "-1"},
+            {"knife_ID", "2"},
+            {"head_ID", "1"},
+            {"body_ID", "9"},
+            {"pant_ID", "18"}});
   Launch();
   EXPECT_TRUE(MyPlayerLoader::GetMyPlayerRealtimeData().isUsingGun);
   EXPECT_EQ(MyPlayerLoader::GetMyPlayerRealtimeData().long_gun_ID, -1);
@@ -51,8 +56,11 @@ TEST_F(Inventory, AGunsLevelPicksItsRow) {
 
 TEST_F(Inventory, CapacityGrowsByItsStepsAndThenWithoutEnd) {
   SetCells("goods", 8, {{"type", "WolfSkin"}});
-  const std::map<std::string, std::string> steps = {{"max_list", "80 120"}, {"expand_spend", "2 4"},
-      {"expand_mat", "8"}, {"max_more", "10"}, {"max_spend", "9"}};
+  const std::map<std::string, std::string> steps = {{"max_list", "80 120"},
+                                                    {"expand_spend", "2 4"},
+                                                    {"expand_mat", "8"},
+                                                    {"max_more", "10"},
+                                                    {"max_spend", "9"}};
   SetCells("bullets", 1, steps);
   SetCells("bloods", 1, steps);
   Launch();
@@ -71,9 +79,14 @@ TEST_F(Inventory, CountsStayWithinTheirLimitsAndMoneyIsAccountedFor) {
   Save::PistolBulletMax = 120;
   Save::MinBloodMaxNum = 5;
   EXPECT_CALL(hud, CheckShootAndReloadButton()).Times(1);
-  for (const auto& [type, set, held] : {std::tuple{PistolAmmo, 500, 120}, {BloodVial, 4, 4},
-                                        {DeerSkin, -3, 0}, {WHISKY, 999, 999}, {Null, 5, 0},
-                                        {Gold, 1000, 1000}, {Gold, 700, 700}, {Diamond, 8, 8}}) {
+  for (const auto& [type, set, held] : {std::tuple{PistolAmmo, 500, 120},
+                                        {BloodVial, 4, 4},
+                                        {DeerSkin, -3, 0},
+                                        {WHISKY, 999, 999},
+                                        {Null, 5, 0},
+                                        {Gold, 1000, 1000},
+                                        {Gold, 700, 700},
+                                        {Diamond, 8, 8}}) {
     GoodsLoader::SetDropGoodNumber(type, set);
     EXPECT_EQ(GoodsLoader::GetDropGoodNumber(type), held) << EnumName(type);
   }

@@ -38,8 +38,10 @@ TEST_F(Progress, TiersAreClaimedOneByOne) {
   EXPECT_FALSE(Achievements::GetCanReward());
   Achievements::GetAchievementRealtimeData().kill_man = 50;
   EXPECT_TRUE(Achievements::GetCanReward());
-  for (const auto& expected : {std::tuple{CanReward, 50, 10}, {CanReward, 50, 50},
-                               {NotFinish, 50, 100}, {Complete, 50, 100}}) {
+  for (const auto& expected : {std::tuple{CanReward, 50, 10},
+                               {CanReward, 50, 50},
+                               {NotFinish, 50, 100},
+                               {Complete, 50, 100}}) {
     EXPECT_EQ(Query(0), expected);
     Achievements::SetReward(0);
   }

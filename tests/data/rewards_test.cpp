@@ -82,8 +82,8 @@ TEST_F(RewardsTest, AVeryWeakPhoneGetsItsDailyBonusInGold) {
 TEST_F(RewardsTest, SpendingEarnsVipLevelsAndTheirPerks) {
   Launch();
   AchievementRealtimeData& record = AchievementLoader::GetAchievementRealtimeData();
-  for (const auto& [gold, gems, level] : {std::tuple{199, 249, 0}, {200, 249, 1}, {0, 2399, 4},
-                                          {0, 2400, 5}, {0, 999999, 7}}) {
+  for (const auto& [gold, gems, level] :
+       {std::tuple{199, 249, 0}, {200, 249, 1}, {0, 2399, 4}, {0, 2400, 5}, {0, 999999, 7}}) {
     record.spend_gold = gold;
     record.spend_gem = gems;
     EXPECT_EQ(Vip::GetVipLevel(), level) << gold << " " << gems;
@@ -96,8 +96,9 @@ TEST_F(RewardsTest, SpendingEarnsVipLevelsAndTheirPerks) {
             "4.Damage increase +20%\n5.Defense value +12");
   PropertyAdd perks{.HpIncrease = 5};
   for (int level : {0, 5, 8}) Vip::SetVipPropertyAdd(level, perks);
-  EXPECT_EQ(perks, (PropertyAdd{.defence = 0.08f, .HpIncrease = 35, .AllDamageUp = 0.1f,
-                                .FreeContinueTimes = 5}));
+  EXPECT_EQ(perks,
+            (PropertyAdd{
+                .defence = 0.08f, .HpIncrease = 35, .AllDamageUp = 0.1f, .FreeContinueTimes = 5}));
 }
 
 TEST_F(RewardsTest, AVipGiftIsTwoDifferentRowsOfTheLevelsBand) {

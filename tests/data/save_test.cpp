@@ -63,17 +63,30 @@ std::string Snapshot() {
 void ChangeEveryValue() {
   // Ids have to stay ids of their tables, and the quests have to stay today's.
   const std::set<std::string_view> kept = {"ID", "curDay", "FirstInstallGame_Name"};
-  const std::map<std::string_view, int> ids = {
-      {"MissionMainID_Name", 5}, {"MissionBranchID_Name", 6}, {"ReplayMissionID_Name", 2},
-      {"CurrentSceneID_Name", 4}, {"gun_kind_ID", 121}, {"pistol_ID", 11}, {"long_gun_ID", 121},
-      {"knife_ID", 3}, {"head_ID", 2}, {"body_ID", 13}, {"pant_ID", 22}, {"horse_ID", 4},
-      {"boxDropIDWooden", 1}, {"boxDropIDBronze", 2}, {"boxDropIDSilver", 3}, {"boxDropIDGold", 4}};
+  const std::map<std::string_view, int> ids = {{"MissionMainID_Name", 5},
+                                               {"MissionTypeCurrentIndex_Name", 1},
+                                               {"MissionBranchID_Name", 6},
+                                               {"ReplayMissionID_Name", 2},
+                                               {"CurrentSceneID_Name", 4},
+                                               {"gun_kind_ID", 121},
+                                               {"pistol_ID", 11},
+                                               {"long_gun_ID", 121},
+                                               {"knife_ID", 3},
+                                               {"head_ID", 2},
+                                               {"body_ID", 13},
+                                               {"pant_ID", 22},
+                                               {"horse_ID", 4},
+                                               {"boxDropIDWooden", 1},
+                                               {"boxDropIDBronze", 2},
+                                               {"boxDropIDSilver", 3},
+                                               {"boxDropIDGold", 4}};
   int unique = 1000;
   for (const Field& field : AllValues()) {
     if (kept.contains(field.name)) continue;
     const Json before = field.type->write(field.address);
     ++unique;
-    if (auto* number = field.As<int>()) *number = ids.contains(field.name) ? ids.at(field.name) : unique;
+    if (auto* number = field.As<int>())
+      *number = ids.contains(field.name) ? ids.at(field.name) : unique;
     if (auto* time = field.As<int64_t>()) *time = (int64_t{1} << 60) + unique;
     if (auto* flag = field.As<bool>()) *flag = !*flag;
     if (auto* vector = field.As<Vec3>()) *vector = Vec3(0.1f, -1e-7f, 3) * (unique / 7.f);
@@ -191,10 +204,10 @@ TEST_F(SaveTest, AnUnreadableRecordIsReplacedAlone) {
       "kill_man":9,"kill_zombie":1.5,"WoodenRefreshTime":5,"GoldRareIndex":[],"max_blood":{}})"}) {
     SCOPED_TRACE(text);
     SaveForGood();
-    for (const char* key : {"GunRealTimeData_Name11", "HorseRealTimeData_Name0",
-                            "LimitedOfferRealTimeData_Name0", "BoxRealtimeData_Name",
-                            "AchievementData_Name", "DailyMissionData_Name",
-                            "MyPlayerRealTimeData_Name"}) {
+    for (const char* key :
+         {"GunRealTimeData_Name11", "HorseRealTimeData_Name0", "LimitedOfferRealTimeData_Name0",
+          "BoxRealtimeData_Name", "AchievementData_Name", "DailyMissionData_Name",
+          "MyPlayerRealTimeData_Name"}) {
       preferences::SetString(key, text);
     }
     Launch();
@@ -242,6 +255,13 @@ TEST_F(SaveTest, IdsThatNoTableHasFallBackToTheStartingOnes) {
   EXPECT_EQ(Ever().curRewardNum[0], 2);
   EXPECT_NO_THROW(AchievementLoader::GetCanReward());
   EXPECT_FALSE(chest.HasLaterReward);
+
+  Save::ReceivedCurMissionBranch = true;
+  Save::MissionTypeCurrentIndex = 99;
+  SaveForGood();
+  Launch();
+  EXPECT_TRUE(Save::ReceivedCurMissionBranch);
+  EXPECT_EQ(Save::MissionTypeCurrentIndex, 0);
 }
 
 TEST_F(SaveTest, AGainIsWrittenAtOnceAndASpendingIsCountedInFull) {

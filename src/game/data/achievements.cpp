@@ -6,6 +6,7 @@
 #include "game/data/save/counters.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
 
 namespace dw {
@@ -89,7 +90,7 @@ void AchievementRealtimeData::CalculateKillEnemy(ModelBonesType modelType) {
 }
 
 void AchievementLoader::LoadData() {
-  ReadRows("Configs/achievement");
+  ReadRows(MyString::AchievementsDir);
   tiers_.clear();
   for (const AchievementOriData& tier : rows_) tiers_[tier.type].push_back(tier.ID);
 

@@ -6,6 +6,7 @@
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 namespace {
@@ -75,7 +76,7 @@ int BoxRealtimeData::GenerateIndex(int boxDropID) {
 }
 
 void BoxLoader::LoadData() {
-  ReadRows("Configs/boxs");
+  ReadRows(MyString::BoxsDir);
   record_ =
       ReadRecord<BoxRealtimeData>(GameDataSave::BoxRealtimeData_Name).value_or(BoxRealtimeData());
 }

@@ -7,6 +7,7 @@
 
 #include "game/data/rewards.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -78,7 +79,7 @@ class BoxLoader : public TableLoader<BoxOriData, kBoxTypes> {
 };
 
 struct BoxDropLoader : TableLoader<BoxDropOriData, kBoxTypes * kBoxDropLevels> {
-  static void LoadData() { ReadRows("Configs/box_drop"); }
+  static void LoadData() { ReadRows(MyString::BoxDropDir); }
   static const BoxDropOriData& GetBoxDropOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetBoxDropKindIDs() { return rows_.IDs(); }
 

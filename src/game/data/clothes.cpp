@@ -2,6 +2,7 @@
 
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -12,7 +13,7 @@ void ClothesOriData::Describe(Fields& fields) {
 }
 
 void ClothesLoader::LoadData() {
-  ReadRows("Configs/clothes");
+  ReadRows(MyString::ClothesDir);
   records_ = ReadRecords<ClothesRealtimeData>(GameDataSave::ClothesRealTimeData_Name, rows_.IDs());
 }
 

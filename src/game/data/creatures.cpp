@@ -1,5 +1,7 @@
 #include "game/data/creatures.h"
 
+#include "game/data/texts/my_string.h"
+
 namespace dw {
 
 void CreatureOriData::Describe(Fields& fields) {
@@ -46,7 +48,7 @@ void NonTaskNpcOriData::Describe(Fields& fields) {
 }
 
 void EnemyNpcLoader::LoadData() {
-  ReadRows("Configs/enemy_npc");
+  ReadRows(MyString::EnemyNpcDir);
   for (EnemyNpcOriData& outlaw : rows_) {
     outlaw.isUsingGun = outlaw.gun_ID >= 0;
     outlaw.isUsingKnife = outlaw.knife_ID >= 0;

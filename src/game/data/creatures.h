@@ -4,6 +4,7 @@
 #include "game/core/character_kinds.h"
 #include "game/core/scenes.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -81,25 +82,25 @@ struct NonTaskNpcOriData : GunmanOriData {
 };
 
 struct AnimalLoader : TableLoader<AnimalOriData, 41> {
-  static void LoadData() { ReadRows("Configs/animal"); }
+  static void LoadData() { ReadRows(MyString::AnimalDir); }
   static const AnimalOriData& GetAnimalOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetAnimalKindIDs() { return rows_.IDs(); }
 };
 
 struct EnemyOgreLoader : TableLoader<EnemyOgreOriData, 18> {
-  static void LoadData() { ReadRows("Configs/enemy_ogre"); }
+  static void LoadData() { ReadRows(MyString::EnemyOgreDir); }
   static const EnemyOgreOriData& GetOgreOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetOgreKindIDs() { return rows_.IDs(); }
 };
 
 struct EnemyOgreBossLoader : TableLoader<EnemyOgreBossOriData, 7> {
-  static void LoadData() { ReadRows("Configs/enemy_ogreboss"); }
+  static void LoadData() { ReadRows(MyString::EnemyOgreBossDir); }
   static const EnemyOgreBossOriData& GetOgreBossOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetOgreBossKindIDs() { return rows_.IDs(); }
 };
 
 struct EnemyZombiesLoader : TableLoader<EnemyZombiesOriData, 42> {
-  static void LoadData() { ReadRows("Configs/enemy_zombies"); }
+  static void LoadData() { ReadRows(MyString::EnemyZombiesDir); }
   static const EnemyZombiesOriData& GetZombiesEnemyOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetZombiesEnemyKindIDs() { return rows_.IDs(); }
 };
@@ -111,13 +112,13 @@ struct EnemyNpcLoader : TableLoader<EnemyNpcOriData, 50> {
 };
 
 struct PoliceLoader : TableLoader<PoliceOriData, 9> {
-  static void LoadData() { ReadRows("Configs/police"); }
+  static void LoadData() { ReadRows(MyString::PoliceDir); }
   static const PoliceOriData& GetNPCenemyOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetNPCenemyKindIDs() { return rows_.IDs(); }
 };
 
 struct NonTaskNpcLoader : TableLoader<NonTaskNpcOriData, 62> {
-  static void LoadData() { ReadRows("Configs/non_task_npc"); }
+  static void LoadData() { ReadRows(MyString::NonTaskNpcDir); }
   static const NonTaskNpcOriData& GetNPCenemyOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetNPCenemyKindIDs() { return rows_.IDs(); }
 };

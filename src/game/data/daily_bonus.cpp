@@ -2,6 +2,7 @@
 
 #include "game/core/device_tier.h"
 #include "game/data/goods.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -12,7 +13,7 @@ void DailyBonusOriData::Describe(Fields& fields) {
 }
 
 void DailyBonusLoader::LoadData() {
-  ReadRows("Configs/daily_bonus");
+  ReadRows(MyString::DailyBonusDir);
   if (!DeviceTier::IsVeryBadPhone()) return;
   for (int day = 0; day < NUM; ++day) {
     DailyBonusOriData& bonus = rows_.At(day);

@@ -7,6 +7,7 @@
 #include "game/data/save/counters.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 namespace {
@@ -114,7 +115,7 @@ void DailyMissionRealtimeData::SetOpenBox(BoxType boxType) {
 }
 
 void DailyMissionLoader::LoadData() {
-  ReadRows("Configs/daily_quest");
+  ReadRows(MyString::DailyMissionsDir);
   CheckGroups(rows_);
   const std::optional<Day> stored = ReadRecord<Day>(GameDataSave::DailyMissionData_Name);
   if (stored && stored->curDay == MathfVec::GetNativeDayTime() && HasUsableQuests(*stored)) {

@@ -89,20 +89,25 @@ constexpr Step kSaves[] = {
     {"AchievementLoader", AchievementLoader::SaveAchievementRealTimeData},
 };
 
-// A save may come from a version of the game whose tables had other rows.
-void ForgetUnknownMissions() {
-  using Save = GameDataSave;
-  const auto forget = [](int& ID, bool& running) {
-    if (running) Save::MissionTypeCurrentIndex = 0;
+// A save may come from a version of the game whose tables had other rows or other steps.
+template <class Mission>
+void ForgetUnknownMission(const Table<Mission>& missions, int& ID, bool& running) {
+  int& step = GameDataSave::MissionTypeCurrentIndex;
+  if (!missions.Has(ID)) {
+    if (running) step = 0;
     running = false;
     ID = 0;
-  };
+  } else if (running && (step < 0 || step > std::ssize(missions.At(ID).missionTypes))) {
+    step = 0;  // one past the last step is a mission that has just been won
+  }
+}
+
+void ForgetUnknownMissions() {
+  using Save = GameDataSave;
   const auto& main = MissionMainLoader::Rows();
   const auto& side = MissionBranchLoader::Rows();
-  if (!main.Has(Save::MissionMainID)) forget(Save::MissionMainID, Save::ReceivedCurMissionMain);
-  if (!side.Has(Save::MissionBranchID)) {
-    forget(Save::MissionBranchID, Save::ReceivedCurMissionBranch);
-  }
+  ForgetUnknownMission(main, Save::MissionMainID, Save::ReceivedCurMissionMain);
+  ForgetUnknownMission(side, Save::MissionBranchID, Save::ReceivedCurMissionBranch);
   const int replay = Save::ReplayMissionID;
   if (Save::IsReplayMissionMain ? !main.Has(replay) : !side.Has(replay)) {
     Save::ReplayMissionID = 0;

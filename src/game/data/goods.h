@@ -3,6 +3,7 @@
 
 #include "game/core/item_kinds.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -27,7 +28,7 @@ struct GoodsReward {
 struct GoodsLoader : TableLoader<GoodsOriData, 17> {
   static constexpr int kGoldRow = 15;
 
-  static void LoadData() { ReadRows("Configs/goods"); }
+  static void LoadData() { ReadRows(MyString::GoodsDir); }
   static const GoodsOriData& GetGoodsOriData(int ID) { return rows_.At(ID); }
   // Null when no row has the type.
   static const GoodsOriData* GetGoodsOriData(DropGoodsType type);

@@ -1,6 +1,7 @@
 #include "game/data/horses.h"
 
 #include "game/data/save/game_data_save.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -13,7 +14,7 @@ void HorseOriData::Describe(Fields& fields) {
 }
 
 void HorseLoader::LoadData() {
-  ReadRows("Configs/horse");
+  ReadRows(MyString::HorseDir);
   records_ = ReadRecords<HorseRealtimeData>(GameDataSave::HorseRealTimeData_Name, rows_.IDs());
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/goods.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 #include "game/services/analytics.h"
 #include "game/services/rewards.h"
 
@@ -53,7 +54,7 @@ void LimitedOfferRealtimeData::Describe(Fields& fields) {
 }
 
 void LimitedOfferLoader::LoadData() {
-  ReadRows("Configs/limited_offer");
+  ReadRows(MyString::LimitedOfferDir);
   for (const LimitedOfferOriData& offer : rows_) {
     const size_t items = offer.itemTypes.size();
     if (offer.item_ID.size() < items) rows_.Refuse(offer, "item_ID", "every item needs an id");

@@ -3,11 +3,12 @@
 #include "game/data/rewards.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 namespace {
 
-constexpr std::string_view kResource = "Configs/myplayer";
+constexpr std::string_view kResource = MyString::MyPlayerDir;
 
 using Row = MyPlayerOriData;
 using Loadout = MyPlayerRealtimeData;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -22,7 +23,7 @@ void CollectableOriData::Describe(Fields& fields) {
 void CollectableRealtimeData::Describe(Fields& fields) { fields("ID", ID)("destroy", destroy); }
 
 void CollectableLoader::LoadData() {
-  ReadRows("Configs/collectable");
+  ReadRows(MyString::CollectableDir);
   records_ =
       ReadRecords<CollectableRealtimeData>(GameDataSave::CollectableRealTimeData_Name, rows_.IDs());
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/scenes.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -41,7 +42,7 @@ struct CollectableRealtimeData {
 };
 
 struct DropItemLoader : TableLoader<DropItemOriData, 35> {
-  static void LoadData() { ReadRows("Configs/item_drop"); }
+  static void LoadData() { ReadRows(MyString::DropItemDir); }
   static const DropItemOriData& GetDropItemOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetDropItemKindIDs() { return rows_.IDs(); }
 };

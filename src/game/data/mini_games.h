@@ -4,6 +4,7 @@
 
 #include "game/core/scenes.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -42,19 +43,19 @@ struct RideGameOriData {
 };
 
 struct DrawGameLoader : TableLoader<DrawGameOriData, 5> {
-  static void LoadData() { ReadRows("Configs/game_draw"); }
+  static void LoadData() { ReadRows(MyString::DrawGamesDir); }
   static const DrawGameOriData& GetDrawGameOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetDrawGameKindIDs() { return rows_.IDs(); }
 };
 
 struct ShootGameLoader : TableLoader<ShootGameOriData, 10> {
-  static void LoadData() { ReadRows("Configs/game_shoot"); }
+  static void LoadData() { ReadRows(MyString::ShootGamesDir); }
   static const ShootGameOriData& GetShootGameOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetShootGameKindIDs() { return rows_.IDs(); }
 };
 
 struct RideGameLoader : TableLoader<RideGameOriData, 3> {
-  static void LoadData() { ReadRows("Configs/game_ride"); }
+  static void LoadData() { ReadRows(MyString::RideGamesDir); }
   static const RideGameOriData& GetRideGameOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetRideGameKindIDs() { return rows_.IDs(); }
 };

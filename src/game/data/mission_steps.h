@@ -5,6 +5,7 @@
 #include "game/core/mission_kinds.h"
 #include "game/core/scenes.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -66,7 +67,7 @@ struct MissionBringBackOriData : MissionErrandOriData {
 };
 
 struct MissionArriveSceneLoader : TableLoader<MissionArriveSceneOriData, 7> {
-  static void LoadData() { ReadRows("Configs/mission_arrive_scene"); }
+  static void LoadData() { ReadRows(MyString::MissionArriveSceneDir); }
   static const MissionArriveSceneOriData& GetMissionArriveSceneOriData(int ID) {
     return rows_.At(ID);
   }
@@ -74,31 +75,31 @@ struct MissionArriveSceneLoader : TableLoader<MissionArriveSceneOriData, 7> {
 };
 
 struct MissionArriveDesLoader : TableLoader<MissionArriveDesOriData, 23> {
-  static void LoadData() { ReadRows("Configs/mission_arrive_des"); }
+  static void LoadData() { ReadRows(MyString::MissionArriveDesDir); }
   static const MissionArriveDesOriData& GetMissionArriveDesOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetMissionArriveDesKindIDs() { return rows_.IDs(); }
 };
 
 struct MissionKillEnemyLoader : TableLoader<MissionKillEnemyOriData, 93> {
-  static void LoadData() { ReadRows("Configs/mission_kill_enemy"); }
+  static void LoadData() { ReadRows(MyString::MissionKillEnemyDir); }
   static const MissionKillEnemyOriData& GetMissionKillEnemyOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetMissionKillEnemyKindIDs() { return rows_.IDs(); }
 };
 
 struct MissionSmallGameLoader : TableLoader<MissionSmallGameOriData, 5> {
-  static void LoadData() { ReadRows("Configs/mission_small_game"); }
+  static void LoadData() { ReadRows(MyString::MissionSmallGameDir); }
   static const MissionSmallGameOriData& GetMissionSmallGameOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetMissionSmallGameKindIDs() { return rows_.IDs(); }
 };
 
 struct MissionFindGoodsLoader : TableLoader<MissionFindGoodsOriData, 10> {
-  static void LoadData() { ReadRows("Configs/mission_find_goods"); }
+  static void LoadData() { ReadRows(MyString::MissionFindGoodsDir); }
   static const MissionFindGoodsOriData& GetMissionFindGoodsOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetMissionFindGoodsKindIDs() { return rows_.IDs(); }
 };
 
 struct MissionBringBackLoader : TableLoader<MissionBringBackOriData, 11> {
-  static void LoadData() { ReadRows("Configs/mission_bring_back"); }
+  static void LoadData() { ReadRows(MyString::MissionBringBackDir); }
   static const MissionBringBackOriData& GetMissionBringBackOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetMissionBringBackKindIDs() { return rows_.IDs(); }
 };

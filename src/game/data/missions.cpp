@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 namespace {
@@ -72,7 +73,7 @@ void MissionRealData::Describe(Fields& fields) {
 }
 
 void MissionMainLoader::LoadData() {
-  ReadRows("Configs/mission_main");
+  ReadRows(MyString::MissionsMainDir);
   LogUnevenSteps(rows_, "Mission mission_types.Count!=enemy_IDs.Count .");
   records_ = ReadRecords<MissionRealData>(GameDataSave::MissionMainRealTimeData_Name, rows_.IDs());
 }
@@ -82,7 +83,7 @@ void MissionMainLoader::SaveMissionMainRealTimeData() {
 }
 
 void MissionBranchLoader::LoadData() {
-  ReadRows("Configs/mission_branch");
+  ReadRows(MyString::MissionBranchsDir);
   LogUnevenSteps(rows_, "MissionBranch Mission_types.Count!=enemy_IDs.Count .");
   records_ =
       ReadRecords<MissionRealData>(GameDataSave::MissionBranchRealTimeData_Name, rows_.IDs());

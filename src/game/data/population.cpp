@@ -1,5 +1,7 @@
 #include "game/data/population.h"
 
+#include "game/data/texts/my_string.h"
+
 #include "engine/base/log.h"
 
 namespace dw {
@@ -36,7 +38,7 @@ void NonTaskNonPermanentNpcOriData::Describe(Fields& fields) {
 }
 
 void NonTaskAnimalLoader::LoadData() {
-  ReadRows("Configs/non_task_animal");
+  ReadRows(MyString::NonTaskAnimalsDir);
   for (const NonTaskAnimalOriData& group : rows_) {
     if (std::ssize(group.animal_IDs) != group.max_num) {
       LogError("data.animal_IDs.Count != data.max_num.");

@@ -4,6 +4,7 @@
 #include "game/core/character_kinds.h"
 #include "game/core/scenes.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -53,7 +54,7 @@ struct NonTaskAnimalLoader : TableLoader<NonTaskAnimalOriData, 5> {
 };
 
 struct NonTaskPermanentNpcLoader : TableLoader<NonTaskPermanentNpcOriData, 8> {
-  static void LoadData() { ReadRows("Configs/non_task_permanent_npc"); }
+  static void LoadData() { ReadRows(MyString::NonTaskPermanentNpcDir); }
   static const NonTaskPermanentNpcOriData& GetNonTaskPermanentNpcOriData(int ID) {
     return rows_.At(ID);
   }
@@ -61,7 +62,7 @@ struct NonTaskPermanentNpcLoader : TableLoader<NonTaskPermanentNpcOriData, 8> {
 };
 
 struct NonTaskNonPermanentNpcLoader : TableLoader<NonTaskNonPermanentNpcOriData, 4> {
-  static void LoadData() { ReadRows("Configs/non_task_non_permanent_npc"); }
+  static void LoadData() { ReadRows(MyString::NonTaskNonPermanentNpcDir); }
   static const NonTaskNonPermanentNpcOriData& GetNPCenemyOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetNPCenemyKindIDs() { return rows_.IDs(); }
 };

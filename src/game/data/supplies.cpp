@@ -3,6 +3,7 @@
 #include "game/data/goods.h"
 #include "game/data/save/counters.h"
 #include "game/data/save/game_data_save.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 namespace {
@@ -51,7 +52,7 @@ void BloodOriData::Describe(Fields& fields) {
 }
 
 void BulletLoader::LoadData() {
-  ReadRows("Configs/bullets");
+  ReadRows(MyString::BulletsDir);
   CheckSteps(rows_);
   if (!Save::FirstInstallGame) return;
   Seed(GetBulletOriData(BulletType::Pistol), Save::PistolBullet, Save::PistolBulletMax);
@@ -81,7 +82,7 @@ std::optional<CapacityExpansion> BulletLoader::GetExpandDropItem(BulletType type
 }
 
 void BloodLoader::LoadData() {
-  ReadRows("Configs/bloods");
+  ReadRows(MyString::BloodsDir);
   CheckSteps(rows_);
   if (!Save::FirstInstallGame) return;
   Seed(GetBloodOriData(false), Save::MinBloodCurNum, Save::MinBloodMaxNum);

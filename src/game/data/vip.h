@@ -4,6 +4,7 @@
 #include "game/data/goods.h"
 #include "game/data/property_add.h"
 #include "game/data/table/table.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 
@@ -21,7 +22,7 @@ struct VipDailyBonusLoader : TableLoader<VipDailyBonusOriData, 27> {
   static constexpr int kFirstGiftLevel = 2;
   static constexpr int kMaxLevel = 7;
 
-  static void LoadData() { ReadRows("Configs/vip_daily_bonus"); }
+  static void LoadData() { ReadRows(MyString::VipDailyBonusDir); }
   static const VipDailyBonusOriData& GetVipDailyBonusOriData(int ID) { return rows_.At(ID); }
   static const std::vector<int>& GetVipDailyBonusKindIDs() { return rows_.IDs(); }
 

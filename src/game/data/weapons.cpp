@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/data/save/game_data_save.h"
+#include "game/data/texts/my_string.h"
 
 namespace dw {
 namespace {
@@ -40,7 +41,7 @@ void KnifeOriData::Describe(Fields& fields) {
 }
 
 void GunLoader::LoadData() {
-  ReadRows("Configs/guns");
+  ReadRows(MyString::GunsDir);
   std::vector<int> kinds;
   levelCounts_.clear();
   for (const GunOriData& gun : rows_) {
@@ -96,7 +97,7 @@ bool GunLoader::HasBuyedGoodWeapon(int MinGold, int MinGem) {
 }
 
 void KnifeLoader::LoadData() {
-  ReadRows("Configs/knifes");
+  ReadRows(MyString::KnifesDir);
   records_ = ReadRecords<KnifeRealtimeData>(GameDataSave::KnifeRealTimeData_Name, rows_.IDs());
 }
 
