@@ -21,12 +21,6 @@ void SetCells(std::string_view table, int position, std::map<std::string, std::s
   AddResources({{path, fmt::format("{}", fmt::join(lines, "\n"))}});
 }
 
-DataTest::DataTest() {
-  hud.Provide();
-  rewards.Provide();
-  analytics.Provide();
-}
-
 void DataTest::Launch() {
   LoadSave();
   LoadTables();

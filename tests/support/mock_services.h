@@ -1,0 +1,56 @@
+// Stand-ins for the services, for tests of the folders that call them. Each provides itself for as
+// long as it exists. Wrap one in testing::NiceMock to let the calls that a test ignores pass.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "game/services/analytics.h"
+#include "game/services/hud.h"
+#include "game/services/rewards.h"
+
+namespace dw::test {
+
+struct MockAnalytics : services::AnalyticsService {
+  MockAnalytics() { Provide(); }
+
+  MOCK_METHOD(void, FlurryTouched, (FlurryType, int), (override));
+};
+
+struct MockHud : services::HudService {
+  MockHud() { Provide(); }
+
+  MOCK_METHOD(void, EnableButtons, (), (override));
+  MOCK_METHOD(void, DisableButtons, (), (override));
+  MOCK_METHOD(void, SetTutorialStep, (UIPlayingTutorialStep), (override));
+  MOCK_METHOD(void, EnableAimCenterUI, (bool), (override));
+  MOCK_METHOD(void, ShowAimFollowTagetUI, (), (override));
+  MOCK_METHOD(void, HideAimFollowTagetUI, (), (override));
+  MOCK_METHOD(void, SetAimFollowTarget, (Node*), (override));
+  MOCK_METHOD(void, ShowHeadshoot, (), (override));
+  MOCK_METHOD(void, UpdateGunBullets, (int, int), (override));
+  MOCK_METHOD(void, CheckBuyBulletHints, (int), (override));
+  MOCK_METHOD(void, CheckShootAndReloadButton, (), (override));
+  MOCK_METHOD(void, CheckBloodHints, (), (override));
+  MOCK_METHOD(void, SetHorseSprintEnable, (bool), (override));
+  MOCK_METHOD(void, SetCurrentHorseSprint, (float), (override));
+  MOCK_METHOD(void, SetUIFollowActive, (bool), (override));
+  MOCK_METHOD(void, SetUIFollowTarget, (std::shared_ptr<const ColliderParam>, Camera&), (override));
+  MOCK_METHOD(ColliderType, GetCurrentColliderType, (), (override));
+  MOCK_METHOD(void, SetMissionTimeRegulator, (float), (override));
+  MOCK_METHOD(void, DisableMissitonTimeRegulator, (), (override));
+  MOCK_METHOD(void, UpdateMissionDescribeState, (), (override));
+  MOCK_METHOD(void, CheckButtonMissionScale, (), (override));
+};
+
+struct MockRewards : services::RewardService {
+  MockRewards() { Provide(); }
+
+  MOCK_METHOD(void, AddPlayerGoods, (DropGoodsType, int), (override));
+  MOCK_METHOD(bool, GetDropGoods, (int, int&, int&), (override));
+  MOCK_METHOD(void, AddDropItems, (Node&), (override));
+  MOCK_METHOD(void, PlayerNearDropItem, (Node&), (override));
+};
+
+}  // namespace dw::test
