@@ -1,5 +1,7 @@
 #include "engine/base/main_thread.h"
 
+#include <malloc.h>
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@ void PostToMainThread(std::function<void()> task) {
 }
 
 void FreeAtFrameEnd(std::shared_ptr<void> object) { Retired().push_back(std::move(object)); }
+
+void ReturnFreeMemory() { malloc_trim(0); }
 
 void RunPostedTasks() {
   std::vector<std::function<void()>> tasks;

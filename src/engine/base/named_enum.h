@@ -76,7 +76,8 @@ std::vector<Enum> EnumValues() {
 // Formats as the name, or as the number when it has none.
 template <dw::NamedEnum Enum>
 struct fmt::formatter<Enum> : fmt::formatter<fmt::string_view> {
-  auto format(Enum value, fmt::format_context& context) const {
+  template <class Context>
+  auto format(Enum value, Context& context) const {
     std::string text(dw::EnumName(value));
     if (text.empty()) text = std::to_string(static_cast<int>(value));
     return fmt::formatter<fmt::string_view>::format(text, context);

@@ -4,6 +4,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/screen.h"
 
 namespace dw::MathfVec {
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int64_t kDaysFromYearOneTo1970 = 719162;
 constexpr int64_t ServeTimeDayDivisor = Calendar::kSecondsPerDay;
+
+constexpr float kUsualSampleDistance = 1;
 
 constexpr float minPower = 0, maxPower = 180;
 constexpr float minAMMD = 0, maxAMMD = 20;
@@ -80,6 +84,40 @@ float Convert(float distance, DistanceUnit from, DistanceUnit to) {
 }
 
 Vec2 ScreenPosCM(Vec2 pixels) { return pixels / PixelsPer(DistanceUnit::Centimeters); }
+
+bool SampleNavMesh(Vec3 position, int areaMask, int& hitAreaMask, Vec3& hit, float distance) {
+  std::optional<float> nearest;
+  for (const NavArea area : {NavArea::Default, NavArea::Jump}) {
+    if (!(areaMask & AreaMask(area))) continue;
+    const auto point = NavSurface::Current().Nearest(position, distance, AreaMask(area));
+    if (!point || SquaredLength(point->position - position) >= nearest.value_or(kInfinity))
+      continue;
+    nearest = SquaredLength(point->position - position);
+    hit = point->position;
+    hitAreaMask = AreaMask(area);
+  }
+  return nearest.has_value();
+}
+
+bool SampleNavMesh(Vec3 position, int areaMask, Vec3& hit, float distance) {
+  int hitAreaMask = 0;
+  return SampleNavMesh(position, areaMask, hitAreaMask, hit, distance);
+}
+
+bool SampleNavMesh(Vec3& position, int areaMask) {
+  return SampleNavMesh(position, areaMask, position, kUsualSampleDistance);
+}
+
+bool SampleNavMesh(Vec3 position, int areaMask, int& hitAreaMask) {
+  Vec3 hit;
+  return SampleNavMesh(position, areaMask, hitAreaMask, hit, kUsualSampleDistance);
+}
+
+bool SampleRangeNavMesh(Vec3 centre, float length, Vec3& sampled, int areaMask) {
+  centre.x += Random::Shared().Range(-1, 1) * length;
+  centre.z += Random::Shared().Range(-1, 1) * length;
+  return SampleNavMesh(centre, areaMask, sampled, length);
+}
 
 bool IsTimeValid(int minHour, int maxHour) {
   const int hour = Calendar::LocalNow().hour;

@@ -15,7 +15,7 @@ enum class DistanceUnit { Pixels, Inches, Centimeters };
 struct ServerClock {
   // The server's seconds as of the last fetch; negative before there was one.
   static inline std::function<int64_t()> lastFetched = [] { return -1; };
-  static inline double RealTimeWhenGetServeTime = 0;
+  static inline double RealTimeWhenGetServeTime = -1;
 };
 
 namespace MathfVec {

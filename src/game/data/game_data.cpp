@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/io/preferences.h"
+#include "game/core/scene_status.h"
 #include "game/data/achievements.h"
 #include "game/data/chests.h"
 #include "game/data/clothes.h"
@@ -116,7 +117,7 @@ void ForgetUnknownMissions() {
 }
 
 void ForgetUnknownScene() {
-  if (!EnumName(static_cast<GameScenes>(GameDataSave::CurrentSceneID)).empty()) return;
+  if (SceneStatus::IsPlayable(static_cast<GameScenes>(GameDataSave::CurrentSceneID))) return;
   if (GameDataSave::CurrentSceneID == GameDataSave::kNoScene) return;
   GameDataSave::CurrentSceneID = GameDataSave::kNoScene;
   GameDataSave::PlayerHasBurn = false;
