@@ -1,0 +1,18 @@
+uniform sampler2D _MainTex;
+uniform vec4 uMask;  // a circle's centre, in the terms of gl_FragCoord, and its radius
+
+in vec4 vColour;
+in vec2 vUv;
+
+out vec4 colour;  // premultiplied
+
+void main() {
+  colour = texture(_MainTex, vUv);
+#ifdef GREY
+  colour.rgb = vec3(dot(colour.rgb, vec3(.3, .59, .11)));
+#endif
+  colour *= vColour;
+#ifdef MASKED
+  colour *= clamp(uMask.z + .5 - distance(gl_FragCoord.xy, uMask.xy), 0., 1.);
+#endif
+}

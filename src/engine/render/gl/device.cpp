@@ -1,0 +1,72 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/gl/meshes.h"
+
+namespace dw::gl {
+namespace {
+
+// A software rasteriser transforms and bins on the calling thread, and wakes its pixel threads only
+// at a flush. Flushing now and then lets the two overlap.
+constexpr int kTrianglesPerFlush = 14000;
+
+bool IsSoftwareRasteriser(std::string_view name) {
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void SetMatrices(GLint location, std::span<const Mat4> matrices) {
+  static std::array<glm::mat3x4, kMostBones> rows;
+  const size_t count = std::min(matrices.size(), rows.size());
+  for (size_t i = 0; i < count; ++i) rows[i] = glm::transpose(matrices[i]);
+  glUniform4fv(location, static_cast<GLsizei>(count * 3), &rows[0][0].x);
+}
+
+}  // namespace
+
+Device::Device()
+    : name_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
+      isSoftware_(IsSoftwareRasteriser(name_)) {
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  SetView({});
+}
+
+void Device::SetView(const ViewBlock& view) {
+  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBinding, view_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
+  program_ = nullptr;
+}
+
+void Device::DrawMesh(const Mesh& mesh, std::span<const Mat4> matrices, bool skinned,
+                      const Material& material, Features features, Vec4 probe) {
+  if (mesh.TriangleCount() == 0) return;
+  if (skinned) features |= mesh.Influences() > 2 ? kSkinned | kFourBones : kSkinned;
+  if (material.GetTexture()) features |= kTextured;
+  if (material.GetTexture("_DetailTex")) features |= kDetailed;
+
+  const Program& program = Program::For(material.GetShader(), features);
+  if (&program != program_) program.Use();
+  if (&program != program_ || &material != material_) program.Apply(material);
+  program_ = &program;
+  material_ = &material;
+
+  SetMatrices(program.rows, matrices);
+  glUniform4fv(program.probe, 1, &probe.x);
+  // Outward faces wind clockwise, but targets are upside down, and a mirror turns them again.
+  glFrontFace(glm::determinant(glm::mat3(matrices[0])) < 0 ? GL_CW : GL_CCW);
+  BindMesh(mesh);
+  DrawTriangles(0, mesh.TriangleCount() * 3);
+}
+
+void Device::DrawTriangles(int firstIndex, int indexCount) {
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                 BufferOffset(firstIndex * sizeof(uint32_t)));
+  const int flushes = stats.triangles / kTrianglesPerFlush;
+  stats.triangles += indexCount / 3;
+  ++stats.draws;
+  if (isSoftware_ && stats.triangles / kTrianglesPerFlush != flushes) glFlush();
+}
+
+}  // namespace dw::gl

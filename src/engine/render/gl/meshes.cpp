@@ -1,0 +1,76 @@
+#include "engine/render/gl/meshes.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/image.h"
+
+namespace dw::gl {
+namespace {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+  Pixel colour;
+  Pixel light;
+  glm::u8vec4 joints;
+  glm::u16vec4 weights;
+};
+
+template <class T>
+T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
+  return values.empty() ? fallback : values[index];
+}
+
+std::vector<Vertex> Interleave(const MeshData& data) {
+  std::vector<Vertex> vertices;
+  vertices.reserve(data.positions.size());
+  for (size_t i = 0; i < data.positions.size(); ++i) {
+    const Vec4 weights = glm::clamp(ValueOr(data.weights, i, Vec4(0)), 0.f, 1.f);
+    vertices.push_back({data.positions[i], ValueOr(data.normals, i, kUp),
+                        ValueOr(data.uvs, i, Vec2(0)), ToPixel(ValueOr(data.colours, i, kWhite)),
+                        ToPixel(ValueOr(data.light, i, Vec4(1, 1, 0, 0))),
+                        ValueOr(data.joints, i, glm::u8vec4(0)),
+                        glm::u16vec4(weights * 65535.f + 0.5f)});
+  }
+  return vertices;
+}
+
+struct Buffers final : ContextCopy {
+  Buffers() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    DescribeAttribute<Vertex>(kPosition, 3, GL_FLOAT, false, offsetof(Vertex, position));
+    DescribeAttribute<Vertex>(kNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+    DescribeAttribute<Vertex>(kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    DescribeAttribute<Vertex>(kColour, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour));
+    DescribeAttribute<Vertex>(kLight, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, light));
+    DescribeAttribute<Vertex>(kJoints, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, joints));
+    DescribeAttribute<Vertex>(kWeights, 4, GL_UNSIGNED_SHORT, true, offsetof(Vertex, weights));
+  }
+
+  VertexArrayObject layout;
+  BufferObject vertices;
+  BufferObject indices;
+  uint32_t version = 0;
+};
+
+}  // namespace
+
+void BindMesh(const Mesh& mesh) {
+  Buffers& buffers = CopyIn<Buffers>(mesh.Gpu());
+  glBindVertexArray(buffers.layout);
+  if (buffers.version == mesh.Version()) return;
+  const GLenum usage = buffers.version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+  buffers.version = mesh.Version();
+  const std::vector<Vertex> vertices = Interleave(mesh.Data());
+  const std::vector<uint32_t>& indices = mesh.Data().indices;
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
+}
+
+}  // namespace dw::gl

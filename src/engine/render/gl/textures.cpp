@@ -1,0 +1,128 @@
+#include "engine/render/gl/textures.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace dw::gl {
+namespace {
+
+void Allocate(GLuint texture, IVec2 size, Sampling sampling) {
+  const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? std::bit_width(longest) : 1, GL_RGBA8, size.x,
+                 size.y);
+  const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+  // Blending between levels would double a software rasteriser's work.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Upload(const Texture& texture, Texture::Rows rows) {
+  if (rows.first == rows.end) return;
+  const int width = texture.Size().x;
+  const int height = rows.end - rows.first;
+  const auto source = texture.GetImage().Pixels().subspan(rows.first * width, height * width);
+  std::vector<Pixel> pixels(source.begin(), source.end());
+  for (Pixel& pixel : pixels) {
+    if (pixel.a < 255) pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.data());
+  if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+struct Picture final : ContextCopy {
+  explicit Picture(const Texture& texture) {
+    Allocate(id, texture.Size(), texture.GetSampling());
+    texture.TakeChangedRows();
+    Upload(texture, {0, texture.Size().y});
+  }
+
+  TextureObject id;
+};
+
+void Attach(GLenum attachment, GLuint buffer, GLenum format, IVec2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+GLint Integer(GLenum name) {
+  GLint value = 0;
+  glGetIntegerv(name, &value);
+  return value;
+}
+
+}  // namespace
+
+void BindTexture(const Texture& texture, int unit) {
+  if (const auto* drawn = dynamic_cast<const RenderTexture*>(&texture)) {
+    const GLuint colours = Target::Of(*drawn).Colours();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, colours);
+    return;
+  }
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, CopyIn<Picture>(texture.Gpu(), texture).id);
+  Upload(texture, texture.TakeChangedRows());
+}
+
+Target::Target(const RenderTexture& texture) : size_(texture.Size()) {
+  // A widget may show the texture before its camera has drawn, in the midst of another target.
+  const GLint interrupted = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
+  glActiveTexture(GL_TEXTURE0 + kScratchUnit);
+  Allocate(colours_, size_, {});
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colours_, 0);
+  Clear(Colour(0));
+
+  int samples = std::min(texture.Samples(), Integer(GL_MAX_SAMPLES));
+  if (samples > 1) {
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.emplace());
+    Attach(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, size_, samples);
+  } else {
+    samples = 0;
+  }
+  Attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, size_, samples);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw FatalError("the graphics driver cannot draw {} by {} pixels", size_.x, size_.y);
+  }
+  Clear(Colour(0));
+  glBindFramebuffer(GL_FRAMEBUFFER, interrupted);
+}
+
+void Target::Bind() {
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? *multisampled_ : resolved_);
+  glViewport(0, 0, size_.x, size_.y);
+  unresolved_ = multisampled_.has_value();
+}
+
+void Target::Resolve() {
+  if (unresolved_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *multisampled_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    unresolved_ = false;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+}
+
+void Clear(std::optional<Colour> colour) {
+  GLboolean wroteDepths = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &wroteDepths);
+  glDepthMask(GL_TRUE);
+  if (colour) {
+    const Vec3 premultiplied = Vec3(*colour) * colour->a;
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, colour->a);
+  }
+  glClear(GL_DEPTH_BUFFER_BIT | (colour ? GL_COLOR_BUFFER_BIT : 0));
+  glDepthMask(wroteDepths);
+}
+
+}  // namespace dw::gl

@@ -1,0 +1,43 @@
+// Everything is drawn upside down, by GL's lights, so that the first row of a target is its top as
+// in any other texture. Only the last copy to the window turns it over.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/texture.h"
+
+namespace dw::gl {
+
+enum TextureUnit { kScratchUnit, kSceneryShadowUnit, kMovingShadowUnit, kFirstMaterialUnit };
+
+// Uploads whatever has changed.
+void BindTexture(const Texture& texture, int unit);
+
+class Target final : public ContextCopy {
+ public:
+  static Target& Of(const RenderTexture& texture) { return CopyIn<Target>(texture.Gpu(), texture); }
+  explicit Target(const RenderTexture& texture);
+
+  IVec2 Size() const { return size_; }
+  GLuint Colours() const { return colours_; }
+
+  // What follows is drawn into it.
+  void Bind();
+  // Brings the texture up to date with what was drawn, and makes it the framebuffer to read.
+  void Resolve();
+
+ private:
+  IVec2 size_;
+  TextureObject colours_;
+  FramebufferObject resolved_;
+  RenderbufferObject depths_;
+  RenderbufferObject samples_;
+  std::optional<FramebufferObject> multisampled_;
+  bool unresolved_ = false;
+};
+
+// Of the bound target. Without a colour only the depths are cleared.
+void Clear(std::optional<Colour> colour);
+
+}  // namespace dw::gl

@@ -1,0 +1,134 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include "engine/render/accumulation_blur.h"
+#include "engine/render/gl/list_painter.h"
+#include "engine/render/gl/scene_painter.h"
+#include "engine/render/screen.h"
+
+namespace dw {
+namespace {
+
+constexpr Colour kBlack{0, 0, 0, 1};
+
+// True when it had to be made anew.
+bool Fit(RenderTexturePtr& picture, IVec2 size, int samples = 1) {
+  size = glm::clamp(size, 1, Image::kLargestSide);
+  if (picture && picture->Size() == size && picture->Samples() == samples) return false;
+  picture = std::make_shared<RenderTexture>(size, samples);
+  return true;
+}
+
+bool CoversItsTarget(const Camera& camera) {
+  return camera.clear == ClearMode::Sky || camera.clear == ClearMode::Colour;
+}
+
+}  // namespace
+
+class Graphics::Implementation {
+ public:
+  const RenderTexturePtr& ScreenPicture() {
+    Fit(screen_, Screen::Size(), samples);
+    return screen_;
+  }
+
+  void Draw(Camera& camera) {
+    const RenderTexturePtr picture = camera.target ? camera.target : ScreenPicture();
+    gl::Target& target = gl::Target::Of(*picture);
+    scene_.Paint(camera, target);
+    if (auto* blur = camera.GetNode().Get<AccumulationBlur>(); blur && blur->IsRunning()) {
+      Blur(picture, *blur);
+    }
+    DrawOverlay(camera.overlay, target);
+    if (picture != screen_) target.Resolve();
+  }
+
+  void DrawOverlay(const Signal<DrawList&>& overlay, gl::Target& target) {
+    list_.Clear();
+    Guarded("an overlay", [&] { overlay.Emit(list_); });
+    lists_.Paint(list_, target);
+  }
+
+  gl::Device device;
+  int samples = 1;
+
+ private:
+  void Blur(const RenderTexturePtr& picture, AccumulationBlur& blur) {
+    const bool isFirst = Fit(blur.history, picture->Size());
+    if (blur.extraBlur && !isFirst) {
+      Fit(blur.softened, picture->Size() / 4);
+      lists_.Cover(*blur.softened, blur.history);
+      lists_.Cover(*blur.history, blur.softened);
+    }
+    const float kept = isFirst ? 0 : Clamp(blur.blurAmount, 0.f, AccumulationBlur::kMostBlur);
+    lists_.Cover(*blur.history, picture, 1 - kept);
+    lists_.Cover(*picture, blur.history);
+  }
+
+  gl::ScenePainter scene_{device};
+  gl::ListPainter lists_{device};
+  DrawList list_;
+  RenderTexturePtr screen_;
+};
+
+Graphics::Graphics() {
+  ++gl::contextEpoch;
+  implementation_ = std::make_unique<Implementation>();
+}
+
+Graphics::~Graphics() {
+  implementation_.reset();
+  ++gl::contextEpoch;
+}
+
+const std::string& Graphics::DeviceName() const { return implementation_->device.Name(); }
+bool Graphics::IsSoftware() const { return implementation_->device.IsSoftware(); }
+void Graphics::SetSamples(int samples) { implementation_->samples = samples; }
+FrameStats Graphics::Stats() const { return implementation_->device.stats; }
+void Graphics::Finish() { glFinish(); }
+
+void Graphics::DrawFrame() {
+  implementation_->device.stats = {};
+  gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
+  const std::vector<Camera*> cameras = Camera::All();
+  const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
+  if (first == cameras.end() || !CoversItsTarget(**first)) {
+    screen.Bind();
+    gl::Clear(kBlack);
+  }
+  for (Camera* camera : cameras) implementation_->Draw(*camera);
+  implementation_->DrawOverlay(ScreenOverlay(), screen);
+}
+
+void Graphics::Draw(Camera& camera) {
+  implementation_->device.stats = {};
+  implementation_->Draw(camera);
+}
+
+void Graphics::Show(IVec2 windowSize, IVec2 corner) {
+  gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
+  screen.Resolve();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const IVec2 size = screen.Size();
+  if (size != windowSize) gl::Clear(kBlack);
+  const IVec2 end = corner + size;
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, end.y, end.x, corner.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+Image Graphics::ReadScreen() { return Read(*implementation_->ScreenPicture()); }
+
+Image Graphics::Read(const RenderTexture& texture) {
+  gl::Target::Of(texture).Resolve();
+  Image image(texture.Size());
+  glReadPixels(0, 0, image.Size().x, image.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.Pixels().data());
+  for (Pixel& pixel : image.Pixels()) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    pixel = Pixel(glm::min(glm::uvec3(pixel) * 255u / unsigned{pixel.a}, 255u), pixel.a);
+  }
+  return image;
+}
+
+}  // namespace dw
