@@ -29,6 +29,9 @@ dw_dependency(stb stb)
 dw_dependency(toml tomlplusplus)
 dw_dependency(zip libzip)
 
+# SDL asks for -D_REENTRANT, which changes nothing but would bar the precompiled header.
+set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 # Recast ships no pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(dep::recast INTERFACE IMPORTED GLOBAL)

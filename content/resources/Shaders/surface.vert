@@ -70,6 +70,9 @@ vec3 fillOn(vec3 normal, vec3 toEye) {
   vec3 fill = mix(uBounce.rgb, uSkyFill.rgb, normal.y * .4 + .55);
   // Sunlit ground and walls throw warm light back onto whatever faces away from the sun.
   fill += uSunLight.rgb * .17 * max(-dot(normal.xz, uToSun.xz), 0.);
+#ifdef GROUND
+  fill *= vec3(1.08, 1, 1.12);  // shade on sand is violet, not grey
+#endif
   fill = fill * mix(.16, 1.08, aLight.x) + uLampLight.rgb * aLight.z;
 #ifdef FIGURE
   // A little more light and a bright rim lift a figure off the scenery behind it.

@@ -10,7 +10,9 @@ class AccumulationBlur : public Component {
  public:
   static constexpr float kMostBlur = 0.92f;
 
-  void Describe(Fields& fields) override { fields("blurAmount", blurAmount)("extraBlur", extraBlur); }
+  void Describe(Fields& fields) override {
+    fields("blurAmount", blurAmount)("extraBlur", extraBlur);
+  }
 
   float blurAmount = 0.8f;  // the share of the earlier frames, in [0, kMostBlur]
   bool extraBlur = false;   // they are also softened, through a picture a quarter the size

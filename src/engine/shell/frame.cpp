@@ -6,6 +6,7 @@
 #include "engine/base/main_thread.h"
 #include "engine/input/input.h"
 #include "engine/io/bundle.h"
+#include "engine/model/model.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
 
   RegisterAnimComponents();
   RegisterRenderComponents();
+  RegisterModelBuilder();
 }
 
 void StepFrame(double realSeconds, const std::function<void()>& draw) {

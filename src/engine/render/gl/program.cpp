@@ -16,16 +16,15 @@ struct Variants final : ContextCopy {
 };
 
 std::string Preamble(const Shader& shader, Features features) {
-  constexpr std::pair<Feature, std::string_view> kDefines[] = {
-      {kSkinned, "SKINNED"},
-      {kFourBones, "FOUR_BONES"},
-      {kFigure, "FIGURE"},
-      {kTextured, "TEXTURED"},
-      {kDetailed, "DETAILED"},
-      {kPixelShadows, "PIXEL_SHADOWS"},
-      {kSceneryShadows, "SCENERY_SHADOWS"},
-      {kMovingShadows, "MOVING_SHADOWS"},
-      {kMasked, "MASKED"}};
+  constexpr std::pair<Feature, std::string_view> kDefines[] = {{kSkinned, "SKINNED"},
+                                                               {kFourBones, "FOUR_BONES"},
+                                                               {kFigure, "FIGURE"},
+                                                               {kTextured, "TEXTURED"},
+                                                               {kDetailed, "DETAILED"},
+                                                               {kPixelShadows, "PIXEL_SHADOWS"},
+                                                               {kSceneryShadows, "SCENERY_SHADOWS"},
+                                                               {kMovingShadows, "MOVING_SHADOWS"},
+                                                               {kMasked, "MASKED"}};
   std::string text = "#version 300 es\nprecision highp float;\n";
   const auto define = [&](std::string_view name) { text += fmt::format("#define {}\n", name); };
   for (const std::string& name : shader.defines) define(name);
@@ -68,7 +67,9 @@ void SetUniform(GLint location, GLenum type, Vec4 value) {
 }  // namespace
 
 const Program& Program::For(const Shader& shader, Features features) {
-  return CopyIn<Variants>(shader.gpu).programs.try_emplace(features, shader, features).first->second;
+  return CopyIn<Variants>(shader.gpu)
+      .programs.try_emplace(features, shader, features)
+      .first->second;
 }
 
 Program::Program(const Shader& shader, Features features) : shader_(shader) {

@@ -29,7 +29,8 @@ void Upload(const Texture& texture, Texture::Rows rows) {
   const auto source = texture.GetImage().Pixels().subspan(rows.first * width, height * width);
   std::vector<Pixel> pixels(source.begin(), source.end());
   for (Pixel& pixel : pixels) {
-    if (pixel.a < 255) pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+    if (pixel.a < 255)
+      pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                   pixels.data());
