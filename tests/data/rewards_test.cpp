@@ -66,6 +66,7 @@ TEST_F(RewardsTest, AChestRollsWhenItsHoursArePastOnTheServer) {
       {-1, 0}, {1000000, 1000000}, {1086400, 1000000}, {-1, 1000000}, {1086401, 1086401}};
   for (const auto& [now, rolled] : checks) {
     ServerClock::lastFetched = [now = now] { return now; };
+    ServerClock::RealTimeWhenGetServeTime = Time::Real();
     BoxLoader::CheckShouldRefresh(1);
     EXPECT_EQ(BoxLoader::GetBoxRealtimeData().Of(BoxType::Bronze).RefreshTime, rolled) << now;
   }
