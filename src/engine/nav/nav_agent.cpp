@@ -11,6 +11,7 @@ constexpr float kSecondsToFullSpeed = 0.2f;
 constexpr float kLeastAcceleration = 12;
 // Over the last stretch it heeds nobody and goes straight, so it can reach a point beside another.
 constexpr float kLastStretch = 1;
+constexpr float kWidestOvershoot = 0.25f;  // past a corner, in a long frame
 constexpr float kArrived = 0.005f;
 constexpr float kLongestSlide = 1.5f;  // a node that was moved farther has jumped
 constexpr float kUnmoved = 1e-4f;
@@ -129,7 +130,8 @@ Vec3 NavAgent::Steer(const CrowdMember& self, float seconds) const {
     const Vec3 sideways = self.swerve - direction * glm::dot(self.swerve, direction);
     direction = Normalised(direction + ClampLength(sideways, kWidestSwerve));
   }
-  return MoveTowards(velocity_, direction * pace, change);
+  return ClampLength(MoveTowards(velocity_, direction * pace, change),
+                     (toCorner_ + kWidestOvershoot) / seconds);
 }
 
 void NavAgent::Move(const CrowdMember& self, float seconds) {

@@ -118,8 +118,7 @@ void Check(const NavTile& tile, size_t number) {
     throw Error("tile {} lies out of range", number);
   }
   for (size_t index = 0; index < count; ++index) {
-    const NavTile::Polygon& polygon = tile.polygons[index];
-    if (!IsSound(tile, polygon) || !IsSound(tile, tile.details[index], polygon.CornerCount())) {
+    if (!IsSound(tile, tile.polygons[index]) || !tile.HasSoundDetail(index)) {
       throw Error("polygon {} of tile {} is damaged", index, number);
     }
   }
@@ -129,6 +128,10 @@ void Check(const NavTile& tile, size_t number) {
 
 int NavTile::Polygon::CornerCount() const {
   return static_cast<int>(std::ranges::find(corners, kNone) - corners.begin());
+}
+
+bool NavTile::HasSoundDetail(size_t polygon) const {
+  return IsSound(*this, details[polygon], polygons[polygon].CornerCount());
 }
 
 NavFile NavFile::Read(std::string_view bytes) {

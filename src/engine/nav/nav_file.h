@@ -37,6 +37,8 @@ struct NavTile {
   std::vector<Detail> details;      // by polygon
   std::vector<Vec3> detailVertices;
   std::vector<glm::u8vec4> detailTriangles;  // three vertices, and which edges are the polygon's
+
+  bool HasSoundDetail(size_t polygon) const;
 };
 
 struct NavFile {

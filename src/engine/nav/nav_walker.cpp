@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kCornersAhead = 3;
 constexpr float kShortcutRange = 40;
+constexpr Vec3 kOverCrack{0.0015f, 0, 0.001f};
 // The corridor grows at its start when the walker is pushed off it.
 constexpr int kCorridorRoom = NavGraph::kLongestRoute + 64;
 
@@ -27,12 +28,24 @@ void NavWalker::Place(Vec3 position, int areas) {
   hasRoute_ = false;
 }
 
+bool NavWalker::CanStepTo(Vec3 goal) const {
+  Vec3 reached;
+  dtPolyRef visited = 0;
+  int count = 0;
+  graph_->Query().moveAlongSurface(corridor_.getFirstPoly(), &position_.x, &goal.x, &filter_,
+                                   &reached.x, &visited, &count, 1);
+  return reached == goal;
+}
+
 void NavWalker::Step(Vec3 step, float radius) {
-  const Vec3 goal = position_ + NavObstacle::Deflect(position_, step, radius);
+  Vec3 goal = position_ + NavObstacle::Deflect(position_, step, radius);
   if (!onMesh_) {
     position_ = goal;
     return;
   }
+
+  // Rounding leaves hairline cracks between tiles, and a step into one would end at some wall.
+  if (!CanStepTo(goal) && CanStepTo(goal + kOverCrack)) goal += kOverCrack;
 
   const NavSpot before = Spot();
   corridor_.movePosition(&goal.x, &graph_->Query(), &filter_);
@@ -51,6 +64,7 @@ void NavWalker::Step(Vec3 step, float radius) {
 void NavWalker::PlanRoute(Vec3 destination) {
   hasRoute_ = true;
   end_ = destination;
+  lastDirection_ = Vec3(0);
   if (!onMesh_) return;
 
   const int areas = filter_.getIncludeFlags();
@@ -66,6 +80,17 @@ void NavWalker::DropRoute() {
 }
 
 NavWalker::Heading NavWalker::LookAhead() {
+  Heading heading = FollowCorridor();
+  // Passing a corner on its other side winds the corridor round it, which leads back and forth.
+  if (glm::dot(heading.direction, lastDirection_) < 0) {
+    PlanRoute(end_);
+    heading = FollowCorridor();
+  }
+  lastDirection_ = heading.direction;
+  return heading;
+}
+
+NavWalker::Heading NavWalker::FollowCorridor() {
   std::array<Vec3, kCornersAhead> corners{end_};
   int count = 0;
   if (onMesh_) {

@@ -36,12 +36,15 @@ class NavWalker {
 
  private:
   NavSpot Spot() const { return {corridor_.getFirstPoly(), position_}; }
+  bool CanStepTo(Vec3 goal) const;
+  Heading FollowCorridor();
 
   std::shared_ptr<const NavGraph> graph_;
   dtPathCorridor corridor_;
   dtQueryFilter filter_;
   Vec3 position_{0};
   Vec3 end_{0};
+  Vec3 lastDirection_{0};
   bool onMesh_ = false;
   bool hasRoute_ = false;
 };

@@ -24,6 +24,22 @@ uint8_t VoxelArea(NavArea area) { return static_cast<uint8_t>(area) + 1; }
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+// A sliver can defeat the triangulation of its detail. A fan over its corners then serves.
+void MendDetail(NavTile& tile) {
+  for (size_t polygon = 0; polygon < tile.polygons.size(); ++polygon) {
+    if (tile.HasSoundDetail(polygon)) continue;
+    const uint32_t corners = tile.polygons[polygon].CornerCount();
+    const auto firstTriangle = static_cast<uint32_t>(tile.detailTriangles.size());
+    tile.details[polygon] = {tile.details[polygon].firstVertex, corners, firstTriangle,
+                             corners - 2};
+    for (uint32_t last = 2; last < corners; ++last) {
+      // Two bits an edge.
+      const int outerEdges = (last == 2) | 1 << 2 | (last + 1 == corners) << 4;
+      tile.detailTriangles.emplace_back(0, last - 1, last, outerEdges);
+    }
+  }
+}
+
 class TileBuilder {
  public:
   TileBuilder(Vec2 corner, std::span<const NavTriangle* const> triangles,
@@ -158,6 +174,7 @@ class TileBuilder {
     }
     // The detail comes one voxel higher still.
     for (Vec3& vertex : tile.detailVertices) vertex.y = TrueHeight(vertex - kUp * kVoxelHeight);
+    MendDetail(tile);
     return tile;
   }
 

@@ -1,6 +1,6 @@
 #include "engine/nav/nav_agent.h"
 
-#include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/scene/node.h"
@@ -52,6 +52,35 @@ TEST_F(NavAgentTest, ReachesItsDestinationWithoutOvershootAtAnySpeedAndFrameRate
     EXPECT_EQ(agent.Velocity(), Vec3(0));
     EXPECT_EQ(agent.GetNode().Rotation(), kNoRotation);
     Destroy(agent.GetNode());
+  }
+}
+
+TEST_F(NavAgentTest, NoTripThroughAThicketOfPostsGetsStuck) {
+  Random random(1);
+  const auto anywhere = [&] { return Vec3(random.Range(300, 340), 0, random.Range(400, 440)); };
+  NavGeometry thicket;
+  test::AddFloor(thicket, {{300, 400}, {340, 440}}, 0);
+  for (int post = 0; post < 80; ++post) {
+    const Vec3 at = anywhere();
+    test::AddFloor(thicket, {{at.x, at.z}, {at.x + 0.5f, at.z + 0.5f}}, 1);
+  }
+  thicket.seeds = {{300, 0, 400}};
+  const auto mesh = std::make_shared<NavMesh>(BuildNavMesh(thicket));
+  Node::Create("Thicket").Add<NavSurface>().mesh = mesh;
+
+  // The corners of polygons lie on the seams between tiles, where rounding is least kind.
+  const std::vector<Vec3> corners = mesh->Triangles();
+  NavAgent& agent = Spawn(anywhere());
+  agent.speed = 12;
+  for (int trip = 0; trip < 1000; ++trip) {
+    const size_t first = 3 * random.Below(static_cast<int>(corners.size() / 3));
+    const Vec3 goal = Lerp(corners[first], corners[first + 1], random.Value());
+    agent.SetDestination(goal);
+    const float frame = trip % 2 ? 0.1f : 1 / 60.f;
+    for (float time = 0; agent.HasDestination() && time < 12; time += frame) {
+      NavAgent::MoveAll(frame);
+    }
+    ASSERT_TRUE(Near(Flattened(Where(agent)), Flattened(goal), 0.02f)) << "trip " << trip;
   }
 }
 
