@@ -4,6 +4,7 @@
 
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
+#include "baker/sprites/sprites.h"
 #include "engine/base/error.h"
 
 namespace dw::baker {
@@ -17,6 +18,7 @@ constexpr const char* kUsage =
 Jobs AllJobs() {
   Jobs jobs;
   AddResourceJobs(jobs);
+  AddSpriteJobs(jobs);
   return jobs;
 }
 

@@ -145,7 +145,8 @@ class TemplateBuilder final : public StrictFieldContext {
     constexpr std::string_view kHandledElsewhere[] = {"name", "include", "with", "amend",
                                                       "children"};
     if (key == "position") {
-      node.SetLocalPosition(ReadAs<Vec3>(value));
+      const bool isFlat = value.IsArray() && value.AsArray().size() == 2;
+      node.SetLocalPosition(isFlat ? Vec3(ReadAs<Vec2>(value), 0) : ReadAs<Vec3>(value));
     } else if (key == "rotation") {
       node.SetLocalRotation(ReadAs<Quat>(value));
     } else if (key == "scale") {

@@ -5,8 +5,8 @@
 //     "name": "Door",
 //     "include": "Prefabs/Gate",     another template or a model, built into this node first
 //     "with": {"text": "Open"},      values for the included file's parameters
-//     "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,
-//     "layer": "Enemy",              of this node and all that it has below it so far
+//     "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,     z may be left out of a
+//     position "layer": "Enemy",              of this node and all that it has below it so far
 //     "active": false,
 //     "components": {
 //       "Label": {"style": "title", "text": "$text"},

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace dw {
 namespace {
@@ -35,6 +36,7 @@ void RegisterEngineComponents() {
   RegisterAnimComponents();
   RegisterRenderComponents();
   RegisterModelBuilder();
+  RegisterUiComponents();
 }
 
 void StepFrame(double realSeconds, const std::function<void()>& draw) {
@@ -45,6 +47,7 @@ void StepFrame(double realSeconds, const std::function<void()>& draw) {
   BundleRequest::PollAll();
   AudioSource::AdvanceAll(realSeconds);
   RunPostedTasks();
+  Ui::DeliverInput();
 
   Scene::RunStarts();
   RunFixedSteps();

@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/shell/frame.h"
+#include "engine/ui/panel.h"
 #include "sandbox/contact_sheet.h"
 #include "sandbox/studio.h"
 
@@ -21,8 +22,8 @@ void Run(const Arguments& arguments) {
   const IVec2 size = arguments.Size("--size", count == 1 ? Screen::kDefaultSize : IVec2(400, 300));
   Screen::SetSize(size);
   const Ref<Node> subject = OpenTemplate(arguments.Text("path")).Instantiate();
-  const bool hasCameras = !Camera::All().empty();
-  if (!hasCameras) {
+  const bool fillsScreen = !Camera::All().empty() || !Panel::AllRunning().empty();
+  if (!fillsScreen) {
     studio.AddFloor(std::min(BoundsOf(*subject).low.y, 0.f));
     Studio::CastShadow(*subject);
   }
@@ -36,22 +37,23 @@ void Run(const Arguments& arguments) {
       elapsed += kFrameSeconds;
     } while (elapsed + kFrameSeconds / 2 < seconds * picture / count);
     sheet.Add(
-        hasCameras ? studio.ShootScreen(size) : studio.Shoot(ViewOf(*subject, arguments, size)),
+        fillsScreen ? studio.ShootScreen(size) : studio.Shoot(ViewOf(*subject, arguments, size)),
         count == 1 ? "" : fmt::format("{:.2f}", elapsed));
   }
   sheet.Save(arguments);
 }
 
-const Registration registration({"template",
-                                 "A template as it runs, through its own cameras if it has any",
-                                 {{"path", "A resource path without its extension, or a file"},
-                                  {"--seconds", "How long it runs [0.5]"},
-                                  {"--frames", "How many pictures are taken in that time [1]"},
-                                  {"--yaw", "Where it is seen from; 0 is the front [30]"},
-                                  {"--eye", "x,y,z, instead of a yaw"},
-                                  {"--target", "x,y,z"},
-                                  {"--size", "WxH of each picture"}},
-                                 Run});
+const Registration registration(
+    {"template",
+     "A template as it runs, through its own cameras or panels if it has any",
+     {{"path", "A resource path without its extension, or a file"},
+      {"--seconds", "How long it runs [0.5]"},
+      {"--frames", "How many pictures are taken in that time [1]"},
+      {"--yaw", "Where it is seen from; 0 is the front [30]"},
+      {"--eye", "x,y,z, instead of a yaw"},
+      {"--target", "x,y,z"},
+      {"--size", "WxH of each picture"}},
+     Run});
 
 }  // namespace
 }  // namespace dw::sandbox

@@ -1,0 +1,48 @@
+#include "engine/ui/atlas.h"
+
+#include <map>
+
+namespace dw {
+namespace {
+
+using Index = std::map<std::string, SpriteInfo, std::less<>>;
+
+Index LoadIndex() {
+  Index index;
+  const Json entries = Asset::Get("Sprites/index.json").ReadJson();
+  for (const auto& [name, entry] : entries.AsObject()) {
+    ReadJsonStrictly(index[name], entry);
+    index[name].name = name;
+  }
+  return index;
+}
+
+}  // namespace
+
+const SpriteInfo* SpriteInfo::Find(std::string_view name) {
+  static const Index index = LoadIndex();
+  const auto found = index.find(name);
+  return found == index.end() ? nullptr : &found->second;
+}
+
+const SpriteInfo& SpriteInfo::Named(std::string_view name) {
+  if (const SpriteInfo* sprite = Find(name)) return *sprite;
+  throw Error("there is no sprite '{}'", name);
+}
+
+void SpriteInfo::Describe(Fields& fields) {
+  fields("page", page)("topLeft", topLeft)("bottomRight", bottomRight)("size", size);
+  fields("borders", borders)("tile", tile);
+}
+
+const TexturePtr& SpriteInfo::Page() const {
+  if (!loadedPage) loadedPage = Texture::Load(page, nullptr, {.mipmaps = true});
+  return loadedPage;
+}
+
+void FieldTraits<const SpriteInfo*>::Read(const SpriteInfo*& sprite, const Json& json,
+                                          FieldContext&) {
+  sprite = json.IsNull() || json.AsString().empty() ? nullptr : &SpriteInfo::Named(json.AsString());
+}
+
+}  // namespace dw

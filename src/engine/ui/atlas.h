@@ -1,0 +1,36 @@
+// The sprites that the baker packs from content/sprites, by the names of their files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace dw {
+
+struct SpriteInfo {
+  // Find gives null for a name that no sprite has, and Named throws an Error.
+  static const SpriteInfo* Find(std::string_view name);
+  static const SpriteInfo& Named(std::string_view name);
+
+  void Describe(Fields& fields);
+  // Loaded when first asked for, and kept.
+  const TexturePtr& Page() const;
+
+  std::string name;
+  std::string page;
+  Vec2 topLeft{0};  // on the page
+  Vec2 bottomRight{0};
+  Vec2 size{0};     // native, in units
+  Vec4 borders{0};  // left, bottom, right, top; they keep their width when it is stretched
+  float tile = 0;   // the length of a pattern that repeats between the borders
+  mutable TexturePtr loadedPage;
+};
+
+// A sprite's name; empty or null for none.
+template <>
+struct FieldTraits<const SpriteInfo*> {
+  static void Read(const SpriteInfo*& sprite, const Json& json, FieldContext& context);
+};
+
+}  // namespace dw

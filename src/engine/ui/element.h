@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace dw {
+
+class Camera;
+class Painter;
+struct SpriteInfo;
+
+constexpr Rect kEverywhere{Vec2(-kInfinity), Vec2(kInfinity)};
+constexpr Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
+
+// Whose interface something is, which decides when it may be touched.
+enum class UiLayer { Window, Canvas, Sheet };
+
+// What a node takes from the elements on it and above it.
+struct Placement {
+  int depth = 0;
+  UiLayer layer = UiLayer::Window;
+  Rect clip = kEverywhere;  // in units
+  Vec2 clipSoftness{0};
+  float alpha = 1;
+  Colour tint = kWhite;
+  const Camera* worldCamera = nullptr;
+
+  // Only the picture is moved, to point * zoom + shift: nodes and touch areas stay put.
+  float zoom = 1;
+  Vec2 shift{0};
+  // Stands in for the sprite of this one node.
+  const SpriteInfo* face = nullptr;
+};
+
+// A component that has a place in the order of drawing and touching.
+class UiElement : public Component {
+ public:
+  // Adds its part to what its node and all below it take. Called on disabled elements too.
+  virtual void Affect(Placement&) const {}
+  virtual void Paint(Painter&) {}
+};
+
+struct StackedElement {
+  UiElement* element;
+  Placement placement;
+};
+
+// Every running element under a Panel, from the bottom to the top.
+std::vector<StackedElement> StackElements();
+Placement PlacementOf(const Node& node);
+
+// The upright box around a rectangle of one node, in the world or in another node's space.
+Rect BoundsOf(const Rect& local, const Node& node, const Node* space = nullptr);
+Rect Union(const Rect& a, const Rect& b);
+
+}  // namespace dw

@@ -1,0 +1,155 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/ui/painter.h"
+
+namespace dw {
+namespace {
+
+constexpr Colour kShadow{0, 0, 0, 0.4f};
+constexpr Colour kShine{1, 0.95f, 0.8f, 0.75f};
+constexpr float kShineWidth = 0.12f;  // of the way that it travels
+constexpr Vec2 kShineDirection{0.92f, -0.39f};
+
+// A stretch of a sprite along one axis: where it is shown, and what share of the sprite it is.
+struct Slice {
+  float from, to;
+  float sourceFrom, sourceTo;
+};
+
+struct SliceRule {
+  float native, lowBorder, highBorder, tile, scale;
+};
+
+void CutIntoSlices(float from, float to, const SliceRule& rule, std::vector<Slice>& slices) {
+  slices.clear();
+  const float start = from + rule.lowBorder * rule.scale;
+  const float length = to - rule.highBorder * rule.scale - start;
+  const float sourceStart = rule.lowBorder / rule.native;
+  const float sourceLength = rule.native - rule.lowBorder - rule.highBorder;
+  if (rule.lowBorder > 0) slices.push_back({from, start, 0, sourceStart});
+
+  if (rule.tile > 0 && length > 0) {
+    // A whole number of patterns, stretched a little, in runs as long as the sprite's own.
+    const int patterns = std::max(1, RoundToInt(length / rule.scale / rule.tile));
+    const int run = std::max(1, static_cast<int>(sourceLength / rule.tile));
+    for (int first = 0; first < patterns; first += run) {
+      const int end = std::min(first + run, patterns);
+      slices.push_back({start + length * first / patterns, start + length * end / patterns,
+                        sourceStart, sourceStart + (end - first) * rule.tile / rule.native});
+    }
+  } else if (length > 0) {
+    slices.push_back({start, start + length, sourceStart, 1 - rule.highBorder / rule.native});
+  }
+  if (rule.highBorder > 0) {
+    slices.push_back({start + length, to, 1 - rule.highBorder / rule.native, 1});
+  }
+}
+
+Rect Fitted(Rect area, Vec2 proportions) {
+  const Vec2 room = area.Size() / proportions;
+  const Vec2 half = proportions * std::min(room.x, room.y) / 2.f;
+  return {area.Centre() - half, area.Centre() + half};
+}
+
+}  // namespace
+
+void Sprite::Describe(Fields& fields) {
+  Widget::Describe(fields);
+  fields("sprite", sprite_)("fill", fill)("fillAmount", fillAmount_)("flipX", flipX);
+  fields("flipY", flipY)("fit", fit)("borderScale", borderScale)("shadowOffset", shadowOffset);
+  fields("shine", shine)("material", material);
+}
+
+const std::string& Sprite::SpriteName() const {
+  static const std::string none;
+  return sprite_ ? sprite_->name : none;
+}
+
+void Sprite::SetSprite(std::string_view name) {
+  sprite_ = name.empty() ? nullptr : &SpriteInfo::Named(name);
+}
+
+void Sprite::Paint(Painter& painter) {
+  const SpriteInfo* face = painter.GetPlacement().face;
+  const SpriteInfo* sprite = face && GetNode().Get<Sprite>() == this ? face : sprite_;
+  if (!sprite || fillAmount_ <= 0) return;
+  const Rect area = fit ? Fitted(LocalRect(), sprite->size) : LocalRect();
+  if (!painter.IsInView(area)) return;
+
+  painter.Use({sprite->Page(), material});
+  if (shadowOffset != Vec2(0)) {
+    PaintFilled(painter, *sprite, {area.low + shadowOffset, area.high + shadowOffset},
+                kShadow * GetColour());
+  }
+  PaintFilled(painter, *sprite, area, GetColour());
+  if (shine > 0 && shine < 1) PaintShine(painter, *sprite, area);
+}
+
+void Sprite::PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area,
+                         Colour colour) const {
+  const auto paintWithin = [&](std::initializer_list<Cut> cuts) {
+    painter.SetCuts(cuts);
+    PaintSlices(painter, sprite, area, colour);
+  };
+  if (fillAmount_ >= 1) return paintWithin({});
+
+  const Vec2 centre = area.Centre();
+  if (fill < FillDirection::Clockwise) {
+    constexpr Vec2 kGrowth[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const Vec2 growth = kGrowth[static_cast<int>(fill)];
+    return paintWithin(
+        {Cut::Through(centre + growth * area.Size() * (fillAmount_ - 0.5f), -growth)});
+  }
+
+  // Each half of the turn is a convex wedge.
+  const float side = fill == FillDirection::Clockwise ? 1 : -1;
+  const float angle = fillAmount_ * kTau;
+  const Cut hand = Cut::Through(centre, {-side * std::cos(angle), std::sin(angle)});
+  const Cut firstHalf = Cut::Through(centre, {side, 0});
+  if (fillAmount_ <= 0.5f) return paintWithin({firstHalf, hand});
+  paintWithin({firstHalf});
+  paintWithin({Cut::Through(centre, {-side, 0}), hand});
+}
+
+void Sprite::PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area,
+                         Colour colour) const {
+  // Borders that would meet shrink, all four alike.
+  const Vec4 borders = sprite.borders;
+  const Vec2 room =
+      area.Size() / glm::max(Vec2(borders.x + borders.z, borders.y + borders.w), 1e-3f);
+  const float scale = std::min({borderScale, room.x, room.y});
+  if (scale <= 0) return;
+
+  static std::vector<Slice> columns, rows;
+  CutIntoSlices(area.low.x, area.high.x, {sprite.size.x, borders.x, borders.z, sprite.tile, scale},
+                columns);
+  CutIntoSlices(area.low.y, area.high.y, {sprite.size.y, borders.y, borders.w, sprite.tile, scale},
+                rows);
+
+  const auto shown = [&](float x, float y) {
+    return Vec2(flipX ? area.low.x + area.high.x - x : x, flipY ? area.low.y + area.high.y - y : y);
+  };
+  const auto source = [&](float x, float y) {
+    return glm::mix(sprite.topLeft, sprite.bottomRight, Vec2(x, 1 - y));
+  };
+  for (const Slice& row : rows) {
+    for (const Slice& column : columns) {
+      painter.Quad(
+          {shown(column.from, row.from), shown(column.to, row.to)},
+          {source(column.sourceFrom, row.sourceFrom), source(column.sourceTo, row.sourceTo)},
+          colour);
+    }
+  }
+}
+
+void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) const {
+  const float way = glm::dot(area.Size(), glm::abs(kShineDirection));
+  const float width = way * kShineWidth;
+  const Vec2 middle = area.Centre() + kShineDirection * (way + 2 * width) * (shine - 0.5f);
+  painter.Use({sprite.Page(), Material::Load("SpriteAdditive")});
+  painter.SetCuts({Cut::Through(middle - kShineDirection * width, kShineDirection, width),
+                   Cut::Through(middle + kShineDirection * width, -kShineDirection, width)});
+  PaintSlices(painter, sprite, area, kShine);
+}
+
+}  // namespace dw

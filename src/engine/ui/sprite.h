@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/widget.h"
+
+namespace dw {
+
+// The way in which a fill grows. The round ones start at the top.
+NAMED_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
+
+// Shows a sprite of the atlas, nine-sliced if its file notes borders.
+class Sprite : public Widget {
+ public:
+  void Describe(Fields& fields) override;
+  void Paint(Painter& painter) override;
+  Vec2 Size() const override { return SizeFrom(NativeSize()); }
+
+  const std::string& SpriteName() const;
+  // An empty name shows nothing; an unknown one throws an Error.
+  void SetSprite(std::string_view name);
+  Vec2 NativeSize() const { return sprite_ ? sprite_->size : Vec2(0); }
+  void MakeNativeSize() { SetSize(NativeSize()); }
+
+  float FillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+
+  FillDirection fill = FillDirection::Right;
+  bool flipX = false;
+  bool flipY = false;
+  bool fit = false;  // keeps its proportions, as large as they allow within its size
+  float borderScale = 1;
+  Vec2 shadowOffset{0};  // a dark copy lies under it, this far off
+  // A slanting band of light, which enters at the left at 0 and has left at 1.
+  float shine = 0;
+  MaterialPtr material;  // null is plain
+
+ private:
+  void PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
+  void PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
+  void PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) const;
+
+  const SpriteInfo* sprite_ = nullptr;
+  float fillAmount_ = 1;
+};
+
+}  // namespace dw

@@ -1,0 +1,110 @@
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/debug_gui.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace dw::test {
+namespace {
+
+class Painting : public UiTest {
+ protected:
+  static DrawList Painted() {
+    DrawList list;
+    Ui::Paint(list);
+    return list;
+  }
+
+  // The painted area in square units, each part counted by its alpha.
+  static float Ink() {
+    const DrawList list = Painted();
+    float ink = 0;
+    for (size_t i = 0; i < list.Indices().size(); i += 3) {
+      const auto corner = [&](int k) { return list.Vertices()[list.Indices()[i + k]]; };
+      const glm::mat2 sides(corner(1).position - corner(0).position,
+                            corner(2).position - corner(0).position);
+      const float alpha = (corner(0).colour.a + corner(1).colour.a + corner(2).colour.a) / 765.f;
+      ink += std::abs(glm::determinant(sides)) / 2 * alpha;
+    }
+    return ink / (Ui::PixelsPerUnit() * Ui::PixelsPerUnit());
+  }
+};
+
+TEST_F(Painting, SlicesFillsClipsAndAlphaCoverWhatTheyShould) {
+  const struct {
+    const char* panel;
+    const char* sprite;
+    float ink;
+  } cases[] = {{"", R"("sprite": "panel-leather")", 10000},
+               {"", R"("sprite": "panel-wood", "borderScale": 3, "flipX": true)", 10000},
+               {"", R"("sprite": "icon-rifle", "fit": true)", 5000},
+               {"", R"("sprite": "bar-fill", "fillAmount": 0.3)", 3000},
+               {"", R"("sprite": "white", "fill": "Clockwise", "fillAmount": 0.125)", 1250},
+               {"", R"("sprite": "white", "fill": "Anticlockwise", "fillAmount": 0.875)", 8750},
+               {R"("alpha": 0.5)", R"("sprite": "white", "alpha": 0.4)", 2000},
+               {R"("clipSize": [40, 500])", R"("sprite": "card")", 4000},
+               {R"("clipSize": [40, 500], "clipSoftness": [10, 0])", R"("sprite": "white")", 3000}};
+  for (const auto& [panel, sprite, ink] : cases) {
+    Build(fmt::format(R"({{"components": {{"Panel": {{{}}}}}, "children": [
+      {{"components": {{"Sprite": {{"size": 100, {}}}}}}}]}})",
+                      panel, sprite));
+    EXPECT_NEAR(Ink(), ink, 1) << panel << sprite;
+    Destroy(root_);
+  }
+}
+
+TEST_F(Painting, NeighboursShareBatchesButOverlapsKeepTheirOrder) {
+  Build(R"({"name": "A", "include": "Widgets/Button", "with": {"text": "Yes"}},
+           {"name": "B", "include": "Widgets/Button", "with": {"text": "No"}, "position": [200, 0]})");
+  EXPECT_EQ(Painted().Batches().size(), 2u);
+  Named("B").SetLocalPosition({20, 0, 0});
+  EXPECT_EQ(Painted().Batches().size(), 4u);
+}
+
+TEST_F(Painting, AButtonsLooksLeaveItsSpriteAndNodeAlone) {
+  Build(R"({"name": "B", "components": {"Sprite": {"sprite": "white", "size": 100},
+            "Button": {"pressed": {"sprite": "disc", "scale": 0.5}}}})");
+  const auto shows = [](const char* name) {
+    return Painted().Vertices()[0].uv.x == SpriteInfo::Named(name).topLeft.x;
+  };
+  Down({0, 0});
+  Get<Button>("B").SetNormalSprite("glow");
+  StepSeconds(1);
+  EXPECT_TRUE(shows("disc"));
+  EXPECT_NEAR(Ink(), 2500, 1);
+  EXPECT_EQ(Named("B").LocalScale(), Vec3(1));
+  Up();
+  EXPECT_TRUE(shows("glow"));
+}
+
+TEST_F(Painting, APanelInTheWorldShrinksWithDistanceAndIsUnseenFromBehind) {
+  Build(R"({"name": "Eye", "components": {"Camera": {"fieldOfView": 90}}},
+           {"name": "Bar", "position": [0, 0, 24],
+            "components": {"Panel": {}, "Sprite": {"sprite": "white", "size": 1}}})");
+  Get<Panel>("Bar").SetWorldCamera(&Get<Camera>("Eye"));
+  EXPECT_NEAR(Ink(), 100, 0.1f);
+  Named("Bar").SetLocalPosition({0, 0, -24});
+  EXPECT_EQ(Ink(), 0);
+}
+
+TEST_F(Painting, TheDebugOverlaysButtonTakesATap) {
+  Build("");
+  int clicks = 0;
+  DebugGui::Drawing().Connect(*root_, [&](DebugGui& gui) {
+    const DebugGui::Line lines[] = {{"100% ready"}};
+    gui.TextArea({200, 0, 100, 100}, lines);
+    clicks += gui.Button({20, 40, 80, 20}, "Go");
+  });
+  DrawList list;
+  for (int frame = 0; frame < 6; ++frame) {
+    if (frame == 2) Input::FingerDown(0, {60, Screen::Height() - 50});
+    if (frame == 2) Input::FingerUp(0);
+    StepFrames();
+    DebugGui::Paint(list);
+  }
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(list.Batches().empty());
+}
+
+}  // namespace
+}  // namespace dw::test

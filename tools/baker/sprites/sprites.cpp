@@ -1,0 +1,187 @@
+#include "baker/sprites/sprites.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "baker/sprites/bitmap.h"
+#include "engine/base/fields.h"
+#include "engine/base/text.h"
+
+namespace dw::baker {
+namespace {
+
+constexpr const char* kFolder = "content/sprites";
+constexpr float kPixelsPerUnit = 3;
+constexpr IVec2 kLargestPage{2560, 2048};  // a strip across the whole screen fits
+// Around every sprite, and the grid that sprites lie on: three halvings mix no neighbours.
+constexpr int kMargin = 8;
+
+constexpr std::pair<const char*, const char*> kFonts[] = {
+    {"Title", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf"},
+    {"Text", "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf"}};
+
+struct Drawing {
+  IVec2 Footprint() const { return (bitmap.size + 3 * kMargin - 1) / kMargin * kMargin; }
+
+  std::filesystem::path path;
+  SpriteBitmap bitmap;
+  Vec2 size{0};
+  Vec4 borders{0};  // left, bottom, right, top
+  float tile = 0;
+  IVec2 corner{0};
+};
+
+struct Page {
+  // Puts it on the first shelf with room. Drawings come tallest first.
+  bool Place(Drawing& drawing) {
+    const IVec2 footprint = drawing.Footprint();
+    auto shelf = std::ranges::find_if(
+        shelfEnds, [&](IVec2 end) { return end.x + footprint.x <= kLargestPage.x; });
+    if (shelf == shelfEnds.end()) {
+      if (footprint.x > kLargestPage.x || size.y + footprint.y > kLargestPage.y) return false;
+      shelf = shelfEnds.insert(shelf, {0, size.y});
+    }
+    drawing.corner = *shelf + kMargin;
+    size = glm::max(size, *shelf + footprint);
+    shelf->x += footprint.x;
+    drawings.push_back(&drawing);
+    return true;
+  }
+
+  std::string File() const { return fmt::format("Resources/{}.png", name); }
+
+  std::filesystem::path folder;
+  std::string name;
+  IVec2 size{0};
+  std::vector<IVec2> shelfEnds;
+  std::vector<const Drawing*> drawings;
+};
+
+// The words that follow `heading`, up to the end of its sentence.
+std::vector<std::string_view> Note(std::string_view svg, std::string_view heading) {
+  const size_t start = svg.find(heading);
+  if (start == std::string_view::npos) return {};
+  const std::string_view rest = svg.substr(start + heading.size());
+  return Split(Trim(rest.substr(0, std::min(rest.find(". "), rest.find("-->")))), ' ');
+}
+
+float NotedNumber(std::string_view svg, std::string_view heading, float otherwise) {
+  const std::vector<std::string_view> words = Note(svg, heading);
+  if (words.empty()) return otherwise;
+  const std::optional<float> number = ParseNumber<float>(words[0]);
+  if (!number || *number <= 0) throw Error("expected a positive number after '{}'", heading);
+  return *number;
+}
+
+Vec4 NotedBorders(std::string_view svg) {
+  constexpr std::string_view kSides[] = {"left", "bottom", "right", "top"};
+  Vec4 borders{0};
+  float width = 0;
+  for (std::string_view word : Note(svg, "Nine-slice borders:")) {
+    if (word.ends_with(',')) word.remove_suffix(1);
+    if (const std::optional<float> number = ParseNumber<float>(word)) {
+      width = *number;
+    } else if (const auto side = std::ranges::find(kSides, word); side != std::end(kSides)) {
+      borders[static_cast<int>(side - kSides)] = width;
+    } else if (word != "and") {
+      throw Error("'{}' is neither a width nor a side of the nine-slice borders", word);
+    }
+  }
+  return borders;
+}
+
+void Draw(Drawing& drawing, std::string_view svg) {
+  const float density = NotedNumber(svg, "Pixels per unit:", kPixelsPerUnit);
+  drawing.bitmap = SpriteBitmap::FromSvg(svg, density);
+  drawing.size = Vec2(drawing.bitmap.size) / density;
+  drawing.tile = NotedNumber(svg, "repeats every", 0);
+  const Vec4 borders = drawing.borders = NotedBorders(svg);
+  if (borders.x + borders.z >= drawing.size.x || borders.y + borders.w >= drawing.size.y) {
+    throw Error("its nine-slice borders leave no middle");
+  }
+}
+
+std::vector<Page> Pack(std::vector<Drawing>& drawings) {
+  std::ranges::stable_sort(drawings, std::greater(),
+                           [](const Drawing& drawing) { return drawing.bitmap.size.y; });
+  std::vector<Page> pages;
+  for (Drawing& drawing : drawings) {
+    const std::filesystem::path folder = drawing.path.parent_path();
+    const auto takesIt = [&](Page& page) { return page.folder == folder && page.Place(drawing); };
+    if (std::ranges::any_of(pages, takesIt)) continue;
+    const auto number = std::ranges::count(pages, folder, &Page::folder);
+    pages.push_back({folder, fmt::format("Sprites/{}{}", folder.string(), number)});
+    if (!pages.back().Place(drawing)) {
+      throw Error("{}: too large for a page; note fewer pixels per unit", drawing.path.string());
+    }
+  }
+  return pages;
+}
+
+Json IndexOf(const std::vector<Page>& pages) {
+  Json index = Json::Object();
+  for (const Page& page : pages) {
+    for (const Drawing* drawing : page.drawings) {
+      Json& entry = index[drawing->path.stem().string()];
+      if (!entry.IsNull()) throw Error("{}: another sprite has this name", drawing->path.string());
+      const Vec2 topLeft = Vec2(drawing->corner) / Vec2(page.size);
+      const Vec2 bottomRight = Vec2(drawing->corner + drawing->bitmap.size) / Vec2(page.size);
+      entry = Json::Object{{"page", page.name},
+                           {"topLeft", WriteField(topLeft)},
+                           {"bottomRight", WriteField(bottomRight)},
+                           {"size", WriteField(drawing->size)},
+                           {"borders", WriteField(drawing->borders)},
+                           {"tile", drawing->tile}};
+    }
+  }
+  return index;
+}
+
+Files CopyFonts(const JobInputs& inputs) {
+  Files files;
+  for (const auto& [name, file] : kFonts) {
+    const Files found = inputs.Sources(file);
+    if (found.empty()) throw Error("{} is not installed", file);
+    files[fmt::format("Resources/Fonts/{}.otf", name)] = found.begin()->second;
+  }
+  return files;
+}
+
+}  // namespace
+
+Files BakeSprites(const Files& sources) {
+  std::vector<Drawing> drawings;
+  for (const auto& [path, svg] : sources) {
+    if (path.ends_with(".svg")) drawings.push_back({.path = path, .bitmap = SpriteBitmap()});
+  }
+  ParallelFor(std::ssize(drawings), [&](int i) {
+    try {
+      Draw(drawings[i], sources.at(drawings[i].path));
+    } catch (const Error& error) {
+      throw Error("{}: {}", drawings[i].path.string(), error.what());
+    }
+  });
+
+  const std::vector<Page> pages = Pack(drawings);
+  Files files{{"Resources/Sprites/index.json", IndexOf(pages).Dump()}};
+  for (const Page& page : pages) files[page.File()];
+  ParallelFor(std::ssize(pages), [&](int i) {
+    SpriteBitmap sheet(pages[i].size);
+    for (const Drawing* drawing : pages[i].drawings) {
+      sheet.Paste(drawing->bitmap, drawing->corner, kMargin);
+    }
+    files.at(pages[i].File()) = sheet.ToPng();
+  });
+  return files;
+}
+
+void AddSpriteJobs(Jobs& jobs) {
+  jobs.push_back({.name = "sprites",
+                  .run = [](const JobInputs& in) { return BakeSprites(in.Sources(kFolder)); },
+                  .sources = {kFolder}});
+  Job fonts{.name = "fonts", .run = CopyFonts};
+  for (const auto& [name, file] : kFonts) fonts.sources.push_back(file);
+  jobs.push_back(std::move(fonts));
+}
+
+}  // namespace dw::baker
