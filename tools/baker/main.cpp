@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "baker/cast/cast.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
 #include "baker/sprites/sprites.h"
@@ -19,6 +20,7 @@ Jobs AllJobs() {
   Jobs jobs;
   AddResourceJobs(jobs);
   AddSpriteJobs(jobs);
+  AddCastJobs(jobs);
   return jobs;
 }
 

@@ -1,0 +1,32 @@
+#include "baker/cast/cast.h"
+
+#include "baker/cast/human_clips/human_clips.h"
+#include "baker/cast/people/people.h"
+#include "baker/rig/bundles.h"
+
+namespace dw::baker {
+namespace {
+
+void AddDatabaseJob(Jobs& jobs) {
+  std::vector<std::string> makers;
+  for (const Job& job : jobs) {
+    if (job.name.starts_with(kElementJobPrefix)) makers.push_back(job.name);
+  }
+  auto listElements = [makers](const JobInputs& inputs) {
+    Files files;
+    for (const std::string& maker : makers) files.merge(inputs.OutputOf(maker));
+    return ElementDatabaseBundle(files);
+  };
+  jobs.push_back({.name = "cast/database", .run = listElements, .needs = makers});
+}
+
+}  // namespace
+
+void AddCastJobs(Jobs& jobs) {
+  AddPeopleJobs(jobs);
+  AddHumanClipJobs(jobs);
+
+  AddDatabaseJob(jobs);
+}
+
+}  // namespace dw::baker
