@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "baker/cast/cast.h"
+#include "baker/places/village/village.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
+#include "baker/scenery/textures.h"
+#include "baker/scenes/scenes.h"
 #include "baker/sprites/sprites.h"
 #include "engine/base/error.h"
 
@@ -21,6 +24,9 @@ Jobs AllJobs() {
   AddResourceJobs(jobs);
   AddSpriteJobs(jobs);
   AddCastJobs(jobs);
+  AddSceneryTextureJobs(jobs);
+  AddVillageJob(jobs);
+  AddSceneJobs(jobs);  // after every place
   return jobs;
 }
 

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "baker/places/markers.h"
+#include "baker/places/place.h"
+#include "baker/places/walking.h"
+#include "baker/scenery/props.h"
+#include "engine/base/error.h"
+#include "engine/scene/template.h"
+
+namespace dw::baker {
+namespace {
+
+using markers::Exit;
+
+// A slope that rises to the east, bounded 15 m around the origin.
+Layout Hillside() {
+  Layout layout;
+  layout.SetTerrain({.area = {{-20, -20}, {20, 20}},
+                     .height = [](Vec2 p) { return p.x * .1f + .3f * Patches(p, 5, 1); },
+                     .soil = [](Vec2) { return palette::kSand; },
+                     .soilMapSize = 32});
+  layout.bound = Oblong({0, 0}, {30, 30});
+  Exit(layout, SceneInOutType::ToCanyon, {{0, -8}, 30});
+  return layout;
+}
+
+SettledMarkers Settle(const Layout& layout) {
+  const Shape collision = CollisionOf(layout);
+  return SettleMarkers(layout, NavMesh(NavMeshOf(layout, collision)), collision);
+}
+
+TEST(Path, FindsTheSameFootAsASearchOfEveryPoint) {
+  const Path path{{0, 0}, {40, 5}, {45, 40}, {5, 12}, {-30, 50}};
+  const Outline points = path.Points(.05f);
+  Dice dice{1};
+  for (int i = 0; i < 200; ++i) {
+    const Vec2 point{dice(-50, 70), dice(-20, 70)};
+    float nearest = kInfinity;
+    for (const Vec2& other : points) nearest = std::min(nearest, distance(point, other));
+    EXPECT_NEAR(path.Distance(point), nearest, .03f);
+  }
+  EXPECT_TRUE(path.Nearest(path.At(20, 2)).onRight);
+  EXPECT_NEAR(path.Nearest(path.At(20, -2)).along, 20, .3f);
+}
+
+TEST(Places, MarkersAndLightReachTheLoadedTemplate) {
+  Layout layout = Hillside();
+  markers::Post(layout, ScenePosType::NV_Blacksmith, {{8, 3}, 90});
+  layout.Place({.lamps = {{kY * 2.f}}}, {-4, 0, 4});
+  layout.objects.push_back({.name = "Fence",
+                            .piece = props::Barrel(),
+                            .shown = false,
+                            .wall = layout.Along({{0, 0}, {5, 0}}, 3)});
+  const Files files = BakePlace("Test", layout, Quality::Final);
+  Node& place = Template::Load("Places/Test", MemoryAssets("baked", files)).Instantiate();
+
+  const Node& stand = *place.Find("Posts/NV_Blacksmith/PlayerTrans");
+  EXPECT_LT(distance(stand.Position(), layout.Resolve({10.5f, 3})), .2f);
+  EXPECT_LT(Angle(stand.Forward(), -kX), .1f);
+  EXPECT_TRUE(NavSurface::Current()
+                  .FindPath(place.Find("Exits/ToCanyon")->Position(), stand.Position())
+                  .complete);
+  EXPECT_FALSE(place.Find("Objects/Fence/Wall1")->IsLive());
+  EXPECT_GT(Environment::Current()->Probe({-4, 1, 4}).strength, .5f);
+  EXPECT_EQ(files, BakePlace("Test", layout, Quality::Final));
+}
+
+TEST(Places, MarkersThatCannotBeWalkedToFailTheBake) {
+  Layout layout = Hillside();
+  Outline pen = Oblong({6, 6}, {6, 6});
+  pen.push_back(pen.front());
+  layout.Add(props::Fence(layout.Along(pen, 2)));
+  layout.MarkStand("Penned", {6, 6});
+  layout.MarkStand("OutOfBounds", {-18, 0});
+  markers::SpawnArea(layout, ScenePosType::NV_Square, {-5, 5}, 1, 9);
+  EXPECT_EQ(Settle(layout).problems.size(), 3u);
+  EXPECT_THROW(BakePlace("Test", layout, Quality::Final), Error);
+}
+
+TEST(Places, CoverLiesBehindWhatHidesItFromTheCentre) {
+  Layout layout = Hillside();
+  layout.Place(Obstacle(Block({4, 1, .5f})), {0, 6});
+  layout.Place(Obstacle(Block({4, 3, .5f})), {0, -4});
+  markers::ShootPositions(layout, {0, 0}, 9, 12);
+  std::map<std::string, Vec3> found;
+  for (const Marker& marker : Settle(layout).markers) {
+    if (marker.path.starts_with("ShootPositions/")) found[marker.path] = marker.position;
+  }
+  EXPECT_EQ(found.size(), 12u);
+  EXPECT_NEAR(found.at("ShootPositions/Cover0").z, 7.2f, .8f);
+  EXPECT_NEAR(found.at("ShootPositions/Wall0").z, -5.2f, .8f);
+}
+
+TEST(Places, ScatterKeepsOffRoadsAndObstacles) {
+  Layout layout = Hillside();
+  layout.AddRoad({{{-10, -20}, {-10, 20}}, 4});
+  layout.Place(Obstacle(Block({6, 2, 6})), {8, 8});
+  layout.Scatter({.count = 400}, [](int) { return Piece{Block(Vec3(.1f))}; });
+  EXPECT_GT(layout.Pieces().size(), 200u);
+  for (const PlacedPiece& placed : std::span(layout.Pieces()).subspan(1)) {
+    const Vec2 at = Plan(BoundsOf(placed.piece.solid).Centre());
+    EXPECT_GT(abs(at.x + 10), 2);
+    EXPECT_FALSE(Encloses(Oblong({8, 8}, {6, 6}), at));
+  }
+}
+
+TEST(Places, WallsShutOutSunAndLamps) {
+  Layout layout;
+  layout.atmosphere.toSun = {1, .5f, 0};
+  layout.Place({.solid = Block({.4f, 4, 20}), .lamps = {{{2, 1, 0}}}}, {0, 0});
+  const Lighting lighting(layout, Quality::Final);
+  const auto lightAt = [&](float x) {
+    const Shape tile = Panel(Vec2(.1f), {}, {}).Turned({90, 0, 0}).At(kX * x);
+    return lighting.Lit(tile, 2.5f).vertices[0].light;
+  };
+  const Vec4 open = lightAt(4), behind = lightAt(-.4f);
+  EXPECT_EQ(Vec2(open), Vec2(1, 1));
+  EXPECT_LT(behind.x, .75f);
+  EXPECT_EQ(behind.y, 0);
+  EXPECT_LT(behind.z, open.z / 3);
+}
+
+}  // namespace
+}  // namespace dw::baker

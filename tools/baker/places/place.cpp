@@ -1,0 +1,160 @@
+#include "baker/places/place.h"
+
+#include <cstdlib>
+
+#include "baker/places/chunks.h"
+#include "baker/places/walking.h"
+#include "baker/scenery/lettering.h"
+#include "engine/base/text.h"
+
+namespace dw::baker {
+namespace {
+
+Json Rounded(Vec3 v) { return WriteField(glm::round(v * 1000.f) / 1000.f + 0.f); }
+
+Json& ChildOf(Json& node, std::string_view name) {
+  Json& children = node["children"];
+  if (children.IsNull()) children = Json::Array();
+  for (Json& child : children.AsArray()) {
+    if (child.Find("name") && child.At("name").AsString() == name) return child;
+  }
+  return children.AsArray().emplace_back(Json::Object{{"name", name}});
+}
+
+void AddMarkers(Json& root, const std::vector<Marker>& markers) {
+  std::map<std::string, const Marker*, std::less<>> byPath;
+  for (const Marker& marker : markers) byPath[marker.path] = &marker;
+  for (const Marker& marker : markers) {
+    Json* node = &root;
+    Marker parent;
+    for (const std::string_view name : Split(marker.path, '/')) {
+      node = &ChildOf(*node, name);
+      const auto above = byPath.find(std::string_view(marker.path.data(), name.end()));
+      if (above != byPath.end() && above->second != &marker) parent = *above->second;
+    }
+    const Quat back = inverse(FromEuler(parent.rotation));
+    (*node)["position"] = Rounded(back * (marker.position - parent.position) / parent.scale);
+    (*node)["rotation"] = Rounded(ToEuler(back * FromEuler(marker.rotation)));
+    if (marker.scale != parent.scale) (*node)["scale"] = Rounded(marker.scale / parent.scale);
+  }
+}
+
+Json WallOf(const SwitchableObject& object) {
+  constexpr float kThickness = .3f, kHeight = 4;
+  Json amendment = Json::Object{{"amend", object.name}};
+  for (size_t i = 1; i < object.wall.size(); ++i) {
+    const Vec3 from = object.wall[i - 1], to = object.wall[i];
+    Json& span = ChildOf(amendment, fmt::format("Wall{}", i - 1));
+    span["position"] = Rounded((from + to) / 2.f);
+    span["rotation"] = Rounded(kY * YawOf(Plan(to - from)));
+    span["components"]["NavObstacle"]["size"] =
+        Rounded({kThickness, kHeight, distance(from, to) + kThickness});
+  }
+  return amendment;
+}
+
+// Crisp shadows are kept for where one can walk, unless the recipe says otherwise.
+Atmosphere AtmosphereOf(const Layout& layout, const NavMesh& ground) {
+  constexpr Vec3 kMargin{6, 2, 6}, kHeadroom{0, 20, 0};
+  Atmosphere atmosphere = layout.atmosphere;
+  if (!atmosphere.shadowBounds.IsEmpty()) return atmosphere;
+  Bounds walked;
+  for (const Vec3& corner : ground.Triangles()) walked.Include(corner);
+  atmosphere.shadowBounds = {walked.low - kMargin, walked.high + kMargin + kHeadroom};
+  return atmosphere;
+}
+
+Json TemplateOf(const std::string& folder, const Layout& layout, const NavMesh& ground,
+                const std::vector<Marker>& markers) {
+  Json root;
+  root["include"] = folder + "/scenery";
+  root["components"]["Environment"] = WriteField(AtmosphereOf(layout, ground));
+  root["components"]["NavSurface"]["mesh"] = folder + "/ground.nav";
+  ChildOf(root, "Collision")["components"]["MeshCollider"]["mesh"] = folder + "/collision.glb";
+  for (const SwitchableObject& object : layout.objects) {
+    if (!object.wall.empty()) root["children"].Append(WallOf(object));
+  }
+  AddMarkers(root, markers);
+  return root;
+}
+
+Json GroundMaterial(const std::string& folder) {
+  Json material = Json::Object{{"shader", "Ground"}};
+  material["_MainTex"] = Json::Object{{"path", folder + "/soil"}, {"mipmaps", true}};
+  material["_DetailTex"] = Json::Object{{"path", "Textures/grit"}, {"repeats", true}};
+  return material;
+}
+
+Json PlanOf(const Layout& layout, const NavMesh& ground) {
+  constexpr float kLandmarkHeight = 2.4f, kRoadStep = 4;
+  const auto points = [](Outline outline) {
+    for (Vec2& point : outline) point = glm::round(point * 10.f) / 10.f;
+    return WriteField(outline);
+  };
+  Json::Array roads, footprints;
+  Outline water, walkable;
+  for (const Road& road : layout.Roads()) {
+    roads.push_back(
+        Json::Object{{"width", road.width}, {"points", points(road.path.Points(kRoadStep))}});
+  }
+  for (const PlacedPiece& placed : layout.Pieces()) {
+    for (const Vertex& v : placed.piece.water.corners) water.push_back(Plan(v.position));
+    const float height = BoundsOf(placed.piece.collision).Size().y;
+    if (height < kLandmarkHeight) continue;
+    footprints.push_back(Json::Object{{"height", height}, {"outline", points(placed.footprint)}});
+  }
+  for (const Vec3& corner : ground.Triangles()) walkable.push_back(Plan(corner));
+  return Json::Object{{"roads", roads},
+                      {"footprints", footprints},
+                      {"water", points(water)},
+                      {"walkable", points(walkable)}};
+}
+
+std::string CollisionFile(const Shape& collision) {
+  MeshData mesh = collision.Weld().ToMeshData();
+  return WriteGlb({.nodes = {{.name = "Collision", .mesh = 0}},
+                   .meshes = {{.name = "Collision",
+                               .data = {.positions = mesh.positions, .indices = mesh.indices}}}});
+}
+
+void Report(const std::vector<std::string>& problems, Quality quality) {
+  if (problems.empty()) return;
+  const std::string list = fmt::format("{}", fmt::join(problems, ";\n  "));
+  if (quality == Quality::Final) throw Error("{}", list);
+  fmt::print(stderr, "  {}\n", list);
+}
+
+}  // namespace
+
+Files BakePlace(const std::string& name, const Layout& layout, Quality quality) {
+  const std::string folder = "Places/" + name, material = name + "Ground";
+  const Shape collision = CollisionOf(layout);
+  Files files;
+  const NavMesh ground(files[folder + "/ground.nav"] = NavMeshOf(layout, collision));
+  const SettledMarkers settled = SettleMarkers(layout, ground, collision);
+  Report(settled.problems, quality);
+  files[folder + ".json"] = TemplateOf(folder, layout, ground, settled.markers).Dump(1);
+  files[folder + "/plan.json"] = PlanOf(layout, ground).Dump();
+  files[folder + "/collision.glb"] = CollisionFile(collision);
+
+  const Lighting lighting(layout, quality);
+  files[folder + "/scenery.glb"] = WriteGlb(SceneryModel(layout, lighting, material));
+  if (layout.GetTerrain()) {
+    files[folder + "/soil.png"] = lighting.SoilMap().ToPng();
+    files["Materials/" + material + ".json"] = GroundMaterial(folder).Dump();
+  }
+  return files;
+}
+
+Job PlaceJob(GameScenes place, std::function<Layout()> recipe, std::source_location declaration) {
+  const std::string name(EnumName(place));
+  const Quality quality = std::getenv("DUSTWATER_BAKE_DRAFT") ? Quality::Draft : Quality::Final;
+  // The name is part of the fingerprint, so a draft is never taken for the real thing.
+  return {.name = fmt::format("places/{}{}", name, quality == Quality::Draft ? " (draft)" : ""),
+          .run = [=](const JobInputs&) { return BakePlace(name, recipe(), quality); },
+          .sources = {kSignFont},
+          .intermediate = true,
+          .declaration = declaration};
+}
+
+}  // namespace dw::baker
