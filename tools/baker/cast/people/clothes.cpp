@@ -52,12 +52,34 @@ std::vector<Vertex> OverShoulder(const Figure& figure, float from, float lift, R
 
 Shape Cartridge(Rgb brass) { return Tube({{0, -.02f, 0}, {0, .022f, 0}}, .0085f, 3, brass); }
 
+// A pointed yoke and a half belt: the back is the side that the player sees most.
+Shape BackSeams(const Figure& figure, const Shell& shell) {
+  constexpr int kColumns = 8;
+  const float heights[] = {1.38f, 1.465f, 1.525f};
+  const Rgb yoke = shell.yoke.value_or(shell.cloth * 1.16f);
+  Shape seams = Surface(kColumns, 3, [&](float u, float v) {
+                  const int row = Step(v, 3);
+                  const float y =
+                      row == 0 ? mix(1.31f, 1.379f, std::sqrt(abs(2 * u - 1))) : heights[row - 1];
+                  return figure.On(y, mix(105.f, 255.f, u), shell.lift + .004f, yoke);
+                }).Smoothed(.6f);
+  if (shell.hem > 1.1f) return seams;
+  seams += Cloth(figure, 4, {1.125f, 1.158f}, shell.lift + .005f, shell.cloth * .7f,
+                 [](float u, float) { return mix(145.f, 215.f, u); });
+  const Shape stud = Ellipsoid(Vec3(.011f), 4, shell.buttons.value_or(kBrass));
+  return seams += BothSides(figure.Pinned(stud, 1.141f, 152, shell.lift + .006f));
+}
+
 Shape Holster(Detail detail, Rgb leather) {
   const Rings rings = {{{.208f, .68f, .022f}, {.02f, .026f}, leather},
                        {{.21f, .83f, .008f}, {.028f, .044f}, leather * .55f},
                        {{.211f, .855f, .004f}, {.031f, .05f}, leather},
                        {{.21f, .925f, -.004f}, {.032f, .058f}, leather}};
-  return Loft(detail(rings, Rings{rings[0], rings[3]}), detail(6, 4), kY).Bound(ThighR);
+  const Shape hanger = Loft({{{.19f, .87f, 0}, {.008f, .055f}, leather * .8f, ThighR},
+                             {{.183f, .98f, -.005f}, {.008f, .04f}, leather * .8f, Pelvis}},
+                            4, kY);
+  return Joined({Loft(detail(rings, Rings{rings[0], rings[3]}), detail(6, 4), kY).Bound(ThighR),
+                 detail(hanger, Shape())});
 }
 
 }  // namespace
@@ -69,7 +91,7 @@ Shape Garment(const Figure& figure, const Shell& shell) {
            9 * InverseLerp(1.12f, 1.03f, y);
   };
   const Vec2 heights(shell.hem, kNeckline);
-  const int columns = detail(18, 6);
+  const int columns = detail(18, 8);
   Shape garment = Cloth(figure, columns, heights, shell.lift, shell.cloth,
                         [&](float u, float y) { return mix(gap(y), 360 - gap(y), u); });
   garment = Woven(garment, columns, detail(shell.weave, Weave{})).Smoothed(.6f);
@@ -99,7 +121,7 @@ Shape Garment(const Figure& figure, const Shell& shell) {
   if (shell.hem < 1.1f)
     half += figure.Pinned(Box({.06f, .013f, .008f}, shell.cloth * 1.3f), 1.16f, shell.gap + 34,
                           shell.lift);
-  garment += BothSides(half);
+  garment += Joined({BothSides(half), BackSeams(figure, shell)});
   for (int i = 0; shell.buttons && i < 3; ++i) {
     const float y = shell.opensAt - .055f * i;
     garment += figure.Pinned(Ellipsoid(Vec3(.0095f), 4, *shell.buttons), y, gap(y) + 4,
@@ -159,8 +181,7 @@ Shape FurCollar(const Figure& figure, Rgb fur) {
 }
 
 Shape Cape(const Figure& figure, const std::vector<Rgb>& bands, float front, float gap) {
-  const int columns = figure.detail(20, 8),
-            rows = figure.detail(static_cast<int>(bands.size()) + 2, 3);
+  const int columns = figure.detail(20, 8), rows = bands.size() + 2;
   const float breadth = mix(1.f, figure.build.limbs, .3f), depth = figure.build.chest;
   const Shape cape = Surface(columns, rows, [&](float u, float v) {
     const float angle = glm::radians(mix(gap, 360 - gap, u)), aside = abs(sin(angle));
@@ -175,9 +196,7 @@ Shape Cape(const Figure& figure, const std::vector<Rgb>& bands, float front, flo
     const Vec3 p = reach * Vec3(sin(angle), 1, cos(angle) * (1 + .15f * aside));
     const Bone trunk = p.y > 1.24f ? Chest : Spine;
     const Skin skin(trunk, p.x > 0 ? ArmR : ArmL, .8f * smoothstep(.15f, .3f, abs(p.x)));
-    return Vertex{
-        p, bands[figure.detail.near ? std::min<int>(row, bands.size() - 1) : bands.size() - 1],
-        skin};
+    return Vertex{p, bands[std::min<int>(row, bands.size() - 1)], skin};
   });
   return Lined(cape.Smoothed(.6f));
 }
@@ -275,7 +294,7 @@ Shape Waistband(const Figure& figure, Rgb cloth, float bottom, float top, float 
 }
 
 Shape Apron(const Figure& figure, Rgb cloth, float top, float hem) {
-  Shape apron = Waistband(figure, cloth * .85f, 1.03f, 1.065f, .022f);
+  Shape apron;
   if (top > kWaistline) {
     apron +=
         Cloth(figure, figure.detail(6, 2), {kWaistline, top}, .012f, cloth, [&](float u, float y) {
@@ -283,6 +302,7 @@ Shape Apron(const Figure& figure, Rgb cloth, float top, float hem) {
         }).Smoothed(.6f);
   }
   if (hem >= kWaistline) return apron;
+  apron += Waistband(figure, cloth * .85f, 1.03f, 1.065f, .022f);
   const int columns = figure.detail(8, 2);
   const float heights[] = {hem, .7f, .84f, .95f, kWaistline};
   const Shape skirt = Surface(columns, 4, [&](float u, float v) {
@@ -357,14 +377,14 @@ Shape GunBelt(const Figure& figure, const GunRig& rig) {
 
 Shape Chaps(const Figure& figure, Rgb leather, float wing, std::optional<Rgb> conchos) {
   const Detail detail = figure.detail;
-  const std::vector<float> levels = detail.near
-                                        ? std::vector<float>{.13f, .33f, .44f, .52f, .6f, .8f, .92f}
-                                        : std::vector<float>{.13f, .52f, .9f};
+  const std::vector<float> levels =
+      detail.near ? std::vector<float>{.13f, .33f, .44f, .52f, .6f, .7f, .8f, .92f}
+                  : std::vector<float>{.13f, .52f, .75f, .9f};
   const int rows = levels.size() - 1;
-  auto lift = [](float y) { return mix(.034f, .009f, InverseLerp(.13f, .5f, y)); };
-  Shape chap = Surface(detail(8, 4), rows, [&](float u, float v) {
+  auto lift = [](float y) { return mix(.034f, .014f, InverseLerp(.13f, .5f, y)); };
+  Shape chap = Surface(detail(9, 5), rows, [&](float u, float v) {
                  const float y = levels[Step(v, rows)], cut = smoothstep(.62f, .92f, y);
-                 return figure.OnLeg(y, mix(mix(-150.f, -5.f, cut), mix(205.f, 125.f, cut), u),
+                 return figure.OnLeg(y, mix(mix(-125.f, -25.f, cut), mix(215.f, 150.f, cut), u),
                                      lift(y), leather);
                }).Smoothed(.55f);
   chap += Surface(1, rows - 1, [&](float u, float v) {
@@ -413,13 +433,15 @@ Shape Skirts(const Figure& figure, const Skirt& skirt) {
     const float bearing = mix(skirt.from, skirt.to, u),
                 behind = .5f - cos(glm::radians(bearing)) / 2;
     const float fall = falls[Step(v, rows)], pleat = figure.detail(Step(u, columns) % 2, 0);
-    // Wider tiers lie over narrower ones from the waist down.
+    // It is flatter at the sides, where the hands hang.
+    const float aside = 4 * behind * (1 - behind);
     const Vertex waist = figure.On(1.1f, bearing, .004f);
     const float y = mix(1.1f, mix(skirt.front, skirt.back, smoothstep(0.f, .75f, behind)), fall) +
                     .015f * pleat * (fall == 1);
-    const float radius =
-        mix(length(Flattened(waist.position)), skirt.radius, std::pow(fall, .55f)) +
-        .028f * pleat * fall + skirt.bustle * std::pow(behind, 3.f) * Ramp(1.1f - y, 0, .18f);
+    const float radius = mix(length(Flattened(waist.position)), skirt.radius * (1 - .1f * aside),
+                             std::pow(fall, .55f + .25f * aside)) +
+                         .028f * pleat * fall +
+                         skirt.bustle * std::pow(behind, 3.f) * Ramp(1.1f - y, 0, .18f);
     const Vec3 p = Normalised(Flattened(waist.position)) * radius + kY * y;
     return Vertex{p, (fall == 1 && figure.detail.near ? skirt.hemColour : skirt.cloth),
                   HangingSkin(p)};

@@ -15,7 +15,7 @@ struct Shell {
   float hem = 1.04f;
   float gap = 2;          // half the opening at the belly, in degrees
   float opensAt = 1.22f;  // the height at which the V begins
-  std::optional<Rgb> lapels, edging, buttons;
+  std::optional<Rgb> lapels, edging, buttons, yoke;
   Weave weave;
 };
 Shape Garment(const Figure& figure, const Shell& shell);

@@ -126,7 +126,7 @@ Suit Trapper(const Figure& figure) {
   fringes += Fringe(detail(14, 4), -kY * .075f, [&](float along) {
     return figure.On(1.04f, mix(14.f, 180.f, along), .032f, buckskin * .85f);
   });
-  for (Vec2 yoke : {Vec2(24, 62), Vec2(118, 180)})
+  for (Vec2 yoke : {Vec2(24, 62), Vec2(112, 180)})
     fringes += Fringe(detail(7, 0), -kY * .07f, [&](float along) {
       return figure.On(1.34f, mix(yoke.x, yoke.y, along), .032f, buckskin * .72f);
     });
@@ -136,20 +136,22 @@ Suit Trapper(const Figure& figure) {
   });
   for (int turn = 0; turn < 3; ++turn)
     leggings += LegStrap(figure, .15f + .06f * turn, turn % 2 ? .022f : -.022f, thong);
-  return {
-      head.With({head.Hair(Haircut::UnderHat), head.Beard(0, 84, .06f),
-                 head.Moustache(Whiskers::Walrus), FurCap(detail, Hex(0x85705a), kInk * 1.4f)}),
-      Joined({figure.Shirt(kRed, kSkin),
-              Garment(figure,
-                      {.cloth = buckskin, .lift = kCoatLayer, .opensAt = 1.3f, .buttons = kLinen}),
-              figure.Arms({Sleeves::Wide, buckskin, Hex(0xcfbfa2), kSkin, thong}),
-              FurCollar(figure, Hex(0xcfbfa2)), BothSides(fringes)}),
-      Joined({figure.Trousers({.cloth = buckskin * .85f,
-                               .boot = Hex(0xb9a07a),
-                               .bootTrim = Hex(0xdccfb4),
-                               .heel = 0}),
-              BothSides(leggings),
-              GunBelt(figure, {.leather = thong, .metal = kLinen, .cartridges = false})})};
+  return {head.With({head.Hair(Haircut::UnderHat), head.Beard(0, 84, .06f),
+                     head.Moustache(Whiskers::Walrus), FurCap(detail, Hex(0x85705a), kInk * 1.4f)}),
+          Joined({figure.Shirt(kRed, kSkin),
+                  Garment(figure, {.cloth = buckskin,
+                                   .lift = kCoatLayer,
+                                   .opensAt = 1.3f,
+                                   .buttons = kLinen,
+                                   .yoke = buckskin * .8f}),
+                  figure.Arms({Sleeves::Wide, buckskin, Hex(0xcfbfa2), kSkin, thong}),
+                  FurCollar(figure, Hex(0xcfbfa2)), BothSides(fringes)}),
+          Joined({figure.Trousers({.cloth = buckskin * .85f,
+                                   .boot = Hex(0xb9a07a),
+                                   .bootTrim = Hex(0xdccfb4),
+                                   .heel = 0}),
+                  BothSides(leggings),
+                  GunBelt(figure, {.leather = thong, .metal = kLinen, .cartridges = false})})};
 }
 
 Suit Vaquero(const Figure& figure) {
@@ -191,8 +193,12 @@ Suit Vaquero(const Figure& figure) {
                      Hat(detail, sombrero, stitches)}),
           Joined({figure.Shirt(kLinen, kSkin), Collar(figure, kLinen, .035f, 14),
                   figure.Pinned(Bow(.14f, kScarlet), 1.495f, 0, .02f),
-                  Garment(figure,
-                          {.cloth = wine, .lift = .02f, .hem = 1.16f, .gap = 20, .edging = kGold}),
+                  Garment(figure, {.cloth = wine,
+                                   .lift = .02f,
+                                   .hem = 1.16f,
+                                   .gap = 20,
+                                   .edging = kGold,
+                                   .yoke = wine * .62f}),
                   BothSides(braid), Waistband(figure, sash, 1.03f, 1.125f, .014f), sashEnd,
                   figure.Arms({Sleeves::Long, wine, kGold, kSkin, kBlack})}),
           Joined({figure.Trousers({kBlack * 1.3f, kInk, kInk, .3f, kSilver}),
@@ -213,7 +219,7 @@ Suit Preacher(const Figure& figure) {
                                       .eyesOpen = 1.1f,
                                       .smile = -.9f,
                                       .age = 1});
-  const Rgb violet = Hex(0x4a3470);
+  const Rgb violet = Hex(0x483662);
   const HatStyle round{.felt = Hex(0x342a44),
                        .band = violet * 1.4f,
                        .brim = .235f,
@@ -236,7 +242,7 @@ Suit Preacher(const Figure& figure) {
     buckles += figure.detail(
         Box({.028f, .03f, .008f}, kSilver).Placed(at.position, 40).Bound(at.skin), Shape());
   }
-  return {head.With({head.Hair(Haircut::UnderHat), head.Locks(1.58f), head.Beard(0, 20, .04f),
+  return {head.With({head.Hair(Haircut::UnderHat), head.Locks(1.58f), head.Goatee(.04f),
                      Hat(figure.detail, round)}),
           Joined({figure.Shirt(kInk, kSkin), Collar(figure, Rgb(.96f), .04f, 0),
                   Garment(figure, {.cloth = violet, .lift = kCoatLayer, .opensAt = 1.44f}),
@@ -270,18 +276,22 @@ Suit Gunslinger(const Figure& figure) {
                       .pinch = .45f,
                       .bandHeight = .018f,
                       .tilt = {-5, 0, -4}};
-  const Rgb sand = Hex(0xc9b083);
+  const Rgb sand = Hex(0xbba785);
   return {
       head.With({head.Hair(Haircut::UnderHat), head.Locks(1.61f, .023f),
                  head.InMouth(.07f, .006f, kDarkWood, Hex(0xe8702c)), Hat(figure.detail, worn)}),
       Joined({figure.Shirt(Hex(0x4e5560), kSkin),
-              Garment(figure, {.cloth = sand, .lift = kCoatLayer, .gap = 18, .lapels = sand * .8f}),
+              Garment(figure, {.cloth = sand,
+                               .lift = kCoatLayer,
+                               .gap = 18,
+                               .lapels = sand * .72f,
+                               .yoke = sand * .72f}),
               CoatSkirts(figure, sand, .3f), Collar(figure, sand * .85f, .075f, 62),
               Scarf(figure, Hex(0x2f9490)),
               figure.Arms({Sleeves::Wide, sand, sand * .8f, kSkin, kLeather})}),
       Joined({figure.Trousers({kDenim * .85f, kBootBrown, kBootBrown, .3f, kSteel}),
               Chaps(figure, kDarkLeather * 1.15f, .025f),
-              BothSides(LegStrap(figure, .72f, 0, kTan, .016f)), GunBelt(figure, {kTan, kSteel})})};
+              BothSides(LegStrap(figure, .72f, 0, kTan, .022f)), GunBelt(figure, {kTan, kSteel})})};
 }
 
 Suit Marshal(const Figure& figure) {
@@ -307,20 +317,22 @@ Suit Marshal(const Figure& figure) {
                               .Turned({0, 0, -20})
                               .At({.185f, 1.502f, -.005f})
                               .Bound(ClavicleR);
-  return {
-      head.With({head.Hair(Haircut::UnderHat), head.Moustache(Whiskers::Handlebar),
-                 Hat(figure.detail, tall, Star(.024f, kGold).At({0, .055f, .097f}))}),
-      Joined({figure.Shirt(Hex(0x3a62ad), kSkin), Collar(figure, white, .035f, 14),
-              Cravat(figure, kScarlet), WatchChain(figure, 0),
-              Garment(
-                  figure,
-                  {.cloth = white, .lift = kCoatLayer, .gap = 22, .lapels = navy, .edging = kGold}),
-              CoatSkirts(figure, white, .52f),
-              figure.Pinned(Star(.046f, kGold), 1.35f, -52, kOnCoat), BothSides(epaulette),
-              figure.Arms({Sleeves::Wide, white, navy, kSkin, white * .92f})}),
-      Joined({figure.Trousers({navy, kInk, kGold, .43f, kGold}),
-              BothSides(LegPatch(figure, {.44f, .94f}, {48, 66}, kGold)),
-              GunBelt(figure, {white * .85f, kGold})})};
+  return {head.With({head.Hair(Haircut::UnderHat), head.Moustache(Whiskers::Handlebar),
+                     Hat(figure.detail, tall, Star(.024f, kGold).At({0, .055f, .097f}))}),
+          Joined({figure.Shirt(Hex(0x3a62ad), kSkin), Collar(figure, white, .035f, 14),
+                  Cravat(figure, kScarlet), WatchChain(figure, 0),
+                  Garment(figure, {.cloth = white,
+                                   .lift = kCoatLayer,
+                                   .gap = 22,
+                                   .lapels = navy,
+                                   .edging = kGold,
+                                   .yoke = navy}),
+                  CoatSkirts(figure, white, .52f),
+                  figure.Pinned(Star(.046f, kGold), 1.35f, -52, kOnCoat), BothSides(epaulette),
+                  figure.Arms({Sleeves::Wide, white, navy, kSkin, white * .92f})}),
+          Joined({figure.Trousers({navy, kInk, kGold, .43f, kGold}),
+                  BothSides(LegPatch(figure, {.44f, .94f}, {48, 66}, kGold)),
+                  GunBelt(figure, {white * .85f, kGold})})};
 }
 
 }  // namespace
@@ -334,9 +346,10 @@ Files Cowboys() {
     ++number;
     // Each part is shaded only by what every suit has.
     auto add = [&](const char* part, Shape Suit::*shape, Shape neighbours) {
-      elements.push_back({.name = fmt::format("cowboy_{}_{:02}", part, number),
-                          .recipe = [=](Detail detail) { return detail(near.*shape, far.*shape); },
-                          .neighbours = std::move(neighbours)});
+      elements.push_back(
+          {.name = fmt::format("cowboy_{}_{:02}", part, number),
+           .recipe = [=](Detail detail) { return Dusty(detail(near.*shape, far.*shape)); },
+           .neighbours = std::move(neighbours)});
     };
     const Figure plain({true});
     add("head", &Suit::head, plain.Shirt({}, {}));

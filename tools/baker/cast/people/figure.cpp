@@ -40,27 +40,27 @@ Ring ArmRing(float y, float radius, Rgb colour) {
 Rings SleeveRings(const Sleeves& s) {
   switch (s.cut) {
     case Sleeves::Rolled:
-      return {ArmRing(1.36f, .063f, s.cloth), ArmRing(1.23f, .052f, s.cloth),
-              ArmRing(1.175f, .049f, s.cuff), ArmRing(1.145f, .057f, s.cuff),
-              ArmRing(1.105f, .055f, s.skin), ArmRing(1.103f, .043f, s.skin)};
+      return {ArmRing(1.345f, .063f, s.cloth), ArmRing(1.23f, .052f, s.cloth),
+              ArmRing(1.175f, .049f, s.cuff),  ArmRing(1.145f, .057f, s.cuff),
+              ArmRing(1.105f, .055f, s.skin),  ArmRing(1.103f, .043f, s.skin)};
     case Sleeves::Long:
-      return {ArmRing(1.36f, .062f, s.cloth), ArmRing(1.29f, .057f, s.cloth),
-              ArmRing(1.22f, .052f, s.cloth), ArmRing(1.17f, .05f, s.cloth),
-              ArmRing(1.11f, .051f, s.cloth), ArmRing(1.04f, .046f, s.cloth),
-              ArmRing(.99f, .036f, s.cuff),   ArmRing(.945f, .035f, s.skin)};
+      return {ArmRing(1.345f, .062f, s.cloth), ArmRing(1.29f, .057f, s.cloth),
+              ArmRing(1.22f, .052f, s.cloth),  ArmRing(1.17f, .05f, s.cloth),
+              ArmRing(1.11f, .051f, s.cloth),  ArmRing(1.04f, .046f, s.cloth),
+              ArmRing(.99f, .036f, s.cuff),    ArmRing(.945f, .035f, s.skin)};
     case Sleeves::Wide:
-      return {ArmRing(1.36f, .067f, s.cloth),   ArmRing(1.23f, .057f, s.cloth),
+      return {ArmRing(1.345f, .067f, s.cloth),  ArmRing(1.23f, .057f, s.cloth),
               ArmRing(1.17f, .054f, s.cloth),   ArmRing(1.11f, .054f, s.cloth),
               ArmRing(1.025f, .046f, s.cuff),   ArmRing(1.024f, .053f, s.cuff),
               ArmRing(.96f, .05f, s.cuff * .5f)};
     case Sleeves::Puffed:
-      return {ArmRing(1.375f, .088f, s.cloth), ArmRing(1.32f, .078f, s.cuff),
-              ArmRing(1.29f, .053f, s.skin),   ArmRing(1.22f, .048f, s.skin),
-              ArmRing(1.17f, .043f, s.skin),   ArmRing(1.11f, .046f, s.skin)};
+      return {ArmRing(1.35f, .086f, s.cloth), ArmRing(1.31f, .078f, s.cuff),
+              ArmRing(1.29f, .053f, s.skin),  ArmRing(1.22f, .048f, s.skin),
+              ArmRing(1.17f, .043f, s.skin),  ArmRing(1.11f, .046f, s.skin)};
     case Sleeves::Bare:
       break;
   }
-  return {ArmRing(1.36f, .06f, s.skin), ArmRing(1.29f, .057f, s.skin),
+  return {ArmRing(1.345f, .06f, s.skin), ArmRing(1.29f, .057f, s.skin),
           ArmRing(1.22f, .048f, s.skin), ArmRing(1.17f, .043f, s.skin),
           ArmRing(1.11f, .047f, s.skin)};
 }
@@ -107,6 +107,16 @@ Shape Woven(const Shape& cloth, int columns, Weave weave) {
   });
 }
 
+Shape Dusty(const Shape& shape) {
+  return shape.Edited([](Vertex& v) {
+    const Vec3 p = v.position;
+    v.colour *= 1 + .06f * Noise(Vec3(abs(p.x), p.y, p.z) * 14.f);
+    // A dye may be darkened, but not mixed.
+    if (v.colour.r >= 0)
+      v.colour = mix(v.colour, palette::kSand * .8f, .2f * smoothstep(.45f, -.05f, p.y));
+  });
+}
+
 Skin HangingSkin(Vec3 p) {
   if (p.y > .97f) return TrunkSkin(p.y);
   if (p.y < .72f) return {ThighL, ThighR, smoothstep(-.11f, .11f, p.x)};
@@ -120,13 +130,13 @@ Figure::Figure(Detail detail, Build build) : detail(detail), build(build) {
   };
   const float ribs = mix(build.waist, build.chest, .65f), shoulders = mix(1.f, build.chest, .6f);
   trunk_ = {
-      ring(.835f, -.008f, {.1f, .075f}, 0, 2),
+      ring(.825f, -.008f, {.055f, .07f}, 0, 2),
       ring(.915f, -.012f, Vec2(.174f, .122f) * build.hips, 0, 2.5f),
       ring(kWaistline, 0, Vec2(.156f, .108f) * mix(build.hips, build.waist, .7f), build.belly * .8f,
            2.5f),
       ring(1.16f, .008f, Vec2(.148f, .105f) * build.waist, build.belly, 2.5f),
-      ring(1.28f, .006f, Vec2(.176f, .122f) * ribs, build.belly * .5f + build.bust * .6f, 2.5f),
-      ring(1.38f, .002f, Vec2(.197f, .13f) * build.chest, build.bust, 2.6f),
+      ring(1.28f, .006f, Vec2(.176f, .122f) * ribs, build.belly * .5f + build.bust * .9f, 2.5f),
+      ring(1.38f, .002f, Vec2(.197f, .13f) * build.chest, build.bust * .75f, 2.6f),
       ring(1.465f, -.006f, Vec2(.182f, .098f) * shoulders, 0, 2.4f),
       ring(kNeckline, -.008f, Vec2(.08f, .064f) * shoulders, 0, 2),
       ring(1.55f, -.004f, {.04f, .04f}, 0, 2)};
@@ -180,12 +190,13 @@ Shape Figure::Shirt(Rgb cloth, Rgb skin, Weave weave, float neckline) const {
   if (checked) levels.insert(levels.end(), {1.1f, 1.22f, 1.33f, 1.425f});
   if (neckline < kNeckline) levels.push_back(neckline);
   std::ranges::sort(levels);
-  const int columns = detail(weave.columns > 0 ? 24 : 16, 6), rows = levels.size() - 1;
+  const int columns = detail(weave.columns > 0 ? 24 : 16, 8), rows = levels.size() - 1;
   const Shape shirt = Surface(columns, rows, [&](float u, float v) {
     const float y = levels[static_cast<int>(v * rows + .01f)];
-    return On(y, 360 * (u + .5f / columns), 0, y < neckline ? cloth : skin);
+    return On(y, 360 * (u + .5f / columns), detail(0.f, -.006f), y < neckline ? cloth : skin);
   });
-  return Woven(shirt, columns, detail(weave, Weave{weave.columns / 2})).Smoothed(detail(.75f, 1.f));
+  return Woven(shirt, columns, detail(weave, Weave{weave.columns / 2, weave.rows}))
+      .Smoothed(detail(.75f, 1.f));
 }
 
 Shape Figure::Hand(Rgb colour) const {
@@ -216,8 +227,11 @@ Shape Figure::Arms(const Sleeves& sleeves) const {
   const float puff = sleeves.cut == Sleeves::Puffed ? 1.25f
                      : sleeves.cut == Sleeves::Wide ? 1.08f
                                                     : 1;
-  Rings rings = {{{.135f, 1.452f, -.005f}, {.04f, .055f}, shoulder, {Chest, ClavicleR}},
-                 {{.203f, 1.428f, -.005f}, Vec2(.063f, .071f) * puff, shoulder, ArmSkin(1.425f)}};
+  Rings rings = {
+      {{.1f, 1.445f, -.005f}, {.055f, .06f}, shoulder, Chest},
+      {{.172f, 1.432f, -.005f}, Vec2(.057f, .068f) * puff, shoulder, {ClavicleR, ArmR, .25f}},
+      {{.213f, 1.402f, -.006f}, Vec2(.061f, .071f) * puff, shoulder, {ClavicleR, ArmR, .85f}}};
+  if (!detail.near) rings.erase(rings.begin() + 1);
   for (const Ring& ring : SleeveRings(sleeves)) {
     if (!sleeves.glove || ring.centre.y > sleeves.gloveTop) rings.push_back(ring);
   }
@@ -290,8 +304,15 @@ Shape Figure::Trousers(const Legwear& legwear) const {
 
   Rings seat(trunk_.begin(), trunk_.begin() + 3);
   for (Ring& level : seat) level.colour = cloth;
-  return Joined({Loft(seat, detail(16, 6), kY).Smoothed(.75f),
-                 BothSides(Joined({leg.Smoothed(detail(.55f, 1.f)), Boot(legwear)}))});
+  Shape right = Joined({leg.Smoothed(detail(.55f, 1.f)), Boot(legwear)});
+  if (detail.near) {
+    right += Surface(2, 2, [&](float u, float v) {
+               const float point = u == .5f && v == 0 ? .015f : 0;
+               return OnLeg(mix(.835f, .905f, v) - point, mix(140.f, 190.f, u),
+                            mix(.005f, .013f, v), cloth * .84f);
+             }).Smoothed();
+  }
+  return Joined({Loft(seat, detail(16, 8), kY).Smoothed(.75f), BothSides(right)});
 }
 
 Shape Figure::Stockings(Rgb stocking, Rgb boot, float top) const {

@@ -13,6 +13,9 @@ Shape BothSides(const Shape& right);
 // Cloth that is seen from within as well.
 Shape Lined(const Shape& cloth, float shade = .62f);
 
+// Fades the colours unevenly, and soils what is near the ground.
+Shape Dusty(const Shape& shape);
+
 // Darkens every other column and row of a cloth: one for stripes, both for a check.
 struct Weave {
   float columns = 0, rows = 0;

@@ -14,6 +14,15 @@ constexpr Rgb kEyeWhite = Hex(0xf6f0e6);
 // A slightly oversized head keeps the face and hat readable at play distance.
 constexpr float kEnlargement = 1.1f;
 
+// Makes a man's proportions a woman's: a shorter, rounder jaw and a flatter profile.
+void Soften(Vertex& v) {
+  Vec3& p = v.position;
+  const float below = std::max(0.f, 1.69f - p.y) * smoothstep(-.03f, .02f, p.z);
+  p.y += .17f * below - .012f;
+  p.z -= .06f * below * smoothstep(.03f, .09f, p.z);
+  p.x *= 1.05f;
+}
+
 // The height at which hair begins, by bearing.
 float Hairline(Haircut cut, float bearing) {
   const float side = abs(DeltaAngle(0, bearing));
@@ -83,7 +92,7 @@ Shape Portrait::Skull() const {
   const Rings coarse = {skull_[0], skull_[2], skull_[6], skull_[8]};
   const Rgb shaven = mix(face_.skin, Hex(0x4a3c38), face_.stubble * .45f);
   const Rgb cheek = face_.skin * (face_.lips ? Hex(0xffd2cc) : Hex(0xffebe4));
-  return Loft(detail_(skull_, coarse), detail_(16, 6), kY).Smoothed(.9f).Edited([&](Vertex& v) {
+  return Loft(detail_(skull_, coarse), detail_(16, 8), kY).Smoothed(.9f).Edited([&](Vertex& v) {
     const Vec3 p = v.position;
     if (p.z < 0) return;
     if (abs(p.y - 1.67f) < .021f && abs(abs(p.x) - .05f) < .018f) v.colour = cheek;
@@ -107,7 +116,7 @@ Shape Portrait::Eye() const {
   const float slope = .005f * face_.frown, weight = .0052f * face_.brows;
   const float browY = 1.717f + .005f * (face_.eyesOpen - 1);
   if (!detail_.near)
-    return Painted({{.018f, 1.692f}, {.05f, 1.692f}, {.056f, 1.72f}, {.014f, 1.716f}}, .002f,
+    return Painted({{.018f, 1.692f}, {.05f, 1.692f}, {.052f, 1.716f}, {.016f, 1.712f}}, 0,
                    face_.skin * .35f);
 
   const float open = .0072f * face_.eyesOpen;
@@ -123,7 +132,7 @@ Shape Portrait::Eye() const {
   const Vec2 lash = face_.lips ? Vec2(.005f, .004f) : Vec2(.001f, 0);
   eye += Stroke({inner, lidIn, lidOut, outer + lash}, face_.lips ? .0036f : .0028f, kInk, .0045f);
 
-  const Rgb brow = face_.hair * .85f;
+  const Rgb brow = face_.hair * (face_.lips ? .6f : .8f);
   eye += Loft({{Front({.012f, browY - slope}, .001f), {.005f, weight}, brow},
                {Front({.04f, browY + slope * .5f + .003f}, .001f), {.005f, weight * 1.1f}, brow},
                {Front({.061f, browY + slope * .6f - .003f}, 0), {.003f, weight * .5f}, brow}},
@@ -160,6 +169,7 @@ Shape Portrait::Mouth() const {
 Shape Portrait::With(std::initializer_list<Shape> parts) const {
   Shape head = Joined(
       {Skull(), Nose(), Joined({Eye(), detail_(Mouth(), Shape())}).Mirrored(), Joined(parts)});
+  if (face_.lips) head = head.Edited(Soften);
   head = head.At({0, -1.62f, 0}).Scaled(Vec3(kEnlargement)).At({0, 1.622f, 0}).Bound(Head);
   const Vec2 girth = Vec2(.052f, .055f) * face_.jaw;
   const Rgb skin = face_.skin * .95f;
@@ -173,7 +183,7 @@ Shape Portrait::With(std::initializer_list<Shape> parts) const {
 Shape Portrait::Hair(Haircut cut) const {
   const bool whole = cut == Haircut::Parted || cut == Haircut::Swept;
   const float gap = whole ? 0 : 54, top = whole ? kCrownY : cut == Haircut::Fringe ? 1.75f : 1.768f;
-  const int columns = detail_(whole ? 20 : 14, 6), rows = detail_(whole ? 6 : 4, 2);
+  const int columns = detail_(whole ? 20 : 14, 8), rows = detail_(whole ? 6 : 4, 2);
   const float volume = cut == Haircut::Swept ? .02f : .012f;
   Shape hair = Surface(columns, rows, [&](float u, float v) {
     const float bearing = mix(gap, 360 - gap, u),
@@ -184,7 +194,7 @@ Shape Portrait::Hair(Haircut cut) const {
     const bool tucked = detail_.near && (v == 0 || (cut == Haircut::Fringe && v == 1));
     const float wave = whole ? 1 + .3f * sin(glm::radians(bearing) * 5) * (1 - rise) : 1;
     const float streak = 1 + .12f * Hash(u * columns);
-    return On(y, bearing, tucked ? -.002f : volume * wave * detail_(1.f, 1.3f),
+    return On(y, bearing, tucked ? -.002f : volume * wave * detail_(1.f, 1.2f),
               face_.hair * streak);
   });
   if (whole)
@@ -281,6 +291,16 @@ Shape Portrait::Beard(float from, float to, float length) const {
     return Vertex{rows[row], face_.hair * (1 + .1f * Hash(u * columns, 3))};
   });
   return half.Mirrored().Smoothed(.55f);
+}
+
+Shape Portrait::Goatee(float length) const {
+  const float z = .088f + face_.chin;
+  return Loft({{{0, 1.565f - length, z + .008f}, Vec2(.003f), face_.hair},
+               {{0, 1.572f, z - .006f}, {.026f, .02f}, face_.hair},
+               {{0, 1.592f, z}, {.022f, .014f}, face_.hair},
+               {{0, 1.609f, z + .004f}, {.007f, .007f}, face_.hair}},
+              detail_(6, 3), kY)
+      .Smoothed(.5f);
 }
 
 Shape Portrait::Freckles() const {

@@ -38,6 +38,7 @@ class Portrait {
   Shape Moustache(Whiskers style) const;
   // Covers the jaw between two bearings, and hangs `length` below the chin.
   Shape Beard(float from, float to, float length) const;
+  Shape Goatee(float length) const;
 
   Shape Freckles() const;
   Shape Scar() const;

@@ -15,10 +15,10 @@ Face Womanly(Rgb skin, Rgb hair, Rgb eyes, Rgb lips) {
   return {.skin = skin,
           .hair = hair,
           .eyes = eyes,
-          .jaw = .8f,
-          .cheeks = .97f,
+          .jaw = .86f,
+          .cheeks = 1,
           .chin = -.003f,
-          .nose = .7f,
+          .nose = .64f,
           .ears = .8f,
           .frown = .1f,
           .brows = .5f,
@@ -29,7 +29,7 @@ Face Womanly(Rgb skin, Rgb hair, Rgb eyes, Rgb lips) {
 
 // The head keeps its roundness while the body is narrowed.
 Shape Lady(const Shape& head, std::initializer_list<Shape> body) {
-  constexpr float kHeadSize = .94f;
+  constexpr float kHeadSize = .97f;
   const Vec3 neck(0, 1.56f, 0);
   return Joined({head.At(-neck).Scaled(kHeadSize / kLadyScale).At(neck), Joined(body)})
       .Scaled(kLadyScale);
@@ -45,11 +45,11 @@ Shape Lacing(const Figure& figure, Rgb ribbon) {
 
 Shape Choker(Detail detail, Rgb ribbon, Rgb jewel) {
   if (!detail.near) return {};
-  return Joined({Lathe({{.05f, 1.555f}, {.049f, 1.572f}}, 10, ribbon)
+  return Joined({Lathe({{.052f, 1.545f}, {.05f, 1.561f}}, 10, ribbon)
                      .Scaled({1, 1, 1.02f})
                      .At(kZ * -.002f)
                      .Smoothed(.6f),
-                 Ellipsoid({.01f, .013f, .007f}, 4, jewel).At({0, 1.552f, .053f})})
+                 Ellipsoid({.01f, .013f, .007f}, 4, jewel).At({0, 1.543f, .055f})})
       .Bound(Neck);
 }
 
@@ -70,27 +70,29 @@ Shape CancanDancer(Detail detail) {
        Waistband(figure, kBlack, 1.085f, 1.13f, .012f), Lacing(figure, kBlack),
        Choker(detail, kBlack, red), figure.Arms({Sleeves::Bare, {}, {}, skin, kBlack, 1.24f}),
        Skirts(figure, {red, kBlack, .66f, .24f, .34f, .06f}),
-       Skirts(figure, {kBlack * 1.3f, kGold, .93f, .78f, .3f, .08f, 40, 320}),
-       figure.Stockings(Hex(0x4a3640), red * .7f, 1)});
+       Skirts(figure, {kBlack * 1.3f, kGold, .93f, .7f, .31f, .09f, 40, 320}),
+       figure.Stockings(Hex(0x4a3640), red * .7f, .8f)});
 }
 
 Shape SaloonGirl(Detail detail) {
   const Figure figure(detail, kSlender);
-  const Rgb blue = Hex(0x42aab8), pink = Hex(0xf08aa8);
+  const Rgb blue = Hex(0x2f96a4), pink = Hex(0xf08aa8);
   Face face = Womanly(kFair, Hex(0xecc468), kBlueEyes, Hex(0xdc5468));
   face.frown = -.5f;
-  face.eyesOpen = 1.45f;
+  face.eyesOpen = 1.3f;
   const Portrait head(detail, face);
+  const Shape spray = Joined({Feather(detail, .2f, pink, kLace).Turned({-20, 0, 20}),
+                              Flower(detail, .036f, pink).Turned({0, -55, 0})});
   return Lady(
-      head.With({head.Hair(Haircut::Swept), head.Ringlets(),
-                 Bow(.17f, pink).Turned({-15, 0, 18}).At({-.04f, 1.838f, -.01f})}),
+      head.With({head.Hair(Haircut::Swept), head.Ringlets(), head.Earrings(kLace),
+                 spray.At({-.078f, 1.775f, .035f})}),
       {figure.Shirt(blue, kFair, {}, 1.41f), Waistband(figure, kLace, 1.39f, 1.425f, .01f),
        Waistband(figure, pink, 1.085f, 1.14f, .012f),
        figure.Pinned(Bow(.26f, pink), 1.11f, 180, .05f), Lacing(figure, kLace),
        Choker(detail, pink, kLace), figure.Arms({Sleeves::Puffed, kLace, pink, kFair, kLace}),
-       Skirts(figure, {kLace, pink, .53f, .49f, .35f}),
-       Skirts(figure, {blue, kLace, .68f, .63f, .35f}),
-       figure.Stockings(kLace * .95f, blue * .6f, 1)});
+       Skirts(figure, {kLace, pink, .46f, .36f, .37f}),
+       Skirts(figure, {blue, blue * .6f, .8f, .46f, .36f, .05f}),
+       figure.Stockings(kFair * .8f, blue * .5f, .8f)});
 }
 
 Shape Homesteader(Detail detail) {
@@ -142,7 +144,7 @@ Shape Matron(Detail detail) {
                          head.Spectacles(kSilver), head.Earrings(kLace),
                          Hat(detail, hat, posy).Scaled({1.06f, 1, 1.04f}).At(kY * .022f)}),
               {figure.Shirt(plum, face.skin), Collar(figure, kLace, .045f, 0),
-               Cape(figure, {plum * .6f, shawl}, 1.2f, 5),
+               Cape(figure, {kLace, shawl, shawl}, 1.14f, 5).Scaled({.95f, 1, .96f}),
                figure.Arms({Sleeves::Long, plum, kLace, face.skin, kBlack}),
                Skirts(figure, {plum, kBlack, .08f, .06f, .36f, .1f}),
                Skirts(figure, {plum * .72f, shawl, .78f, .5f, .345f, .12f}),

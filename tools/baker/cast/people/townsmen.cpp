@@ -241,7 +241,7 @@ Shape Liar(Detail detail) {
                         .tilt = {-6, 0, 6}};
   const Rgb wool = Hex(0x76854c), shirt = Hex(0x8d7458);
   return Joined(
-      {head.With({head.Hair(Haircut::UnderHat), head.Beard(0, 22, .035f),
+      {head.With({head.Hair(Haircut::UnderHat), head.Goatee(.035f),
                   head.Moustache(Whiskers::Pencil),
                   Hat(detail, slouch, Feather(detail, .17f, kLinen, kRed).At({.097f, .015f, 0}))}),
        figure.Shirt(shirt, kOlive), figure.Arms({Sleeves::Long, shirt, shirt * .8f, kOlive}),
@@ -262,7 +262,7 @@ Shape Dandy(Detail detail) {
                                .brows = .7f,
                                .eyesOpen = .85f,
                                .smile = .3f});
-  const Rgb coat = Hex(0x3f7fb4);
+  const Rgb coat = Hex(0x9a6cb4);
   const HatStyle topper{.felt = Hex(0xb9b6bd),
                         .band = coat * .7f,
                         .brim = .14f,
@@ -279,7 +279,7 @@ Shape Dandy(Detail detail) {
       {head.With({head.Hair(Haircut::UnderHat), head.Moustache(Whiskers::Handlebar),
                   head.Spectacles(kGold, true), Hat(detail, topper)}),
        figure.Shirt(Hex(0xf0d890), kFair), Collar(figure, Rgb(.96f), .052f, 24),
-       Cravat(figure, Hex(0xd8588a)), WatchChain(figure, 0),
+       Cravat(figure, Hex(0x2f9c98)), WatchChain(figure, 0),
        Garment(figure, {.cloth = coat, .lift = kCoatLayer, .gap = 20, .lapels = coat * .55f}),
        CoatSkirts(figure, coat, .5f, false),
        figure.Pinned(Flower(detail, .026f, kScarlet), 1.41f, -46, kOnCoat),
@@ -316,7 +316,7 @@ Shape Gambler(Detail detail) {
   const Rgb shirt = kBlack * 1.25f;
   return Joined(
       {head.With({head.Hair(Haircut::UnderHat), head.Moustache(Whiskers::Pencil),
-                  head.Beard(0, 16, .022f), head.InMouth(.085f, .008f, kLeather, kGreyHair),
+                  head.Goatee(.015f), head.InMouth(.085f, .008f, kLeather, kGreyHair),
                   Hat(detail, boater, ace.Turned({0, 0, 15}).Placed({.075f, .06f, .07f}, 47))}),
        figure.Shirt(shirt, kSkin), Collar(figure, kLinen, .035f, 14), StringTie(figure, kScarlet),
        figure.Arms({Sleeves::Long, shirt, kLinen, kFair * .95f}), SleeveGarters(figure, kScarlet),
@@ -440,19 +440,23 @@ Shape Farmer(Detail detail) {
 }  // namespace
 
 Files Townsmen() {
-  Files files = ElementBundles(NpcSkeleton(), {{"npc_groom", Groom},
-                                               {"npc_shopowner", Shopowner},
-                                               {"npc_sheriff", Sheriff},
-                                               {"npc_blacksmith", Blacksmith},
-                                               {"npc_01blacksmithtool01", SmithsHammer},
-                                               {"npc_villager_01", Merchant},
-                                               {"npc_villager_02", Prospector},
-                                               {"npc_liar", Liar},
-                                               {"npc_dandy", Dandy},
-                                               {"npc_gambler", Gambler},
-                                               {"npc_bountyhunter", BountyHunter},
-                                               {"npc_robber", Robber},
-                                               {"npc_farmer", Farmer, "Farmer/npc_farmer_01"}});
+  std::vector<Element> elements = {{"npc_groom", Groom},
+                                   {"npc_shopowner", Shopowner},
+                                   {"npc_sheriff", Sheriff},
+                                   {"npc_blacksmith", Blacksmith},
+                                   {"npc_01blacksmithtool01", SmithsHammer},
+                                   {"npc_villager_01", Merchant},
+                                   {"npc_villager_02", Prospector},
+                                   {"npc_liar", Liar},
+                                   {"npc_dandy", Dandy},
+                                   {"npc_gambler", Gambler},
+                                   {"npc_bountyhunter", BountyHunter},
+                                   {"npc_robber", Robber},
+                                   {"npc_farmer", Farmer, "Farmer/npc_farmer_01"}};
+  for (Element& element : elements) {
+    element.recipe = [clean = element.recipe](Detail detail) { return Dusty(clean(detail)); };
+  }
+  Files files = ElementBundles(NpcSkeleton(), elements);
   files.merge(CoatFiles("Farmer/npc_farmer_01",
                         {Hex(0xd05545), Hex(0x4d6d98), kStraw, kBrownHair, kLinen}));
   files.merge(CoatFiles("Farmer/npc_farmer_02",
