@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "game/services/ads.h"
-#include "game/services/analytics.h"
 #include "game/services/banners.h"
 #include "game/services/blood_bars.h"
 #include "game/services/hud.h"
@@ -122,10 +121,6 @@ class IdleShop final : public services::ShopService {
   bool GennerateFinished() override { return true; }
 };
 
-class IdleAnalytics final : public services::AnalyticsService {
-  void FlurryTouched(FlurryType, int) override {}
-};
-
 template <class... Idle>
 void ProvideEach() {
   static std::tuple<Idle...> instances;
@@ -136,7 +131,7 @@ void ProvideEach() {
 
 void ProvideIdleServices() {
   ProvideEach<IdleHud, IdleBloodBar, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit,
-              IdleMarker, IdleMiniGame, IdleWindow, IdleBanner, IdleAd, IdleShop, IdleAnalytics>();
+              IdleMarker, IdleMiniGame, IdleWindow, IdleBanner, IdleAd, IdleShop>();
 }
 
 }  // namespace dw

@@ -1,18 +1,33 @@
 #include "app/wiring.h"
 
 #include "app/idle_services.h"
+#include "game/device/android_interact.h"
 #include "game/device/components.h"
 #include "game/device/scene_download.h"
+#include "game/flow/components.h"
+#include "game/services/analytics.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
 
 namespace dw {
+namespace {
+
+class HostAnalytics final : public services::AnalyticsService {
+  void FlurryTouched(FlurryType id, int value) override {
+    AndroidInteract::FlurryTouched(id, value);
+  }
+};
+
+}  // namespace
 
 void WireGame(const Settings& settings) {
   RegisterHostComponents();
   RegisterDeviceComponents();
   RegisterWorldComponents();
+  RegisterFlowComponents();
 
+  static HostAnalytics analytics;
+  analytics.Provide();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

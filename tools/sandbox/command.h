@@ -44,6 +44,12 @@ struct Registration {
   explicit Registration(Command command) { Commands().push_back(std::move(command)); }
 };
 
+// A constant of this type makes components known to the sandbox's scenes.
+template <class... Types>
+struct TrialComponents {
+  TrialComponents() { RegisterComponents<Types...>(); }
+};
+
 // By resource path, or from a .glb or .json file anywhere on disk.
 Template OpenTemplate(const std::string& path);
 

@@ -1,6 +1,7 @@
 // Draws scenes, models, clips and templates to PNG files, with no display.
 #include <CLI/CLI.hpp>
 
+#include "app/wiring.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
@@ -30,6 +31,7 @@ int Run(const Command& command, const Arguments& arguments) {
   int status = 1;
   try {
     RegisterEngineComponents();
+    WireGame({});
     for (const std::string& bundle : arguments.All("--bundle")) {
       MountResources(OpenZip(bundle, ReadFile(bundle)));
     }

@@ -21,7 +21,10 @@ std::string PathOf(std::string_view scene) { return fmt::format("Scenes/{}", sce
 
 Node& BuildAsleep(const std::string& scene) {
   try {
-    return Template::Load(PathOf(scene)).InstantiateInactive();
+    Node& holder = Template::Load(PathOf(scene)).InstantiateInactive();
+    if (holder.Components().empty()) return holder;
+    Destroy(holder);
+    throw Error("its top node only holds the others, and cannot have components");
   } catch (const Error& error) {
     throw FatalError("the scene '{}' cannot be loaded: {}", scene, error.what());
   }

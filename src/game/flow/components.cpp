@@ -1,0 +1,12 @@
+#include "game/flow/components.h"
+
+#include "engine/scene/template.h"
+#include "game/flow/launch.h"
+
+namespace dw {
+
+void RegisterFlowComponents() {
+  RegisterComponents<DoNotDestroy, FirstSceneLoad, GameSystemSetting>();
+}
+
+}  // namespace dw
