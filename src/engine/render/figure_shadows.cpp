@@ -1,31 +1,12 @@
 #include "engine/render/figure_shadows.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/flakes.h"
 
 namespace dw {
 namespace {
 
 constexpr float kGroundSearch = 0.5f;  // metres above and below the node
-
-// A disc of unit diameter in the ground plane, whose opacity falls smoothly to its rim.
-MeshData SoftDisc() {
-  constexpr uint32_t kSides = 12;
-  constexpr Vec2 kRings[] = {{0.14f, 0.85f}, {0.34f, 0.25f}, {0.5f, 0}};  // radius, opacity
-  MeshData disc{.positions = {Vec3(0)}, .colours = {kWhite}};
-  for (const Vec2& ring : kRings) {
-    const auto first = static_cast<uint32_t>(disc.positions.size());
-    const auto inside = [&](uint32_t vertex) { return first == 1 ? 0 : vertex - kSides; };
-    for (uint32_t side = 0; side < kSides; ++side) {
-      disc.positions.push_back(AngleAxis(360.f * side / kSides, kUp) * kForward * ring.x);
-      disc.colours.emplace_back(1, 1, 1, ring.y);
-      const uint32_t here = first + side;
-      const uint32_t next = first + (side + 1) % kSides;
-      disc.indices.insert(disc.indices.end(), {inside(here), here, next});
-      if (first > 1) disc.indices.insert(disc.indices.end(), {inside(here), next, inside(next)});
-    }
-  }
-  return disc;
-}
 
 }  // namespace
 
@@ -53,7 +34,7 @@ Bounds BlobShadow::WorldBounds() const {
 }
 
 const Mesh* BlobShadow::MeshFor(const Viewpoint&) {
-  static const Mesh disc(SoftDisc());
+  static const Mesh disc(FlakeShape(Flake::Glow));
   const Node& node = GetNode();
   Vec3 centre = node.Position();
   Vec3 normal = kUp;
@@ -62,8 +43,9 @@ const Mesh* BlobShadow::MeshFor(const Viewpoint&) {
     centre = hit->point;
     normal = hit->normal;
   }
-  const Quat turn = FromToRotation(kUp, normal) * LookRotation(Flattened(node.Forward()));
-  placement_ = Compose(centre, turn, Vec3(size.x, 1, size.y) * std::abs(node.WorldScale().x));
+  const Quat lying = LookRotation(Flattened(node.Forward())) * AngleAxis(90, kRight);
+  const Quat turn = FromToRotation(kUp, normal) * lying;
+  placement_ = Compose(centre, turn, Vec3(size, 1) * std::abs(node.WorldScale().x));
   return &disc;
 }
 

@@ -84,6 +84,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 const Mesh* MeshRenderer::MeshFor(const Viewpoint& viewpoint) {
+  if (batch && batch->IsRunning()) return nullptr;
   return farMesh && viewpoint.distance > farDistance ? farMesh.get() : mesh.get();
 }
 

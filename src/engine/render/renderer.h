@@ -78,7 +78,8 @@ class MeshRenderer : public Renderer {
   MeshPtr mesh;
   MeshPtr farMesh;  // optional: stands in beyond `farDistance`, and in a moving shadow
   float farDistance = 12;
-  bool moves = false;  // never scenery, although it came with the scene
+  Ref<Renderer> batch;  // draws in its stead: see batching.h
+  bool moves = false;   // never scenery, although it came with the scene
 
  private:
   struct CachedBounds {

@@ -1,0 +1,268 @@
+// These draw with a real GL context, and look at the pixels.
+#include "engine/render/accumulation_blur.h"
+#include "engine/render/batching.h"
+#include "engine/render/environment.h"
+#include "engine/render/figure_shadows.h"
+#include "engine/render/particles.h"
+#include "engine/render/ribbons.h"
+#include "engine/render/screen.h"
+#include "engine/shell/window.h"
+#include "support/support.h"
+
+namespace dw::test {
+namespace {
+
+constexpr Colour kRed{1, 0, 0, 1};
+constexpr Colour kGreen{0, 1, 0, 1};
+constexpr Colour kBlue{0, 0, 1, 1};
+constexpr Colour kBlack{0, 0, 0, 1};
+
+Camera& AddCamera() {
+  auto& camera = Node::Create("Camera").Add<Camera>();
+  camera.clear = ClearMode::Colour;
+  camera.orthographic = true;
+  return camera;
+}
+
+MeshRenderer& AddCube(Vec3 position, Colour colour, std::string_view shader = "Unlit",
+                      Vec3 size = Vec3(1)) {
+  Node& node = Node::Create("Cube");
+  node.SetLocalPose(position, kNoRotation, size);
+  auto& renderer = node.Add<MeshRenderer>();
+  renderer.mesh = Mesh::Cube();
+  renderer.OwnMaterial().SetShader(shader);
+  renderer.OwnMaterial().SetColour("_Color", colour);
+  return renderer;
+}
+
+class DrawingTest : public testing::Test {
+ protected:
+  void Draw() {
+    StepFrames();
+    window_.DrawFrame();
+    picture_ = window_.GetGraphics().ReadScreen();
+  }
+  Vec3 AtPixel(Vec2 pixel) const {
+    return ToColour(picture_.At(pixel.x, picture_.Size().y - 1 - static_cast<int>(pixel.y)));
+  }
+  Vec3 At(Vec3 point) const { return AtPixel(camera_.WorldToScreen(point)); }
+  FrameStats Stats() { return window_.GetGraphics().Stats(); }
+
+  Window window_{{.size = {100, 100}, .offscreen = true}};
+  Camera& camera_ = AddCamera();
+  Image picture_;
+};
+
+TEST_F(DrawingTest, ShowsFrontFacesWhereTheCameraSaysNearestFirstAndCullsTheRest) {
+  camera_.orthographic = false;
+  AddCube({2, 2, 8}, kRed);
+  AddCube({4, 4, 16}, kGreen, "Unlit", Vec3(5));
+  AddCube({0, 0, -8}, kGreen);
+  AddCube({-2, 2, 8}, kBlue, "Unlit", {-1, 1, 1}).mesh = Mesh::Quad();
+  MeshRenderer& averted = AddCube({-2, -2, 8}, kBlue);
+  averted.mesh = Mesh::Quad();
+  averted.GetNode().SetEuler({0, 180, 0});
+  MeshRenderer& distant = AddCube({5, -5, 20}, kRed);
+  distant.farMesh = Mesh::Quad();
+
+  for (const int samples : {1, 4}) {
+    window_.GetGraphics().SetSamples(samples);
+    Draw();
+    EXPECT_EQ(At({2, 2, 8}), Vec3(kRed));
+    EXPECT_EQ(At({2, 2, 14}), Vec3(kGreen));
+    EXPECT_EQ(At({-2, 2, 8}), Vec3(kBlue));
+    EXPECT_EQ(At({-2, -2, 8}), Vec3(kBlack));
+    EXPECT_EQ(Stats().triangles, 2 * 12 + 3 * 2);
+  }
+}
+
+TEST_F(DrawingTest, LaterCamerasDrawTheirOwnLayersOnTopAndTargetsComeFirstAndUpright) {
+  AddCube({0, 0, 2}, kRed, "Unlit", {10, 10, 1});
+  AddCube({-3, 0, 50}, kGreen).GetNode().SetLayer(1);
+  AddCube({0, 2.5f, 5}, kBlue, "Unlit", {10, 5, 1}).GetNode().SetLayer(2);
+  camera_.cullingMask = LayerMask::Only(0);
+  Camera& above = AddCamera();
+  above.depth = 1;
+  above.clear = ClearMode::Depth;
+  above.cullingMask = LayerMask::Only(1);
+  Camera& inset = AddCamera();
+  inset.depth = 2;
+  inset.cullingMask = LayerMask::Only(2);
+  inset.target = std::make_shared<RenderTexture>(IVec2(16, 16), 4);
+  above.overlay.Connect(above, [&](DrawList& list) {
+    list.AddRect({inset.target}, {{60, 0}, {100, 40}}, kWhite);
+  });
+  Draw();
+  EXPECT_EQ(At({-3, 0, 1}), Vec3(kGreen));
+  EXPECT_EQ(AtPixel({80, 30}), Vec3(kBlue));
+  EXPECT_EQ(AtPixel({80, 10}), Vec3(kRed));
+}
+
+TEST_F(DrawingTest, ListsAreBatchedClippedMaskedAndSeeChangedTextures) {
+  const auto texture = std::make_shared<Texture>(Image({1, 2}, ToPixel(kRed)), Sampling{false});
+  ScreenOverlay().Connect(camera_, [&](DrawList& list) {
+    const Brush clipped{.texture = texture, .clip = Rect{{0, 10}, {30, 40}}};
+    list.AddRect(clipped, {{0, 0}, {20, 50}}, kWhite);
+    list.AddRect(clipped, {{20, 0}, {50, 50}}, {1, 1, 1, 0.5f});
+    list.AddRect({.mask = CircleMask{{75, 75}, 20}}, {{50, 50}, {100, 100}}, kBlue);
+  });
+  Draw();
+  texture->Paste(Image({1, 1}, ToPixel(kGreen)), {0, 1});
+  Draw();
+  EXPECT_EQ(Stats().draws, 2);
+  EXPECT_EQ(AtPixel({10, 35}), Vec3(kRed));
+  EXPECT_EQ(AtPixel({10, 15}), Vec3(kGreen));
+  EXPECT_TRUE(Near(AtPixel({25, 35}), {0.5f, 0, 0}, 0.01f));
+  EXPECT_EQ(AtPixel({75, 90}), Vec3(kBlue));
+  for (const Vec2& outside : {Vec2(10, 5), Vec2(10, 45), Vec2(35, 25), Vec2(57, 57)}) {
+    EXPECT_EQ(AtPixel(outside), Vec3(kBlack));
+  }
+}
+
+TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndSceneryShadesFigures) {
+  camera_.GetNode().SetLocalPose({0, 12, 0}, FromEuler({90, 0, 0}), Vec3(1));
+  AddCube({0, -0.5f, 0}, Colour(0.5f), "Ground", {20, 1, 20});
+  AddCube({-3, 1.5f, 3}, kWhite, "Lit", {1, 3, 2});
+  auto& place = Node::Create("Place").Add<Environment>();
+  place.toSun = {-1, 1, 0};
+  StepFrames();
+  Node& figure = AddCube({-3, 1, -3}, Colour(0.5f), "Lit", {0.6f, 2, 0.6f}).GetNode();
+  auto& shadow = figure.Add<ProjectedShadow>();
+  const auto isShaded = [&](Vec3 point) { return At(point).r < 0.8f * At({3, 0, 0}).r; };
+
+  Draw();
+  EXPECT_TRUE(isShaded({-1, 0, 3}));
+  EXPECT_FALSE(isShaded({1.5f, 0, 3}));
+  EXPECT_TRUE(isShaded({-1.5f, 0, -3}));
+  EXPECT_FALSE(isShaded({-3, 2, -3}));
+
+  shadow.SetEnabled(false);
+  Draw();
+  EXPECT_FALSE(isShaded({-1.5f, 0, -3}));
+  figure.SetPosition({-2, 0.5f, 3});
+  Draw();
+  EXPECT_TRUE(isShaded({-2, 1.5f, 3}));
+}
+
+TEST_F(DrawingTest, FogCanBeSwitchedOffAndLampsLightWhatMoves) {
+  auto& place = Node::Create("Place").Add<Environment>();
+  place.sunLight = place.skyFill = place.bounce = Vec3(0);
+  place.lamps = {{{3, 0, 47}}};
+  place.fogColour = kBlue;
+  place.fogDensity = place.fogLimit = 1;
+  AddCube({-4, 0, 50}, kRed, "Lit");
+  AddCube({3, 0, 50}, kRed, "Lit");
+  Draw();
+  EXPECT_EQ(At({3, 0, 50}), Vec3(kBlue));
+  place.fog = false;
+  Draw();
+  EXPECT_GT(At({3, 0, 50}).r, 0.5f);
+  EXPECT_LT(At({-4, 0, 50}).r, 0.1f);
+}
+
+TEST_F(DrawingTest, EveryShaderDrawsPlainAndTexturedAndSkinned) {
+  camera_.background = Colour(0.5f);
+  MeshData data = Mesh::Cube()->Data();
+  data.joints.assign(data.positions.size(), {0, 1, 2, 3});
+  data.weights.assign(data.positions.size(), Vec4(0.25f));
+  auto& renderer = Node::Create("Body").Add<SkinnedRenderer>();
+  Node& bone = Node::Create("Bone");
+  bone.SetPosition({3, 3, 5});
+  renderer.bones.assign(4, bone);
+  renderer.inverseBindMatrices.assign(4, Mat4(1));
+  renderer.mesh = std::make_shared<Mesh>(data);
+  renderer.OwnMaterial().SetColour("_Color", kRed);
+  for (const TexturePtr& texture : {TexturePtr(), Texture::White()}) {
+    renderer.OwnMaterial().SetTexture(kMainTexture, texture);
+    renderer.OwnMaterial().SetTexture("_DetailTex", texture);
+    for (const char* shader : {"Lit", "VertexLit", "Ground", "Decal", "Multiply", "Unlit",
+                               "Transparent", "Additive", "Smoke", "Water"}) {
+      renderer.OwnMaterial().SetShader(shader);
+      Draw();
+      EXPECT_GT(At({3, 3, 5}).r, At({3, 3, 5}).g + 0.2f) << shader;
+    }
+  }
+}
+
+TEST_F(DrawingTest, ParticlesAndLinesFaceTheCamera) {
+  camera_.GetNode().SetLocalPose({-10, 0, 0}, FromEuler({0, 90, 0}), Vec3(1));
+  auto& puff = Node::Create("Puff").Add<ParticleSystem>();
+  puff.burst = 1;
+  puff.flake = Flake::Drop;
+  puff.size = Vec2(2);
+  puff.colours = {kGreen};
+  auto& rein = Node::Create("Rein").Add<LineRenderer>();
+  rein.points = {{0, 3, -3}, {0, 3, 3}};
+  rein.startWidth = rein.endWidth = 1;
+  rein.OwnMaterial().SetShader("Unlit");
+  Draw();
+  EXPECT_EQ(At({0, 0.5f, 0.5f}), Vec3(kGreen));
+  EXPECT_EQ(At({0, 3.3f, 2}), Vec3(kWhite));
+  EXPECT_EQ(At({0, 2, 2}), Vec3(kBlack));
+}
+
+TEST_F(DrawingTest, BlurKeepsAShareOfEarlierFramesUntilItIsSwitchedOff) {
+  auto& blur = camera_.GetNode().Add<AccumulationBlur>();
+  blur.blurAmount = 0.75f;
+  camera_.background = kRed;
+  Draw();
+  camera_.background = kBlue;
+  Draw();
+  EXPECT_TRUE(Near(AtPixel({50, 50}), {0.75f, 0, 0.25f}, 0.01f));
+  blur.SetEnabled(false);
+  blur.SetEnabled(true);
+  Draw();
+  EXPECT_EQ(AtPixel({50, 50}), Vec3(kBlue));
+}
+
+TEST_F(DrawingTest, ABatchTakesOneDrawAndLetsGoOfWhatChanges) {
+  Node& scenery = Node::Create("Scenery");
+  for (const float x : {1.f, 2.5f, 4.f}) {
+    MeshRenderer& crate = AddCube({x, 0, 5}, kWhite);
+    crate.SetSharedMaterial(Material::Load("Unlit"));
+    crate.GetNode().SetParent(&scenery);
+  }
+  EXPECT_EQ(CombineStatic(scenery), 1);
+  Draw();
+  EXPECT_EQ(Stats().draws, 1);
+  EXPECT_EQ(At({4, 0, 5}), Vec3(kWhite));
+
+  scenery.Child(0).SetActive(false);
+  scenery.Child(1).SetPosition({2.5f, 3, 5});
+  Draw();
+  EXPECT_EQ(At({1, 0, 5}), Vec3(kBlack));
+  EXPECT_EQ(At({2.5f, 0, 5}), Vec3(kBlack));
+  EXPECT_EQ(At({2.5f, 3, 5}), Vec3(kWhite));
+  EXPECT_EQ(At({4, 0, 5}), Vec3(kWhite));
+}
+
+TEST_F(DrawingTest, AnAtlasKeepsEachPartItsPlaceAndItsPicture) {
+  Node& group = Node::Create("Group");
+  group.SetPosition({0, 2, 0});
+  const Colour colours[] = {kRed, kGreen, kBlue};
+  for (int i = 0; i < 3; ++i) {
+    MeshRenderer& part = AddCube({i * 2, 0, 5}, kWhite);
+    part.OwnMaterial().SetTexture(kMainTexture,
+                                  std::make_shared<Texture>(Image({40, 40}, ToPixel(colours[i]))));
+    part.GetNode().SetParent(&group);
+  }
+  ASSERT_TRUE(CombineWithAtlas(group, 64, 4));
+  Draw();
+  EXPECT_EQ(Stats().draws, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(At({i * 2, 0, 5}), Vec3(colours[i]));
+}
+
+TEST(WindowTest, MeshesOutliveOneWindowAndAreDrawnInTheNext) {
+  AddCamera();
+  AddCube({0, 0, 5}, kRed);
+  for (int turn = 0; turn < 2; ++turn) {
+    Window window({.size = {40, 20}, .offscreen = true});
+    window.DrawFrame();
+    EXPECT_EQ(Screen::Size(), IVec2(40, 20));
+    EXPECT_EQ(window.ToScreen({10, 5}), Vec2(10, 15));
+    EXPECT_EQ(window.GetGraphics().ReadScreen().At(20, 10), ToPixel(kRed));
+  }
+}
+
+}  // namespace
+}  // namespace dw::test
