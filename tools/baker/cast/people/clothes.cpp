@@ -50,6 +50,13 @@ std::vector<Vertex> OverShoulder(const Figure& figure, float from, float lift, R
   return path;
 }
 
+// It goes by bearing and not by distance, so tiers that lie one over another move together.
+Skin SkirtSkin(Vec3 p) {
+  constexpr float kFollow = .72f;
+  const float aside = smoothstep(0.f, .4f, abs(Normalised(Flattened(p)).x));
+  return {Pelvis, p.x > 0 ? ThighR : ThighL, kFollow * aside * InverseLerp(1.08f, .8f, p.y)};
+}
+
 Shape Cartridge(Rgb brass) { return Tube({{0, -.02f, 0}, {0, .022f, 0}}, .0085f, 3, brass); }
 
 // A pointed yoke and a half belt: the back is the side that the player sees most.
@@ -145,7 +152,9 @@ Shape CoatSkirts(const Figure& figure, Rgb cloth, float hem, bool frontPanels) {
       p += Normalised(Flattened(p)) *
            (kCoatLayer + .018f * Ramp(fall, 0, .15f) + .065f * fall + fold);
       p.y = y;
-      const Skin skin = y > .96f ? HangingSkin(p) : Skin(Pelvis, ThighR, mix(.45f, .85f, fall));
+      Skin skin = y > .96f ? HangingSkin(p) : Skin(Pelvis, ThighR, mix(.45f, 1.f, fall));
+      // A long hem is kicked up by the calf.
+      if (y < .45f) skin = {ThighR, ShinR, .65f};
       return Vertex{p, cloth * (1 - .1f * fall), skin};
     });
   };
@@ -444,7 +453,7 @@ Shape Skirts(const Figure& figure, const Skirt& skirt) {
                          skirt.bustle * std::pow(behind, 3.f) * Ramp(1.1f - y, 0, .18f);
     const Vec3 p = Normalised(Flattened(waist.position)) * radius + kY * y;
     return Vertex{p, (fall == 1 && figure.detail.near ? skirt.hemColour : skirt.cloth),
-                  HangingSkin(p)};
+                  SkirtSkin(p)};
   });
   return Lined(cloth.Smoothed(.45f), .75f);
 }

@@ -119,7 +119,7 @@ Shape Dusty(const Shape& shape) {
 
 Skin HangingSkin(Vec3 p) {
   if (p.y > .97f) return TrunkSkin(p.y);
-  if (p.y < .72f) return {ThighL, ThighR, smoothstep(-.11f, .11f, p.x)};
+  if (p.y < .72f) return {ThighL, ThighR, smoothstep(-.07f, .07f, p.x)};
   const float aside = smoothstep(0.f, .08f, abs(p.x));
   return {Pelvis, p.x > 0 ? ThighR : ThighL, smoothstep(.99f, .7f, p.y) * mix(.4f, 1.f, aside)};
 }

@@ -91,7 +91,7 @@ Shape SaloonGirl(Detail detail) {
        figure.Pinned(Bow(.26f, pink), 1.11f, 180, .05f), Lacing(figure, kLace),
        Choker(detail, pink, kLace), figure.Arms({Sleeves::Puffed, kLace, pink, kFair, kLace}),
        Skirts(figure, {kLace, pink, .46f, .36f, .37f}),
-       Skirts(figure, {blue, blue * .6f, .8f, .46f, .36f, .05f}),
+       Skirts(figure, {blue, blue * .6f, .8f, .46f, .385f, .05f}),
        figure.Stockings(kFair * .8f, blue * .5f, .8f)});
 }
 
@@ -104,10 +104,10 @@ Shape Homesteader(Detail detail) {
                  Bonnet(detail, Hex(0xf0dc9c), calico * .8f)}),
       {figure.Shirt(calico, kFair), Collar(figure, kLace, .03f, 8),
        figure.Arms({Sleeves::Long, calico, kLace, kFair}), Apron(figure, kLace, 1.37f, kWaistline),
-       Braces(figure, kLace, 1.16f), Waistband(figure, kLace, 1.085f, 1.13f, .016f),
+       Braces(figure, kLace, 1.085f), Waistband(figure, kLace, 1.085f, 1.13f, .016f),
        figure.Pinned(Bow(.18f, kLace), 1.11f, 180, .035f),
        Skirts(figure, {calico, calico * .7f, .1f, .1f, .38f}),
-       Skirts(figure, {kLace, kLace * .9f, .36f, .36f, .365f, 0, -45, 45}),
+       Skirts(figure, {kLace, kLace * .9f, .36f, .36f, .385f, 0, -45, 45}),
        figure.Stockings(kLace, kBootBrown, .4f)});
 }
 
