@@ -44,7 +44,9 @@ TEST(Launch, LoadsTheTablesShowsTheVillageAndSavesOnClosing) {
     const test::LogCapture log;
     App app({.dataDir = test::Folder()});
     EXPECT_THAT(ScenesUntilArrival(), ElementsAre("Empty", "NoviceVillage"));
-    EXPECT_EQ(std::ranges::count_if(log.Lines(), [](auto& line) { return line.ends_with("Loader!"); }), 38);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Lines(), [](auto& line) { return line.ends_with("Loader!"); }),
+        38);
     EXPECT_TRUE(log.Has("Level:High"));
     EXPECT_TRUE(Camera::Main());
 

@@ -27,8 +27,10 @@ class Anchors : public testing::Test {
       Node::Create("CameraInitPos", &anchor).SetLocalPosition(kUp);
       Node::Create("TransmitEffect", &anchor);
     }
-    Template::FromText(R"({"position": [50, 0, 0], "components": {"ModelInitPos": {}, "ScenePosCtrl": {}, "MissionPosCtrl": {}},
-        "children": [{"name": "Canyon_MissionEnemyA"}, {"name": "Forest_MissionEnemyA"}]})").Instantiate();
+    Template::FromText(
+        R"({"position": [50, 0, 0], "components": {"ModelInitPos": {}, "ScenePosCtrl": {}, "MissionPosCtrl": {}},
+        "children": [{"name": "Canyon_MissionEnemyA"}, {"name": "Forest_MissionEnemyA"}]})")
+        .Instantiate();
     return holder.Add<SceneInOutPosCtrl>();
   }
 };
@@ -79,7 +81,8 @@ TEST_F(Anchors, NamedPositionsResolveToExitsAndPostsButNotToSpawnAreas) {
   EXPECT_EQ(positions.GetSceneJumpPos(Canyon, Mine), Scene::Find("ToForest"));
   EXPECT_EQ(positions.GetSceneJumpPos(Canyon, Canyon), nullptr);
   EXPECT_EQ(positions.GetSceneJumpPos(Canyon, Cell), nullptr);
-  EXPECT_EQ(positions.GetScenePos(ScenePosType::Canyon_MissionEnemyA), Scene::Find("Canyon_MissionEnemyA"));
+  EXPECT_EQ(positions.GetScenePos(ScenePosType::Canyon_MissionEnemyA),
+            Scene::Find("Canyon_MissionEnemyA"));
   EXPECT_EQ(positions.GetScenePos(ScenePosType::Forest_MissionEnemyA), nullptr);
 }
 

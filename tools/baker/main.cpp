@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "baker/cast/cast.h"
+#include "baker/markers/markers.h"
 #include "baker/places/village/village.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
@@ -22,6 +23,7 @@ constexpr const char* kUsage =
 Jobs AllJobs() {
   Jobs jobs;
   AddResourceJobs(jobs);
+  AddMarkerJobs(jobs);
   AddSpriteJobs(jobs);
   AddCastJobs(jobs);
   AddSceneryTextureJobs(jobs);
