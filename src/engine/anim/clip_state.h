@@ -41,6 +41,7 @@ class ClipState {
   void SetMask(Node* bone);
   // Fires whenever playing crosses that time, in either direction (see ClipEventListener).
   void AddEvent(float seconds, std::string name);
+  void ClearEvents() { events_.clear(); }
 
  private:
   friend class Animator;

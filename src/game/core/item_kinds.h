@@ -13,6 +13,8 @@ NAMED_ENUM(DropGoodsType, Null, BloodVial, BigBloodVial, PistolAmmo, ShotgunAmmo
 // The table that a reward's id refers to.
 NAMED_ENUM(BoxDropType, Null, Clothes, Guns, Knifes, Goods, Horse);
 
+NAMED_ENUM(ClothesType, Head, Body, Pants);
+
 NAMED_ENUM(BulletType, Pistol, Shotgun, Rilfe, Null);
 
 NAMED_ENUM(PriceType, Gem, Gold, Null);

@@ -1,0 +1,20 @@
+#include "game/characters/components.h"
+
+#include "engine/scene/template.h"
+#include "game/characters/animation/animation_ctrl.h"
+#include "game/characters/models/character_element.h"
+#include "game/characters/models/character_generate.h"
+#include "game/characters/rigs/character_shadow.h"
+#include "game/characters/rigs/in_camera_visible.h"
+#include "game/characters/rigs/look_controllers.h"
+
+namespace dw {
+
+void RegisterCharacterComponents() {
+  RegisterComponents<AnimationCtrl, BonesHolder, CharacterGenerate>();
+  RegisterComponents<HeadLookController, GunLookController, GunLookControllerL, GunLookControllerM,
+                     GunLookControllerR, DoubleGunLookController>();
+  RegisterComponents<CharacterShadowTest, InCameraVisable>();
+}
+
+}  // namespace dw
