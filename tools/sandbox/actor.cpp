@@ -118,6 +118,17 @@ void GiveWeapons(Node& actor, const std::vector<std::string>& items) {
   }
 }
 
+std::vector<float> Yaws(const Arguments& arguments, std::string fallback) {
+  const std::string list = arguments.Text("--yaw", std::move(fallback));
+  std::vector<float> yaws;
+  for (const std::string_view text : Split(list, ',')) {
+    const std::optional<float> degrees = ParseNumber<float>(text);
+    if (!degrees) throw Error("--yaw: '{}' is not a number", text);
+    yaws.push_back(*degrees);
+  }
+  return yaws;
+}
+
 Bounds Outline(Node& node) {
   Bounds box;
   for (const MeshRenderer* renderer : node.GetAllInSubtree<MeshRenderer>()) {

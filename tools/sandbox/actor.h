@@ -19,6 +19,9 @@ bool HasWeapon(const std::string& name);
 // Each item is "weapon@node".
 void GiveWeapons(Node& actor, const std::vector<std::string>& items);
 
+// The angles that "--yaw" lists, with commas.
+std::vector<float> Yaws(const Arguments& arguments, std::string fallback);
+
 // Around the very vertices of all that is at and below the node, as it is posed now.
 Bounds Outline(Node& node);
 

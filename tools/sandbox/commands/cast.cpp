@@ -52,7 +52,7 @@ Bounds Framed(Node& actor, const Arguments& arguments) {
 void Run(const Arguments& arguments) {
   Studio studio;
   studio.AddFloor();
-  const std::string yaws = arguments.Text("--yaw", "25");
+
   ContactSheet sheet(static_cast<int>(arguments.Number("--columns", 8)));
   for (const std::string& who : Subjects(arguments)) {
     Node& actor = CreateActor(who, arguments.Has("--far"));
@@ -61,12 +61,9 @@ void Run(const Arguments& arguments) {
     fmt::print("{}: {} triangles\n", who, TrianglesOf(actor));
     GiveWeapons(actor, arguments.All("--hold"));
     std::string label(Split(who, '/').back());
-    for (const std::string_view yaw : Split(yaws, ',')) {
-      const std::optional<float> degrees = ParseNumber<float>(yaw);
-      if (!degrees) throw Error("--yaw: '{}' is not a number", yaw);
-      const View view =
-          View::Around(Framed(actor, arguments), *degrees, arguments.Number("--pitch", 5),
-                       arguments.Size("--size", {300, 520}));
+    for (const float yaw : Yaws(arguments, "25")) {
+      const View view = View::Around(Framed(actor, arguments), yaw, arguments.Number("--pitch", 5),
+                                     arguments.Size("--size", {300, 520}));
       sheet.Add(studio.Shoot(view), std::exchange(label, {}));
     }
     Destroy(actor);

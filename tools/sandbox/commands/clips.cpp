@@ -90,12 +90,14 @@ std::vector<std::string> ChosenClips(const Arguments& arguments) {
   std::vector<std::string> wanted = arguments.All("--clip"), clips;
   if (wanted.empty()) wanted = {"*"};
   Node& actor = CreateActor(arguments.Text("who"));
+  const Animator* animator = actor.Get<Animator>();
   for (const std::string& pattern : wanted) {
     if (!pattern.ends_with('*')) {
       clips.push_back(pattern);
       continue;
     }
-    for (const auto& [name, state] : actor.Require<Animator>().States()) {
+    if (!animator) continue;
+    for (const auto& [name, state] : animator->States()) {
       if (name.starts_with(pattern.substr(0, pattern.size() - 1))) clips.push_back(name);
     }
   }
@@ -110,11 +112,9 @@ void AddStrips(Studio& studio, ContactSheet& sheet, const Arguments& arguments,
   auto fraction = [&](int frame) { return Lerp(from, to, frame / (kStripFrames - 1.f)); };
   Bounds box;
   for (int frame = 0; frame < kStripFrames; ++frame) box.Include(take.Show(fraction(frame)));
-  const std::string yaws = arguments.Text("--yaw", "90,35");
-  for (const std::string_view yaw : Split(yaws, ',')) {
-    const std::optional<float> degrees = ParseNumber<float>(yaw);
-    if (!degrees) throw Error("--yaw: '{}' is not a number", yaw);
-    const View view = View::Around(box, *degrees, kPitch, arguments.Size("--size", {240, 280}));
+
+  for (const float yaw : Yaws(arguments, "90,35")) {
+    const View view = View::Around(box, yaw, kPitch, arguments.Size("--size", {240, 280}));
     for (int frame = 0; frame < kStripFrames; ++frame) {
       take.Show(fraction(frame));
       sheet.Add(studio.Shoot(view), frame == 0 ? clip : fmt::format("{:.2f}", fraction(frame)));
