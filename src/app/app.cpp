@@ -68,7 +68,11 @@ SaveHealth App::OpenSaveAndLog() {
   const SaveHealth health = preferences::Open(files_.save);
   listener.reset();
 
-  OpenLogFile(files_.log);
+  try {
+    OpenLogFile(files_.log);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "dustwater: playing without a log: {}\n", error.what());
+  }
   for (const auto& [level, line] : early) WriteLog(level, line);
   return health;
 }

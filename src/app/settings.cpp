@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/url.h"
 
@@ -87,6 +88,15 @@ void ReadTable(Settings& settings, const toml::table& table, const std::string& 
   }
 }
 
+// A folder that takes no file is no reason not to play.
+void OfferDefaults(const std::filesystem::path& file) {
+  try {
+    WriteFile(file, kFirstRunText);
+  } catch (const Error& error) {
+    LogWarning("{}", error.what());
+  }
+}
+
 }  // namespace
 
 bool IsWindowSize(IVec2 size) {
@@ -101,7 +111,10 @@ void Settings::Describe(Fields& fields) {
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) WriteFile(file, kFirstRunText);
+  if (!std::filesystem::exists(file)) {
+    OfferDefaults(file);
+    return {};
+  }
   const std::string text = ReadFile(file);
   Settings settings;
   try {

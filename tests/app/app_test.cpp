@@ -86,6 +86,14 @@ TEST(App, AForcedTierIsTheOneThatTheGameMeasures) {
   }
 }
 
+TEST(App, StartsWithoutALogOrASettingsFileWhenTheyCannotBeWritten) {
+  create_directories(Folder() / "dustwater.log" / "obstacle");
+  create_directories(Folder() / "dustwater.1.log" / "obstacle");
+  create_directories(Folder() / "settings.toml.part" / "obstacle");
+  EXPECT_EQ(ErrorOf([] { App app(Bare()); }), "");
+  EXPECT_FALSE(exists(Folder() / "settings.toml"));
+}
+
 class Diary final : public Component {
   void Note(std::string_view entry) {
     preferences::SetString("diary", preferences::GetString("diary").append(entry));

@@ -89,9 +89,12 @@ TEST_F(DesktopHostTest, ThePurchaseSheetSwallowsInputAndSellsOnce) {
   EXPECT_EQ(AfterTapping("Confirm"), sold);
   EXPECT_FALSE(Input::IsSwallowed());
 
+  Input::SetMouseCaptured(true);
   host.purchase(1);
   test::StepSeconds(0.5);
+  EXPECT_FALSE(Input::IsMouseCaptured()) << "or nobody could click it";
   EXPECT_EQ(AfterTapping("Cancel"), kNothing);
+  EXPECT_TRUE(Input::IsMouseCaptured());
 
   host.purchase(1);
   ShowNotice("A notice", "on top");

@@ -40,7 +40,7 @@ class InputQueue {
       if (!swallowed) Apply(event, game);
     }
 
-    all.hasMouse_ = mouseInside && !mouseCaptured;
+    all.hasMouse_ = mouseInside && !Input::IsMouseCaptured();
     all.mousePosition_ = game.mousePosition_ = mousePosition;
     all.mouseDelta_ = std::exchange(mouseDelta, {});
     all.wheel_ = std::exchange(wheel, 0.f);
@@ -124,11 +124,11 @@ const InputState& Input::Now() { return Queue().game; }
 const InputState& Input::Unfiltered() { return Queue().all; }
 bool Input::IsSwallowed() { return Queue().swallows > 0; }
 
-bool Input::IsMouseCaptured() { return Queue().mouseCaptured; }
+bool Input::IsMouseCaptured() { return Queue().mouseCaptured && !IsSwallowed(); }
 
 void Input::SetMouseCaptured(bool captured) {
   Queue().mouseCaptured = captured;
-  if (captured) Lift(kMouseFinger, Kind::FingerCancel);
+  if (IsMouseCaptured()) Lift(kMouseFinger, Kind::FingerCancel);
 }
 
 void Input::FingerDown(int finger, Vec2 position) {

@@ -79,7 +79,7 @@ class Input {
   static bool BackPressed() { return Now().WasPressed(Key::Back); }
 
   // While the mouse is captured it only reports movement, and its left button is no finger. The
-  // window follows this wish.
+  // window follows this wish, but a swallow frees the mouse for as long as it lasts.
   static bool IsMouseCaptured();
   static void SetMouseCaptured(bool captured);
 
