@@ -7,7 +7,8 @@ in vec2 vUv;
 out vec4 colour;  // premultiplied
 
 void main() {
-  colour = texture(_MainTex, vUv);
+  // Leans to the larger of two mipmaps, so that a shrunken sprite is never magnified.
+  colour = texture(_MainTex, vUv, -.75);
 #ifdef GREY
   colour.rgb = vec3(dot(colour.rgb, vec3(.3, .59, .11)));
 #endif

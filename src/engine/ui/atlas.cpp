@@ -17,12 +17,22 @@ Index LoadIndex() {
   return index;
 }
 
+const Index& Sprites() {
+  static const Index index = LoadIndex();
+  return index;
+}
+
 }  // namespace
 
 const SpriteInfo* SpriteInfo::Find(std::string_view name) {
-  static const Index index = LoadIndex();
-  const auto found = index.find(name);
-  return found == index.end() ? nullptr : &found->second;
+  const auto found = Sprites().find(name);
+  return found == Sprites().end() ? nullptr : &found->second;
+}
+
+std::vector<const SpriteInfo*> SpriteInfo::All() {
+  std::vector<const SpriteInfo*> all;
+  for (const auto& [name, sprite] : Sprites()) all.push_back(&sprite);
+  return all;
 }
 
 const SpriteInfo& SpriteInfo::Named(std::string_view name) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -12,6 +13,7 @@ struct SpriteInfo {
   // Find gives null for a name that no sprite has, and Named throws an Error.
   static const SpriteInfo* Find(std::string_view name);
   static const SpriteInfo& Named(std::string_view name);
+  static std::vector<const SpriteInfo*> All();
 
   void Describe(Fields& fields);
   // Loaded when first asked for, and kept.

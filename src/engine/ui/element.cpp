@@ -48,17 +48,33 @@ std::vector<const Node*> OutermostPanelNodes() {
   return nodes;
 }
 
+Placement PlacementAbove(const Node& node) {
+  return node.Parent() ? PlacementOf(*node.Parent()) : Placement();
+}
+
+void SortByDepth(std::vector<StackedElement>& stack) {
+  std::ranges::stable_sort(stack, {}, [](const StackedElement& e) { return e.placement.depth; });
+}
+
 }  // namespace
 
 std::vector<StackedElement> StackElements() {
   std::vector<StackedElement> stack;
   for (const Node* top : OutermostPanelNodes()) Collect(*top, {}, stack);
-  std::ranges::stable_sort(stack, {}, [](const StackedElement& e) { return e.placement.depth; });
+  std::erase_if(stack, [](const StackedElement& entry) { return entry.placement.inWorld; });
+  SortByDepth(stack);
+  return stack;
+}
+
+std::vector<StackedElement> StackElements(const Node& top) {
+  std::vector<StackedElement> stack;
+  Collect(top, PlacementAbove(top), stack);
+  SortByDepth(stack);
   return stack;
 }
 
 Placement PlacementOf(const Node& node) {
-  Placement placement = node.Parent() ? PlacementOf(*node.Parent()) : Placement();
+  Placement placement = PlacementAbove(node);
   ApplyElements(node, placement, nullptr);
   return placement;
 }

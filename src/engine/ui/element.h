@@ -24,7 +24,7 @@ struct Placement {
   Vec2 clipSoftness{0};
   float alpha = 1;
   Colour tint = kWhite;
-  const Camera* worldCamera = nullptr;
+  bool inWorld = false;  // rather than on the screen
 
   // Only the picture is moved, to point * zoom + shift: nodes and touch areas stay put.
   float zoom = 1;
@@ -46,8 +46,9 @@ struct StackedElement {
   Placement placement;
 };
 
-// Every running element under a Panel, from the bottom to the top.
+// From the bottom to the top: the running elements on the screen, or those at and below one node.
 std::vector<StackedElement> StackElements();
+std::vector<StackedElement> StackElements(const Node& top);
 Placement PlacementOf(const Node& node);
 
 // The upright box around a rectangle of one node, in the world or in another node's space.

@@ -18,13 +18,24 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+void Painter::Paint(std::span<const StackedElement> elements, DrawList& list) {
+  for (const StackedElement& entry : elements) {
+    UiElement& element = *entry.element;
+    if (entry.placement.alpha <= 0 || !Begin(element.GetNode(), entry.placement)) continue;
+    Guarded([&] { return element.Description(); }, [&] { element.Paint(*this); });
+    FileStroke();
+  }
+  for (const Batch& batch : std::exchange(batches_, {})) {
+    list.AddTriangles(batch.brush, batch.vertices, batch.indices);
+  }
+}
+
 bool Painter::Begin(const Node& node, const Placement& placement) {
-  FileStroke();
   placement_ = &placement;
-  if (const Camera* camera = placement.worldCamera) {
-    const auto project = [&](Vec3 point) { return camera->WorldToScreen(node.ToWorld(point)); };
+  if (camera_) {
+    const auto project = [&](Vec3 point) { return camera_->WorldToScreen(node.ToWorld(point)); };
     const Vec3 origin = project({});
-    if (origin.z < camera->nearClip) return false;
+    if (origin.z < camera_->nearClip) return false;
     origin_ = origin;
     axes_ = {Vec2(project(kRight) - origin), Vec2(project(kUp) - origin)};
   } else {
@@ -33,8 +44,8 @@ bool Painter::Begin(const Node& node, const Placement& placement) {
   }
 
   cuts_.clear();
-  view_ = {{0, 0}, Screen::Size()};
-  if (placement.clip != kEverywhere) {
+  view_ = {{0, 0}, camera_ ? camera_->PixelSize() : Screen::Size()};
+  if (!camera_ && placement.clip != kEverywhere) {
     view_ = {Ui::ToPixels(placement.clip.low), Ui::ToPixels(placement.clip.high)};
     const Vec2 soft = placement.clipSoftness * Ui::PixelsPerUnit();
     cuts_ = {Cut::Through(view_.low, {1, 0}, soft.x), Cut::Through(view_.high, {-1, 0}, soft.x),
@@ -141,13 +152,6 @@ void Painter::FileStroke() {
   batch.areas.push_back(area);
   stroke_.vertices.clear();
   stroke_.indices.clear();
-}
-
-void Painter::Finish(DrawList& list) {
-  FileStroke();
-  for (const Batch& batch : std::exchange(batches_, {})) {
-    list.AddTriangles(batch.brush, batch.vertices, batch.indices);
-  }
 }
 
 }  // namespace dw

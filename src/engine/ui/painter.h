@@ -26,9 +26,10 @@ struct Cut {
 // nothing painted since lies in its way.
 class Painter {
  public:
-  // Starts on an element. False when nothing on that node can be seen.
-  bool Begin(const Node& node, const Placement& placement);
-  void Finish(DrawList& list);
+  // For the screen, or for what lies in the world before a camera.
+  explicit Painter(const Camera* camera = nullptr) : camera_(camera) {}
+
+  void Paint(std::span<const StackedElement> elements, DrawList& list);
 
   // --- For the element, in its node's space
 
@@ -67,10 +68,13 @@ class Painter {
     std::vector<Rect> areas;
   };
 
+  // False when nothing on that node can be seen.
+  bool Begin(const Node& node, const Placement& placement);
   void AddCut(Polygon polygon, size_t nextCut);
   void Add(std::span<const Vertex> polygon);
   void FileStroke();
 
+  const Camera* camera_;
   const Placement* placement_ = nullptr;
   Vec2 origin_{0};
   glm::mat2 axes_{1};

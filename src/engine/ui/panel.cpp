@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/ui/painter.h"
 
 namespace dw {
 namespace {
@@ -23,6 +24,11 @@ void Panel::Describe(Fields& fields) {
   Fadable::Describe(fields);
   fields("depth", depth_)("clipSize", clipSize)("clipCentre", clipCentre);
   fields("clipSoftness", clipSoftness)("clipOffset", clipOffset_);
+  fields.Optional("worldCamera", worldCamera_);
+}
+
+void Panel::OnCreate() {
+  if (worldCamera_) SetWorldCamera(worldCamera_);
 }
 
 void Panel::OnEnable() { RunningPanels().push_back(this); }
@@ -32,7 +38,7 @@ void Panel::Affect(Placement& placement) const {
   if (!IsEnabled()) return;
   Fadable::Affect(placement);
   if (depth_ != kInheritedDepth) placement.depth = depth_;
-  if (worldCamera_) placement.worldCamera = static_cast<const Camera*>(worldCamera_.Get());
+  placement.inWorld |= inWorld_;
   if (!IsClipped()) return;
   const Rect clip = BoundsOf(ClipRect(), GetNode());
   placement.clip = {glm::max(placement.clip.low, clip.low),
@@ -40,7 +46,15 @@ void Panel::Affect(Placement& placement) const {
   placement.clipSoftness = clipSoftness;
 }
 
-void Panel::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+void Panel::SetWorldCamera(Camera* camera) {
+  if (worldCamera_) worldCamera_->overlay.Disconnect(*this);
+  worldCamera_ = camera;
+  inWorld_ = true;
+  if (!camera) return;
+  camera->overlay.Connect(*this, [this](DrawList& list) {
+    if (IsRunning()) Painter(worldCamera_).Paint(StackElements(GetNode()), list);
+  });
+}
 
 Rect Panel::ClipRect() const {
   const Vec2 centre = clipCentre + clipOffset_;

@@ -27,7 +27,7 @@ class Panel : public Fadable {
   void SetDepth(int depth) { depth_ = depth; }
 
   // Makes it part of the world: the nodes below are placed in metres, as signs facing this camera
-  // would be, and take no touches.
+  // would be. They are drawn over its view, also into a texture, and take no touches.
   void SetWorldCamera(Camera* camera);
 
   // --- Clipping. To scroll, the node moves one way and the clip offset the other.
@@ -54,6 +54,7 @@ class Panel : public Fadable {
   Signal<> clipMoved;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -72,7 +73,8 @@ class Panel : public Fadable {
   int depth_ = kInheritedDepth;
   Vec2 clipOffset_{0};
   std::optional<Spring> spring_;
-  Ref<Component> worldCamera_;
+  Ref<Camera> worldCamera_;
+  bool inWorld_ = false;  // stays so when the camera is gone
 };
 
 // A panel of the host's, over all else. While it runs it swallows the input, so that only what

@@ -24,7 +24,7 @@ TouchArea* TopHitAmong(Vec2 pixels, bool (*counts)(UiLayer)) {
   const std::vector<StackedElement> stack = StackElements();
   for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
     const Placement& placement = entry->placement;
-    if (!counts(placement.layer) || placement.worldCamera) continue;
+    if (!counts(placement.layer)) continue;
     auto* area = dynamic_cast<TouchArea*>(entry->element);
     if (area && area->touchable && placement.clip.Contains(point) && area->Covers(point)) {
       return area;

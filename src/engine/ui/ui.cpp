@@ -28,15 +28,7 @@ Signal<>& Ui::ScreenResized() {
   return resized;
 }
 
-void Ui::Paint(DrawList& list) {
-  Painter painter;
-  for (const StackedElement& entry : StackElements()) {
-    UiElement& element = *entry.element;
-    if (entry.placement.alpha <= 0 || !painter.Begin(element.GetNode(), entry.placement)) continue;
-    Guarded([&] { return element.Description(); }, [&] { element.Paint(painter); });
-  }
-  painter.Finish(list);
-}
+void Ui::Paint(DrawList& list) { Painter().Paint(StackElements(), list); }
 
 void RegisterUiComponents() {
   RegisterComponents<Widget, Sprite, Picture, Label, Panel, Sheet, Canvas, CanvasRect, Grid,

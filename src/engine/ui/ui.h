@@ -16,7 +16,8 @@
 //   listens:  TouchArea, Button, Slider
 //   moves:    the tweens of tween.h
 //
-// Shared looks are in the resources under Styles/, and Sandbox/Widgets.json shows most of it.
+// Among the resources, Styles/ has the shared looks and Widgets/ ready-made controls to include;
+// Sandbox/Widgets.json shows most of them.
 #pragma once
 
 #include "engine/base/signal.h"

@@ -9,7 +9,7 @@ NAMED_ENUM(Pivot, BottomLeft, Bottom, BottomRight, Left, Centre, Right, TopLeft,
 // From (0, 0) at the bottom left to (1, 1) at the top right.
 Vec2 PivotPoint(Pivot pivot);
 
-// Something whose alpha multiplies down the tree: a widget or a panel.
+// A widget or a panel. Its alpha fades all that is on its node and below it.
 class Fadable : public UiElement {
  public:
   void Describe(Fields& fields) override { fields("alpha", alpha_); }

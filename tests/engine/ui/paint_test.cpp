@@ -11,6 +11,7 @@ class Painting : public UiTest {
  protected:
   static DrawList Painted() {
     DrawList list;
+    for (Camera* camera : Camera::All()) camera->overlay.Emit(list);
     Ui::Paint(list);
     return list;
   }
@@ -80,10 +81,12 @@ TEST_F(Painting, AButtonsLooksLeaveItsSpriteAndNodeAlone) {
 TEST_F(Painting, APanelInTheWorldShrinksWithDistanceAndIsUnseenFromBehind) {
   Build(R"({"name": "Eye", "components": {"Camera": {"fieldOfView": 90}}},
            {"name": "Bar", "position": [0, 0, 24],
-            "components": {"Panel": {}, "Sprite": {"sprite": "white", "size": 1}}})");
-  Get<Panel>("Bar").SetWorldCamera(&Get<Camera>("Eye"));
+            "components": {"Panel": {"worldCamera": "Eye"},
+                           "Sprite": {"sprite": "white", "size": 1}}})");
   EXPECT_NEAR(Ink(), 100, 0.1f);
   Named("Bar").SetLocalPosition({0, 0, -24});
+  EXPECT_EQ(Ink(), 0);
+  Destroy(Named("Eye"));
   EXPECT_EQ(Ink(), 0);
 }
 

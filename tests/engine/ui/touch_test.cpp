@@ -107,6 +107,14 @@ TEST_F(UiTest, ASliderFollowsTheFingerAndEchoesEverySetting) {
   EXPECT_TRUE(Near(Named("K").Position(), {100, 0, 0}));
 }
 
+TEST_F(UiTest, TheSamplePagesControlsCanAllBeReached) {
+  Build(R"({"include": "Sandbox/Widgets"})");
+  for (const char* name : {"Buy", "Close", "Reset", "Slider", "Drover"}) {
+    EXPECT_TRUE(Get<TouchArea>(name).IsTopHit()) << name;
+  }
+  EXPECT_FALSE(Get<TouchArea>("Thunder").IsTopHit());
+}
+
 TEST_F(UiTest, CanvasRectanglesFollowTheirAnchorsEvenWhileInactive) {
   Build(R"({"name": "Host", "active": false, "components": {"Canvas": {},
               "CanvasRect": {"anchorMin": 0, "anchorMax": 1, "sizeDelta": [-100, 0]}},

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "baker/sprites/bitmap.h"
+#include "baker/sprites/svg.h"
 #include "engine/base/fields.h"
 #include "engine/base/text.h"
 
@@ -21,10 +21,10 @@ constexpr std::pair<const char*, const char*> kFonts[] = {
     {"Text", "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf"}};
 
 struct Drawing {
-  IVec2 Footprint() const { return (bitmap.size + 3 * kMargin - 1) / kMargin * kMargin; }
+  IVec2 Footprint() const { return (image.Size() + 3 * kMargin - 1) / kMargin * kMargin; }
 
   std::filesystem::path path;
-  SpriteBitmap bitmap;
+  Image image;
   Vec2 size{0};
   Vec4 borders{0};  // left, bottom, right, top
   float tile = 0;
@@ -92,8 +92,8 @@ Vec4 NotedBorders(std::string_view svg) {
 
 void Draw(Drawing& drawing, std::string_view svg) {
   const float density = NotedNumber(svg, "Pixels per unit:", kPixelsPerUnit);
-  drawing.bitmap = SpriteBitmap::FromSvg(svg, density);
-  drawing.size = Vec2(drawing.bitmap.size) / density;
+  drawing.image = RasteriseSvg(svg, density);
+  drawing.size = Vec2(drawing.image.Size()) / density;
   drawing.tile = NotedNumber(svg, "repeats every", 0);
   const Vec4 borders = drawing.borders = NotedBorders(svg);
   if (borders.x + borders.z >= drawing.size.x || borders.y + borders.w >= drawing.size.y) {
@@ -103,7 +103,7 @@ void Draw(Drawing& drawing, std::string_view svg) {
 
 std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   std::ranges::stable_sort(drawings, std::greater(),
-                           [](const Drawing& drawing) { return drawing.bitmap.size.y; });
+                           [](const Drawing& drawing) { return drawing.image.Size().y; });
   std::vector<Page> pages;
   for (Drawing& drawing : drawings) {
     const std::filesystem::path folder = drawing.path.parent_path();
@@ -118,6 +118,21 @@ std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   return pages;
 }
 
+// A drawing's outermost pixels are repeated through its margin.
+Image Compose(const Page& page) {
+  Image sheet(page.size);
+  for (const Drawing* drawing : page.drawings) {
+    const IVec2 last = drawing->image.Size() - 1;
+    for (int y = -kMargin; y <= last.y + kMargin; ++y) {
+      for (int x = -kMargin; x <= last.x + kMargin; ++x) {
+        sheet.At(drawing->corner.x + x, drawing->corner.y + y) =
+            drawing->image.At(Clamp(x, 0, last.x), Clamp(y, 0, last.y));
+      }
+    }
+  }
+  return sheet;
+}
+
 Json IndexOf(const std::vector<Page>& pages) {
   Json index = Json::Object();
   for (const Page& page : pages) {
@@ -125,7 +140,7 @@ Json IndexOf(const std::vector<Page>& pages) {
       Json& entry = index[drawing->path.stem().string()];
       if (!entry.IsNull()) throw Error("{}: another sprite has this name", drawing->path.string());
       const Vec2 topLeft = Vec2(drawing->corner) / Vec2(page.size);
-      const Vec2 bottomRight = Vec2(drawing->corner + drawing->bitmap.size) / Vec2(page.size);
+      const Vec2 bottomRight = Vec2(drawing->corner + drawing->image.Size()) / Vec2(page.size);
       entry = Json::Object{{"page", page.name},
                            {"topLeft", WriteField(topLeft)},
                            {"bottomRight", WriteField(bottomRight)},
@@ -152,7 +167,7 @@ Files CopyFonts(const JobInputs& inputs) {
 Files BakeSprites(const Files& sources) {
   std::vector<Drawing> drawings;
   for (const auto& [path, svg] : sources) {
-    if (path.ends_with(".svg")) drawings.push_back({.path = path, .bitmap = SpriteBitmap()});
+    if (path.ends_with(".svg")) drawings.push_back({.path = path});
   }
   ParallelFor(std::ssize(drawings), [&](int i) {
     try {
@@ -166,11 +181,7 @@ Files BakeSprites(const Files& sources) {
   Files files{{"Resources/Sprites/index.json", IndexOf(pages).Dump()}};
   for (const Page& page : pages) files[page.File()];
   ParallelFor(std::ssize(pages), [&](int i) {
-    SpriteBitmap sheet(pages[i].size);
-    for (const Drawing* drawing : pages[i].drawings) {
-      sheet.Paste(drawing->bitmap, drawing->corner, kMargin);
-    }
-    files.at(pages[i].File()) = sheet.ToPng();
+    files.at(pages[i].File()) = Compose(pages[i]).ToPng();
   });
   return files;
 }
