@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/shell/frame.h"
 #include "engine/shell/window.h"
 
@@ -27,6 +28,13 @@ void Empty(benchmark::State& state) {
   RunFrames(state, window);
 }
 BENCHMARK(Empty)->Name("Frame/Empty")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Widgets(benchmark::State& state) {
+  Window window({.offscreen = true});
+  Template::Load("Sandbox/Widgets").Instantiate();
+  RunFrames(state, window);
+}
+BENCHMARK(Widgets)->Name("Frame/Widgets")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace dw

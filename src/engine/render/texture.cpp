@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <utility>
 
 namespace dw {
@@ -25,9 +24,9 @@ Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
 }
 
 TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sampling sampling) {
-  static std::map<std::tuple<bool, bool, bool>, AssetCache<Texture>> caches;
+  static std::map<Sampling, AssetCache<Texture>> caches;
   const Asset asset = Asset::Get(fmt::format("{}.png", path), first);
-  return caches[{sampling.smooth, sampling.repeats, sampling.mipmaps}].Get(
+  return caches[sampling].Get(
       asset, [&] { return std::make_shared<Texture>(Image::Load(asset), sampling); });
 }
 

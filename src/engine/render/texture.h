@@ -15,8 +15,9 @@ struct Sampling {
   bool smooth = true;
   bool repeats = false;
   bool mipmaps = false;
+  int mostHalvings = 16;  // an atlas stops before its pictures run into each other
 
-  bool operator==(const Sampling&) const = default;
+  auto operator<=>(const Sampling&) const = default;
 };
 
 class Texture;

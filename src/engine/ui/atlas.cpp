@@ -5,6 +5,8 @@
 namespace dw {
 namespace {
 
+constexpr int kCleanHalvings = 3;  // what the margins between sprites allow
+
 using Index = std::map<std::string, SpriteInfo, std::less<>>;
 
 Index LoadIndex() {
@@ -46,7 +48,8 @@ void SpriteInfo::Describe(Fields& fields) {
 }
 
 const TexturePtr& SpriteInfo::Page() const {
-  if (!loadedPage) loadedPage = Texture::Load(page, nullptr, {.mipmaps = true});
+  if (!loadedPage)
+    loadedPage = Texture::Load(page, nullptr, {.mipmaps = true, .mostHalvings = kCleanHalvings});
   return loadedPage;
 }
 

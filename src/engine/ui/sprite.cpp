@@ -14,6 +14,8 @@ constexpr Vec2 kShineDirection{0.92f, -0.39f};
 struct Slice {
   float from, to;
   float sourceFrom, sourceTo;
+
+  bool IsMiddle() const { return sourceFrom > 0 && sourceTo < 1; }
 };
 
 struct SliceRule {
@@ -45,19 +47,20 @@ void CutIntoSlices(float from, float to, const SliceRule& rule, std::vector<Slic
   }
 }
 
-Rect Fitted(Rect area, Vec2 proportions) {
-  const Vec2 room = area.Size() / proportions;
-  const Vec2 half = proportions * std::min(room.x, room.y) / 2.f;
-  return {area.Centre() - half, area.Centre() + half};
-}
-
 }  // namespace
 
 void Sprite::Describe(Fields& fields) {
   Widget::Describe(fields);
   fields("sprite", sprite_)("fill", fill)("fillAmount", fillAmount_)("flipX", flipX);
   fields("flipY", flipY)("fit", fit)("borderScale", borderScale)("shadowOffset", shadowOffset);
-  fields("shine", shine)("material", material);
+  fields("hollow", hollow)("shine", shine)("material", material);
+}
+
+Vec2 Sprite::Size() const {
+  const Vec2 size = SizeFrom(NativeSize());
+  if (!fit || !sprite_) return size;
+  const Vec2 room = size / sprite_->size;
+  return sprite_->size * std::min(room.x, room.y);
 }
 
 const std::string& Sprite::SpriteName() const {
@@ -73,7 +76,7 @@ void Sprite::Paint(Painter& painter) {
   const SpriteInfo* face = painter.GetPlacement().face;
   const SpriteInfo* sprite = face && GetNode().Get<Sprite>() == this ? face : sprite_;
   if (!sprite || fillAmount_ <= 0) return;
-  const Rect area = fit ? Fitted(LocalRect(), sprite->size) : LocalRect();
+  const Rect area = LocalRect();
   if (!painter.IsInView(area)) return;
 
   painter.Use({sprite->Page(), material});
@@ -134,6 +137,7 @@ void Sprite::PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area,
   };
   for (const Slice& row : rows) {
     for (const Slice& column : columns) {
+      if (hollow && row.IsMiddle() && column.IsMiddle()) continue;
       painter.Quad(
           {shown(column.from, row.from), shown(column.to, row.to)},
           {source(column.sourceFrom, row.sourceFrom), source(column.sourceTo, row.sourceTo)},
@@ -146,7 +150,8 @@ void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) c
   const float way = glm::dot(area.Size(), glm::abs(kShineDirection));
   const float width = way * kShineWidth;
   const Vec2 middle = area.Centre() + kShineDirection * (way + 2 * width) * (shine - 0.5f);
-  painter.Use({sprite.Page(), Material::Load("SpriteAdditive")});
+  static const MaterialPtr additive = Material::Load("SpriteAdditive");
+  painter.Use({sprite.Page(), additive});
   painter.SetCuts({Cut::Through(middle - kShineDirection * width, kShineDirection, width),
                    Cut::Through(middle + kShineDirection * width, -kShineDirection, width)});
   PaintSlices(painter, sprite, area, kShine);

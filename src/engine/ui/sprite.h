@@ -14,7 +14,7 @@ class Sprite : public Widget {
  public:
   void Describe(Fields& fields) override;
   void Paint(Painter& painter) override;
-  Vec2 Size() const override { return SizeFrom(NativeSize()); }
+  Vec2 Size() const override;
 
   const std::string& SpriteName() const;
   // An empty name shows nothing; an unknown one throws an Error.
@@ -28,7 +28,8 @@ class Sprite : public Widget {
   FillDirection fill = FillDirection::Right;
   bool flipX = false;
   bool flipY = false;
-  bool fit = false;  // keeps its proportions, as large as they allow within its size
+  bool fit = false;     // keeps its proportions, as large as they allow within its size
+  bool hollow = false;  // leaves out the middle of its nine slices
   float borderScale = 1;
   Vec2 shadowOffset{0};  // a dark copy lies under it, this far off
   // A slanting band of light, which enters at the left at 0 and has left at 1.

@@ -38,6 +38,7 @@ TEST_F(Painting, SlicesFillsClipsAndAlphaCoverWhatTheyShould) {
     float ink;
   } cases[] = {{"", R"("sprite": "panel-leather")", 10000},
                {"", R"("sprite": "panel-wood", "borderScale": 3, "flipX": true)", 10000},
+               {"", R"("sprite": "panel-leather", "hollow": true)", 10000 - 72 * 72},
                {"", R"("sprite": "icon-rifle", "fit": true)", 5000},
                {"", R"("sprite": "bar-fill", "fillAmount": 0.3)", 3000},
                {"", R"("sprite": "white", "fill": "Clockwise", "fillAmount": 0.125)", 1250},

@@ -180,9 +180,8 @@ Files BakeSprites(const Files& sources) {
   const std::vector<Page> pages = Pack(drawings);
   Files files{{"Resources/Sprites/index.json", IndexOf(pages).Dump()}};
   for (const Page& page : pages) files[page.File()];
-  ParallelFor(std::ssize(pages), [&](int i) {
-    files.at(pages[i].File()) = Compose(pages[i]).ToPng();
-  });
+  ParallelFor(std::ssize(pages),
+              [&](int i) { files.at(pages[i].File()) = Compose(pages[i]).ToPng(); });
   return files;
 }
 

@@ -10,8 +10,8 @@ namespace {
 void Allocate(GLuint texture, IVec2 size, Sampling sampling) {
   const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? std::bit_width(longest) : 1, GL_RGBA8, size.x,
-                 size.y);
+  const int levels = std::min<int>(std::bit_width(longest), sampling.mostHalvings + 1);
+  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? levels : 1, GL_RGBA8, size.x, size.y);
   const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   // Blending between levels would double a software rasteriser's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
