@@ -24,10 +24,36 @@ struct Chunk {
   int object = -1;
 };
 
+// Without the faces that turn their backs on everywhere an eye can be: undersides at ground level,
+// and the far sides of the backdrop.
+Piece Trimmed(const PlacedPiece& placed, const Layout& layout) {
+  constexpr float kLowestEye = .3f, kHighestEye = 90;
+  const Terrain* terrain = layout.GetTerrain();
+  if (!terrain) return placed.piece;
+  const Rect area = terrain->GetPlan().area;
+  const auto isSeen = [&](Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = normalize(cross(b - a, c - a));
+    if (placed.sight != Sight::Backdrop)
+      return normal.y > -.95f || a.y > terrain->HeightAt(Plan(a)) + kLowestEye;
+    const Vec3 bestEye(normal.x > 0 ? area.high.x : area.low.x, normal.y > 0 ? kHighestEye : 0,
+                       normal.z > 0 ? area.high.y : area.low.y);
+    return dot(normal, bestEye - a) > 0;
+  };
+  Piece piece = placed.piece;
+  for (Shape* shape : {&piece.solid, &piece.detail, &piece.far, &piece.unlit}) {
+    std::vector<Vertex> kept;
+    for (auto v = shape->corners.begin(); v != shape->corners.end(); v += 3) {
+      if (isSeen(v[0].position, v[1].position, v[2].position)) kept.insert(kept.end(), v, v + 3);
+    }
+    shape->corners = std::move(kept);
+  }
+  return piece;
+}
+
 class Chunker {
  public:
   Chunker(const Layout& layout, const std::string& groundMaterial) : layout_(layout) {
-    for (const PlacedPiece& placed : layout.Pieces()) AddPiece(placed.piece, placed.sight);
+    for (const PlacedPiece& placed : layout.Pieces()) AddPiece(Trimmed(placed, layout), placed.sight);
     if (layout.GetTerrain()) AddTerrain(*layout.GetTerrain(), groundMaterial);
     for (const SwitchableObject& object : layout.objects) {
       ++object_;

@@ -26,6 +26,23 @@ std::vector<Layer> LayersOf(const rocks::Strata& strata) {
           {1, -.01f, scree}};
 }
 
+// A low ridge of six faces, since pebbles are strewn in their thousands.
+Shape Pebble(int seed, Rgb colour) {
+  Dice dice{seed};
+  const auto corner = [&](float x, float y, float z) {
+    return Vertex{Vec3{x + dice(-.3f, .3f), y, z + dice(-.3f, .3f)}, colour};
+  };
+  const Vertex feet[] = {corner(-1, -.1f, -.8f), corner(-1, -.1f, .8f), corner(1, -.1f, .8f),
+                         corner(1, -.1f, -.8f)};
+  const Vertex left = corner(-.45f, .55f, 0), right = corner(.45f, .7f, 0);
+  Shape pebble;
+  pebble.Triangle(feet[0], feet[1], left);
+  pebble.Quad(feet[1], feet[2], right, left);
+  pebble.Triangle(feet[2], feet[3], right);
+  pebble.Quad(feet[3], feet[0], left, right);
+  return pebble;
+}
+
 // Steeper than a mesa, since it is walked up to.
 std::vector<Layer> CliffLayersOf(const rocks::Strata& strata) {
   const Rgb scree = mix(strata.main, strata.foot, .5f), main = mix(strata.main, scree, .25f);
@@ -40,8 +57,8 @@ std::vector<Layer> CliffLayersOf(const rocks::Strata& strata) {
 Piece rocks::Boulder(float size, int seed, Rgb colour) {
   const Vec3 away(seed % 97 * 3.1f, 0, 0);
   colour = mix(colour, palette::kGreyWood, .2f + .2f * Hash(seed)) * (1 + .06f * Hash(seed, 1));
-  const Shape lump = size < .2f ? Lathe({{1.1f, -.1f}, {.7f, .45f}}, 5, colour)
-                                : Ellipsoid({1, .75f, .85f}, 7, colour).At(kY * .25f);
+  if (size < .2f) return {Pebble(seed, colour).Scaled(Vec3(size))};
+  const Shape lump = Ellipsoid({1, .75f, .85f}, 7, colour).At(kY * .25f);
   Piece rock{lump.At(away).Displaced(.25f, 1.6f).At(-away).Scaled(Vec3(size)).Mottled(.04f)};
   if (size >= .45f) {
     rock.collision = rock.solid;
@@ -78,7 +95,8 @@ Piece rocks::Mesa(Vec2 radius, float height, int seed, const Strata& strata) {
     const float y = layer.height * (1 + wave) + (row && row < 5 ? .025f * Hash(column, row) : 0);
     return Vertex{{p.x, y * height, p.y}, layer.colour};
   });
-  return Obstacle(mesa.Mottled(.025f));
+  int corner = 0;
+  return Obstacle(mesa.Edited([&](Vertex& v) { v.colour *= 1 + .03f * Hash(corner++ / 6); }));
 }
 
 // The strata lie level, and a lower stretch simply lacks the upper ones.

@@ -10,6 +10,7 @@ namespace {
 
 using namespace palette;
 
+constexpr Rgb kTrack = kRoad * .96f;
 constexpr Rect kLand{{-115, -150}, {135, 130}};
 
 constexpr rocks::Strata kCliffStrata{Hex(0x9e5a40), Hex(0xbf8860), Hex(0x764034)};
@@ -46,13 +47,16 @@ float Height(Vec2 p) {
 }
 
 Rgb Soil(Vec2 p) {
-  const Rgb sand = mix(kSand, kRockPale, .45f * smoothstep(0.f, .7f, Rolling(p, 26, 21)));
+  constexpr Rgb kDryGrass = Hex(0xb9a360);
   const float scree =
       smoothstep(-52.f, -72.f, p.x + 6 * Patches(p, 7, 4)) * smoothstep(-140.f, -110.f, p.x);
-  const Rgb wild = MottledSoil(p, mix(sand, kRock, .3f * scree), kRut, kSage);
-  const float trodden = std::min(distance(p, kSquare) - 14, distance(p, kDuelGround) - 6);
+  Rgb sand = mix(kSand * .95f, kRut, .5f * smoothstep(-.1f, .6f, Rolling(p, 26, 21)));
+  sand = mix(sand, kDryGrass, .45f * smoothstep(.55f, .75f, Growth(p) + .2f * Patches(p, 1.1f, 6)));
+  const Rgb wild = MottledSoil(p, mix(sand, kRock, .3f * scree), kRut * .85f, kSage);
+  const float trodden = std::min({distance(p, kSquare) - 14, distance(p, kDuelGround) - 6,
+                                  distance(p, kCamp + Vec2(-4.5f, 4)) - 4});
   if (trodden > 3) return wild;
-  return mix(wild, MottledSoil(p, kRoad, kRut, kRoad),
+  return mix(wild, MottledSoil(p, kTrack, kRut, kTrack),
              smoothstep(1.f, -1.f, trodden + Patches(p, 2, 5)));
 }
 
@@ -92,9 +96,9 @@ void AddOutcrops(Layout& layout) {
     seed += 5;
     layout.Place(rocks::Outcrop(heap.y, seed), Plan(heap), seed * 17);
   }
-  const Vec3 spires[] = {{128, 30, 4}, {112, 22, -128}, {-46, 26, 126}};
+  const Vec3 spires[] = {{134, 36, 4}, {116, 28, -132}, {-46, 34, 136}};
   for (const Vec3& spire : spires)
-    layout.Place(rocks::Mesa({4, 5}, spire.y, ++seed), Plan(spire), 0, Sight::Backdrop);
+    layout.Place(rocks::Mesa({4, 5}, spire.y, ++seed, kCliffStrata), Raised(Plan(spire), -1), 0, Sight::Backdrop);
 }
 
 void AddSkyline(Layout& layout) {
@@ -122,58 +126,22 @@ void AddSkyline(Layout& layout) {
 
 }  // namespace
 
+float Growth(Vec2 p) {
+  return smoothstep(-.5f, .45f, Patches(p, 11, 30) + .4f * Patches(p, 3.5f, 31));
+}
+
 void ShapeLand(Layout& layout) {
   layout.SetTerrain({.area = kLand, .height = Height, .soil = Soil, .soilMapSize = 1536});
-  layout.AddRoad({kMainStreet, 10, kRoad, 3});
-  layout.AddRoad({kNorthRoad, 6, kRoad, 2});
-  layout.AddRoad({kCanyonRoad, 7, kRoad, 2});
-  layout.AddRoad({kCampTrail, 3.5f});
-  layout.AddRoad({kRuinTrail, 3});
-  layout.AddRoad({kRaceCourse, 3.6f, mix(kRoad, kSand, .3f), 0});
+  layout.AddRoad({kMainStreet, 10, kTrack, 3});
+  layout.AddRoad({kNorthRoad, 6, kTrack, 2});
+  layout.AddRoad({kCanyonRoad, 7, kTrack, 2});
+  layout.AddRoad({kCampTrail, 3.5f, kTrack});
+  layout.AddRoad({kRuinTrail, 3, kTrack});
+  layout.AddRoad({kRaceCourse, 3.4f, kTrack, 0});
   AddCliffs(layout);
   AddBounds(layout);
   AddOutcrops(layout);
   AddSkyline(layout);
-}
-
-void SowDesert(Layout& layout) {
-  const auto wild = [](Vec2 p) {
-    return smoothstep(18.f, 30.f, std::min(kMainStreet.Distance(p), distance(p, kSquare) - 6));
-  };
-  const auto thickets = [&](Vec2 p) {
-    return (.15f + .85f * wild(p)) * smoothstep(-.35f, .4f, Patches(p, 14, 30));
-  };
-  const auto verges = [](Vec2 p) {
-    const float street = kMainStreet.Distance(p);
-    return street > 4.6f && street < 7.5f ? 1.f : 0.f;
-  };
-  const auto boulder = [](int seed) { return rocks::Boulder(.75f + .5f * Hash(seed), seed); };
-  const auto pebble = [](int seed) { return rocks::Boulder(.065f + .035f * Hash(seed), seed); };
-  const auto tuft = [](int seed) { return plants::GrassTuft(seed); };
-  const auto shrub = [](int seed) { return plants::Shrub(seed); };
-  const Rect basin{{-76, -118}, {98, 100}}, street{{-9, -66}, {18, 26}};
-
-  layout.Scatter({.count = 230, .clearance = 2, .chance = wild}, plants::Cactus);
-  layout.Scatter({.count = 260, .clearance = 1.6f, .chance = wild}, boulder);
-  layout.Scatter({.count = 14, .area = basin, .clearance = 3, .chance = wild},
-                 [](int seed) { return plants::DeadTree(seed); });
-  layout.Scatter({.count = 130, .area = basin, .clearance = .8f, .chance = thickets},
-                 plants::PricklyPear);
-  layout.Scatter({.count = 170, .area = basin, .clearance = .7f, .chance = thickets},
-                 plants::Agave);
-  layout.Scatter({.count = 2000, .chance = thickets, .sight = Sight::Middle}, shrub);
-  layout.Scatter(
-      {.count = 7000, .area = basin, .clearance = 0, .chance = thickets, .sight = Sight::Near},
-      tuft);
-  layout.Scatter({.count = 1300,
-                  .area = street,
-                  .clearance = 0,
-                  .onRoads = true,
-                  .chance = verges,
-                  .sight = Sight::Near},
-                 tuft);
-  layout.Scatter({.count = 1500, .area = basin, .clearance = 0, .onRoads = true}, pebble);
-  layout.Scatter({.count = 420, .area = street, .clearance = 0, .onRoads = true}, pebble);
 }
 
 }  // namespace dw::baker::village

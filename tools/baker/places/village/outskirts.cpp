@@ -20,7 +20,7 @@ void BuildCamp(Layout& layout) {
   layout.Place(props::Wagon(), kCamp + Vec2(-6, -7.5f), 70);
   layout.Place(props::Stores(3), kCamp + Vec2(-1, 8.5f), 10);
   layout.Place(props::Woodpile(5), kCamp + Vec2(-10.5f, -1), 80);
-  layout.Place(plants::Cottonwood(11), kCamp + Vec2(-9, 12));
+  layout.Place(plants::Cottonwood(11, kLeaves), kCamp + Vec2(-9, 12));
   layout.KeepClear(kCamp, kPenRadius + 1);
 
   Outline pen;
@@ -41,26 +41,36 @@ void BuildCamp(Layout& layout) {
   markers::Post(layout, NV_GameFinishWalkTo, {{-1.5f, 81}, 0});
 }
 
+// It faces north, so that the first fight is not fought against the sun.
 void BuildRuin(Layout& layout) {
-  layout.Place(BrokenHouse(), kRuin, 90);
-  layout.jumpZones.push_back({Oblong(kRuin, {11, 8}, 90)});
-  layout.Place(props::WreckedWagon(), kRuin + Vec2(-8, 7.5f), 25);
-  layout.Place(props::Well().Tinted(kGreyWood, .4f), kRuin + Vec2(-7.5f, -8), 40);
-  layout.Place(props::Stores(5), kRuin + Vec2(-8.5f, -3), 80);
-  layout.Place(props::Woodpile(2), kRuin + Vec2(0, 9), 70);
-  layout.Place(props::Stores(6), kRuin + Vec2(-17, 7), 100);
-  layout.Place(props::Trough(), kRuin + Vec2(-14.5f, -4), 80);
-  layout.Place(rocks::Boulder(1.1f, 3), kRuin + Vec2(-13, -10));
-  layout.Place(props::Campfire(), kRuin + Vec2(1, -9));
-  layout.Place(plants::DeadTree(9).Scaled(Vec3(1.4f)), kRuin + Vec2(8, 8));
-  layout.Place(props::Windmill().Tinted(kRut, .45f).Turned({0, 0, 5}), kRuin + Vec2(9, -8), 60);
-  layout.Add(props::Fence(layout.Along({kRuin + Vec2(-12, 12), kRuin + Vec2(-3, 13)}, 2.4f)));
-  layout.Add(props::Fence(layout.Along({kRuin + Vec2(-9, -13), kRuin + Vec2(4, -14)}, 2.4f)));
-  layout.KeepClear(kRuin, 8);
+  constexpr Lot kHouse{kRuin, 165};
+  const auto put = [&](const Piece& piece, float out, float right, float yaw = 0) {
+    layout.Place(piece, kHouse.Before(out, right), kHouse.yaw + yaw);
+  };
+  const auto fence = [&](Vec2 from, Vec2 to) {
+    const Outline ends = {kHouse.Before(from.x, from.y), kHouse.Before(to.x, to.y)};
+    layout.Add(props::Fence(layout.Along(ends, 2.4f)));
+  };
+  put(BrokenHouse(), 0, 0);
+  layout.jumpZones.push_back({Oblong(kRuin, {11, 8}, kHouse.yaw)});
+  put(props::WreckedWagon(), 8, -7.5f, -65);
+  put(props::Well().Tinted(kGreyWood, .4f), 7, 8, -50);
+  put(props::Stores(5), 8, 3, -10);
+  put(props::Woodpile(2), 0, -9, -20);
+  put(props::Stores(6), 16, -6, 10);
+  put(props::Trough(), 14.5f, 4.5f, -10);
+  put(rocks::Boulder(1.1f, 3), 13, 10);
+  put(props::Campfire(), 1, 9);
+  put(plants::DeadTree(9).Scaled(Vec3(1.4f)), -7, -8);
+  put(props::Windmill().Tinted(kRut, .45f).Turned({0, 0, 5}), -7, 10, 20);
+  fence({12, -12}, {3, -13});
+  fence({9, 13}, {-4, 14});
+  layout.KeepClear(kRuin, 7);
+  layout.KeepClear(kHouse.Before(10), 5);
 
-  markers::Post(layout, NV_DilapidatedHouse, {kRuin + Vec2(-17, 3.5f), -70});
+  markers::Post(layout, NV_DilapidatedHouse, kHouse.FacingOut(18));
   markers::SpawnArea(layout, NV_DilapidatedHouse, kRuin, 7, 9);
-  markers::ShootPositions(layout, kRuin + Vec2(-13, 2), 17, 26);
+  markers::ShootPositions(layout, kHouse.Before(14), 18, 26);
 }
 
 // Three rows of targets, each with the two ends of its slide.
@@ -81,7 +91,7 @@ void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
       layout.Mark(path + "/posA", foot - slide, kY * (yaw + 180));
       layout.Mark(path + "/posB", foot + slide, kY * (yaw + 180));
       layout.Place({Block({3, .1f, .3f}, kDarkWood * 1.3f)}, foot, yaw);
-      if (i % 2 == 0)
+      if (row.count % 2 || i % 3 == 0)
         idleTargets += BullsEye(1.3f + row.range * .02f).Placed(layout.Resolve(foot), yaw);
     }
   }
@@ -136,7 +146,7 @@ void BuildRaceCourse(Layout& layout) {
 void BuildDesertFinds(Layout& layout) {
   constexpr Vec2 kWreck{70, -88}, kFoxDen{58, 66}, kProspect{-56, 12};
   layout.Place(props::WreckedWagon(), kWreck, 130);
-  layout.Place(props::Crate(.9f), kWreck + Vec2(-3.2f, 1.2f), 25);
+  
   layout.Place(props::CattleSkull(), kWreck + Vec2(-4, 4), 140);
   layout.Place(props::Tent(kStraw * .9f), kProspect + Vec2(-4, 2), -100);
   layout.Place(props::Stores(8), kProspect + Vec2(-3, -3), -70);
@@ -146,9 +156,29 @@ void BuildDesertFinds(Layout& layout) {
   markers::SpawnArea(layout, NV_GoodsDropB, kFoxDen, 9, 6);
 }
 
+// "Bottles/<id>" is where the table of collectables stands each bottle.
+void PerchBottles(Layout& layout) {
+  struct Perch {
+    int id;
+    Vec2 spot;
+  };
+  constexpr Perch kPerches[] = {{0, {66.5f, -86.5f}}, {3, {-19.6f, -12.2f}}, {4, {12.5f, -21.8f}},
+                                {5, {17, -47.5f}},    {6, {9, -102}},        {7, {-42, -96.5f}},
+                                {8, {-62, -40}},      {9, {60, -27}},        {10, {-58, 18}},
+                                {11, {12, 84}},       {12, {41.5f, -56.5f}}};
+  for (const Perch& perch : kPerches) {
+    const Piece stand = perch.id % 2 ? props::Barrel() : props::Crate(.9f);
+    const Vec3 foot = layout.Resolve(perch.spot);
+    layout.Place(stand, foot, perch.id * 25);
+    layout.KeepClear(perch.spot, 2);
+    layout.Mark(fmt::format("Bottles/{}", perch.id), foot + kY * .88f);
+  }
+}
+
 }  // namespace
 
 void BuildOutskirts(Layout& layout) {
+  PerchBottles(layout);
   BuildCamp(layout);
   BuildRuin(layout);
   BuildRange(layout);

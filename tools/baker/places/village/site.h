@@ -11,7 +11,7 @@ inline const Path kNorthRoad{{0, 14}, {0, 40}, {-2, 70}, {1, 100}, {8, 130}};
 inline const Path kCanyonRoad{{8, -72},   {-10, -72}, {-35, -74},
                               {-58, -83}, {-78, -90}, {-100, -84}};
 inline const Path kCampTrail{{-44, 60}, {-30, 54}, {-14, 48}, {0, 36}};
-inline const Path kRuinTrail{{2, 1}, {16, 0}, {30, -10}, {46, -18}};
+inline const Path kRuinTrail{{2, 1}, {18, -1}, {36, 5}, {50, 3}, {56, -12}};
 // Round the back of the town, across the square and home through the desert.
 inline const Path kRaceCourse{{-7, 11},  {-20, 4},  {-26, -20}, {-26, -48}, {-22, -66}, {-6, -73},
                               {12, -79}, {30, -81}, {55, -73},  {74, -48},  {78, -15},  {67, 18},
@@ -20,6 +20,23 @@ inline const Path kRaceCourse{{-7, 11},  {-20, 4},  {-26, -20}, {-26, -48}, {-22
 constexpr Vec2 kGate{0, 20}, kSquare{11, -72}, kDuelGround{36, -66};
 constexpr Vec2 kRangeStand{-37, -28}, kRuin{58, -20}, kCamp{-46, 60};
 constexpr float kRailwayZ = 92;
+constexpr Rgb kLeaves = Hex(0x6c8545);
+
+// Where a building stands: the middle of its facade, which faces away from `yaw`.
+struct Lot {
+  Vec2 position;
+  float yaw;
+
+  // `out` is in metres before the facade, and `right` as seen by someone who faces it.
+  Vec2 Before(float out, float right = 0) const {
+    return position - Heading(yaw) * out + Heading(yaw + 90) * right;
+  }
+  markers::Stance FacingOut(float out, float right = 0) const { return {Before(out, right), yaw + 180}; }
+  markers::Stance FacingIn(float out, float right = 0) const { return {Before(out, right), yaw}; }
+};
+
+// How thickly things grow, from 0 to 1.
+float Growth(Vec2 p);
 
 void ShapeLand(Layout& layout);
 void BuildTown(Layout& layout);

@@ -54,7 +54,7 @@ Piece BrokenWall(float length, float firstHeight, float lastHeight, int seed) {
   for (int i = 0; i < count; ++i) {
     const float left = length * i / count, right = length * (i + .95f) / count;
     const float top = mix(firstHeight, lastHeight, (i + .5f) / count) * dice(.86f, 1.1f);
-    const Rgb tint = mix(kGreyWood, kTeal, std::pow(dice(0, 1), 2.f) * .55f) * dice(.82f, 1.08f);
+    const Rgb tint = mix(kTimber * 1.15f, kCream, std::pow(dice(0, 1), 2.f) * .8f) * dice(.85f, 1.05f);
     wall.solid += Extrude(
         {{left, -.3f}, {right, -.3f}, {right, top + dice(-.15f, .1f)}, {left, top}}, .07f, tint);
   }
@@ -269,6 +269,34 @@ Piece NoticeBoard() {
     board +=
         WantedPoster().Turned({0, 0, 6 * Hash(i)}).At({i * .57f, 1.55f + .1f * Hash(i, 1), -.09f});
   return board;
+}
+
+Piece WashingLine(int seed) {
+  constexpr Rgb kCloth[] = {kCream * 1.15f, kScarlet, kDenim, kCream};
+  Piece line = Post(kX * -2.2f, 2.1f, .1f);
+  line += Post(kX * 2.2f, 2.1f, .1f);
+  line.detail += Tube({{-2.2f, 2, 0}, {2.2f, 2, 0}}, .012f, 3, kCream);
+  Dice dice{seed};
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 size{dice(.5f, .85f), dice(.6f, 1.1f)};
+    const Rgb cloth = kCloth[(i + seed) % 4];
+    const Shape sheet = Panel(size, cloth, cloth * .9f).At(kY * size.y / -2.f).TwoSided();
+    line.solid += sheet.Turned({dice(5, 22), 0, 0}).At({i - 1.5f, 2, 0});
+  }
+  return line;
+}
+
+Piece Bill(const std::array<std::string_view, 3>& lines, Rgb paper, Rgb ink) {
+  Piece bill{Box({Vec2(kBillSide + .16f), .1f}, kPost)};
+  bill.solid += Panel(Vec2(kBillSide), paper * .9f, paper).At(kZ * -.06f);
+  float y = .68f;
+  for (const std::string_view words : lines) {
+    const float width = std::min(kBillSide * .84f, words.size() * .42f);
+    const float height = std::min(.48f, 1.3f * width / words.size());
+    bill.lettering += Lettering(words, {width, height}, ink).At({0, y, -.075f});
+    y -= .7f;
+  }
+  return bill;
 }
 
 // Nothing of it stands in the line of fire.

@@ -17,6 +17,10 @@ Piece Gallows();
 Piece Coffin();
 Piece Grave(int seed);
 Piece NoticeBoard();
+Piece WashingLine(int seed);
+// A framed square of three painted lines, centred on the origin.
+constexpr float kBillSide = 2.3f;
+Piece Bill(const std::array<std::string_view, 3>& lines, Rgb paper, Rgb ink);
 // The firing line lies along X, and the field to -Z.
 Piece FiringLine();
 Piece BullsEye(float height);

@@ -18,19 +18,6 @@ using enum Parapet;
 
 constexpr Rgb kBrick = Hex(0xb9805a), kPlum = Hex(0x6d4a55), kPine = Hex(0xc4a67c);
 
-// Where a building stands: the middle of its facade, which faces away from `yaw`.
-struct Lot {
-  Vec2 position;
-  float yaw;
-
-  // `out` is in metres before the facade, and `right` as seen by someone who faces it.
-  Vec2 Before(float out, float right = 0) const {
-    return position - Heading(yaw) * out + Heading(yaw + 90) * right;
-  }
-  Stance FacingOut(float out, float right = 0) const { return {Before(out, right), yaw + 180}; }
-  Stance FacingIn(float out, float right = 0) const { return {Before(out, right), yaw}; }
-};
-
 constexpr float kEast = -1, kWest = 1;
 
 Lot OnMainStreet(float along, float side) {
@@ -41,6 +28,7 @@ Lot OnMainStreet(float along, float side) {
 const Lot kSaloon = OnMainStreet(37.5f, kWest), kSheriff = OnMainStreet(37, kEast);
 const Lot kStore = OnMainStreet(47.6f, kWest), kHotel = OnMainStreet(75, kWest);
 const Lot kGunsmith = OnMainStreet(51, kEast), kUndertaker = OnMainStreet(77, kEast);
+constexpr Lot kStageLine{{-37, -65}, -12};
 constexpr Lot kChapel{{13.5f, -92}, 168}, kSmithy{{-7, -82}, 180}, kStable{{-24, -83}, 184};
 
 // Blown dust climbs the foot of everything, and the paint fades in patches.
@@ -90,7 +78,7 @@ void AddShops(Layout& layout) {
       {kUndertaker, {"COFFINS", "", 7, 1, Peaked, Porch::Roof, kPlum, kGreyWood, kInk, kCream}},
       {{{29, -89}, 152},
        {"ASSAY OFFICE", "", 7.5f, 1, Stepped, Porch::Awning, kOchre, kCream, kGreen, kCream}},
-      {{{-37, -65}, -12},
+      {kStageLine,
        {"STAGE LINE", "", 8, 1, Arched, Porch::Roof, kTeal, kPine, kCream, kRed}}};
   int seed = 0;
   for (const auto& [lot, shop] : shops) {
@@ -108,13 +96,13 @@ void AddTelegraph(Layout& layout) {
   std::vector<Vec3> feet;
   for (const float along : {84.f, 69.f, 43.5f})
     feet.push_back(layout.Resolve(kMainStreet.At(along, -5.9f)));
-  for (const Vec2& foot : {Vec2(11, -5), {10, 24}, {7, 48}, {6, 70}, {9, 88}})
+  for (const Vec2& foot : {Vec2(11, 2), {10, 24}, {7, 41}, {6, 66}, {9, 88}})
     feet.push_back(layout.Resolve(foot));
   for (size_t i = 0; i < feet.size(); ++i) {
     layout.Place(props::TelegraphPole(), feet[i]);
     for (const float x : {-.72f, .72f}) {
       const Vec3 top(x, 6.68f, -.1f);
-      if (i > 0) layout.Add(props::Wire(feet[i - 1] + top, feet[i] + top));
+      if (i > 0) layout.Add(props::Wire(feet[i - 1] + top, feet[i] + top), Sight::Near);
     }
   }
 }
@@ -131,13 +119,15 @@ void DressMainStreet(Layout& layout) {
   layout.Place(Weathered(props::WaterTower()), {19.5f, -45}, 110);
   layout.Place(Weathered(props::Wagon()), {-1.9f, -28}, -25);
   layout.Place(Weathered(props::Wagon(false, kRed)), {6.6f, -46}, 165);
-  layout.Place(plants::Cactus(6).Scaled(Vec3(.8f)), {-8.3f, -7.6f}, 190);
-  layout.Place(rocks::Boulder(.5f, 7), {-7.3f, -6.6f});
-  layout.Place(props::Stores(4), {5.6f, -5.5f}, 120);
-  layout.Place(props::CattleSkull(), {-5.9f, -5.2f}, 220);
-  layout.Place(NoticeBoard(), {6.6f, -9.2f}, 130);
-  layout.Place(props::Stores(7), {8.4f, -21.5f}, 80);
-  layout.Place(plants::Cottonwood(3), {16, 13});
+  layout.Place(plants::Cactus(6).Scaled(Vec3(.8f)), {-7.2f, -8.2f}, 190);
+  layout.Place(rocks::Boulder(.5f, 7), {-6.4f, -7.3f});
+  layout.Place(props::Stores(4), {5.3f, -7.2f}, 150);
+  layout.Place(props::CattleSkull(), {-4.9f, -6.6f}, 215);
+  layout.Place(plants::Agave(4), {-5.8f, -8.6f});
+  layout.Place(plants::PricklyPear(2), {7.4f, -9});
+  layout.Place(NoticeBoard(), {6.6f, -21.2f}, 125);
+  layout.Place(props::Stores(7), {9.4f, -22.6f}, 80);
+  layout.Place(plants::Cottonwood(3, kLeaves), {16, 13});
   Build(layout, Cabin({.size = {6, 6}, .paint = kCream, .trim = kGreen}, 41), {{21, 6}, 75});
   Build(layout, Outhouse(), {{24, -20}, 100});
   Build(layout, Outhouse(), {{-19, -57}, -95});
@@ -148,8 +138,8 @@ void DressSquare(Layout& layout) {
   Build(layout, Chapel(), kChapel);
   layout.Place(props::Well(), kSquare + Vec2(2, 2), 20);
   layout.Place(props::Trough(), kSquare + Vec2(4.6f, 3), 70);
-  layout.Place(plants::Cottonwood(8), {4, -89});
-  layout.Place(plants::Cottonwood(5), {25, -62});
+  layout.Place(plants::Cottonwood(8, kLeaves), {4, -89});
+  layout.Place(plants::Cottonwood(5, kLeaves), {25, -62});
   layout.Place(props::Bench(), {5.5f, -86.5f}, 190);
   layout.Place(props::Wagon(false, kGreyWood), {21, -74}, 60);
   layout.Place(props::Stores(9), {1, -66}, 30);
@@ -171,7 +161,7 @@ void DressSquare(Layout& layout) {
 void DressCanyonRoad(Layout& layout) {
   Build(layout, Smithy(), kSmithy);
   Build(layout, Barn(), kStable);
-  Build(layout, Cabin({.size = {6, 5}, .paint = kBlue}, 42), {{-13, -63.5f}, 0});
+  
   layout.jumpZones.push_back({Oblong(kSmithy.Before(-2.1f), {8, 4.2f}, kSmithy.yaw)});
   const Outline corral = {{-29.2f, -83}, {-34, -82.5f}, {-45, -87},
                           {-44, -99},    {-30, -100},   {-29.8f, -95}};
@@ -185,13 +175,45 @@ void DressCanyonRoad(Layout& layout) {
   layout.Place(Signpost({{"CANYON", -110}, {"DUSTWATER", 75}}), {-56, -77.5f});
 }
 
+// Behind the shops, where the townsfolk live.
+void BuildBackLots(Layout& layout) {
+  const std::pair<Lot, House> cabins[] = {
+      {{{32, -36}, 105}, {.size = {6, 5}, .paint = kBlue}},
+      {{{31, -15}, 140}, {.size = {5.5f, 5}, .paint = kOchre, .roof = Hex(0x9a5f42)}},
+      {{{-47, -57}, -75}, {.size = {6, 5}, .paint = kGreen * 1.5f}}};
+  int seed = 42;
+  for (const auto& [lot, house] : cabins) {
+    Build(layout, Cabin(house, ++seed), lot);
+    layout.Place(props::Woodpile(seed), lot.Before(-2, -house.size.x / 2 - .8f), lot.yaw + 90);
+    layout.Place(props::Barrel(), lot.Before(.6f, house.size.x / 2));
+    layout.Place(WashingLine(seed), lot.Before(-1, house.size.x / 2 + 3.5f), lot.yaw + 15);
+  }
+  layout.Place(plants::Cottonwood(14, kLeaves), {40, -28});
+}
+
+// A painted bill on a side wall, which an advertisement covers while there is one.
+void AddAdBoard(Layout& layout, const Lot& lot, float right, float y, const Piece& bill) {
+  constexpr float kBetweenWindows = -4.6f, kProud = .12f;
+  const float side = right > 0 ? 1 : -1, yaw = lot.yaw - side * 90;
+  layout.Place(bill, Raised(lot.Before(kBetweenWindows, right), y), yaw, Sight::Far);
+  markers::AdBoard(layout, Raised(lot.Before(kBetweenWindows, right + side * kProud), y), yaw,
+                   kBillSide);
+}
+
+void AddAdBoards(Layout& layout) {
+  AddAdBoard(layout, kSaloon, 4.6f, 4.7f, Bill({"COLD", "BEER", "5 CENTS"}, kCream, kRed));
+  AddAdBoard(layout, kSheriff, -3.6f, 1.8f, Bill({"CHECK", "YOUR", "GUNS"}, kBlue * .8f, kCream));
+  AddAdBoard(layout, kHotel, -4.85f, 2, Bill({"CLEAN", "BEDS", "HOT BATHS"}, kRed, kCream));
+  AddAdBoard(layout, kStageLine, 3.85f, 1.8f, Bill({"DAILY", "MAIL", "COACH"}, kOchre, kInk));
+}
+
 void MarkPosts(Layout& layout) {
   markers::Exit(layout, SceneInOutType::ToCanyon, {{-66, -86.3f}, 68}, 7);
   markers::Exit(layout, SceneInOutType::ToBar, kSaloon.FacingOut(6), 5.3f);
   layout.Mark("Exits/ToBar/TransmitEffect", Raised(kSaloon.Before(.15f), kDeckHeight),
               kY * (kSaloon.yaw + 180));
   markers::Post(layout, NV_PoliceStation, kSheriff.FacingOut(4.2f));
-  markers::Post(layout, NV_PoliceWarrant, {{5.4f, -8.1f}, -50});
+  markers::Post(layout, NV_PoliceWarrant, {{5.1f, -20.2f}, -55});
   markers::Post(layout, NV_Blacksmith, kSmithy.FacingOut(1.3f, .3f));
   markers::Post(layout, NV_StableMission, kStable.FacingOut(4));
   markers::Post(layout, NV_StableGroom, {kStable.Before(4.2f, -4.6f), 90});
@@ -207,12 +229,6 @@ void MarkPosts(Layout& layout) {
   for (const Vec2& centre :
        {kSquare, {30, -76}, {-14, -74}, {-40, -76}, {-24, -24}, {-22, -48}, {26, -30}})
     markers::ShootPositions(layout, centre, 15, 12);
-
-  // On the gable ends and blank walls that face someone coming down the street.
-  markers::AdBoard(layout, Raised(kSaloon.Before(-4.6f, 4.66f), 4.9f), kSaloon.yaw - 90, 2.4f);
-  markers::AdBoard(layout, Raised(kSheriff.Before(-4.6f, -3.66f), 1.9f), kSheriff.yaw + 90, 2.4f);
-  markers::AdBoard(layout, Raised(kHotel.Before(-4.6f, -4.91f), 2.2f), kHotel.yaw + 90, 2.4f);
-  markers::AdBoard(layout, Raised(kStable.Before(-6, -5.06f), 2.2f), kStable.yaw + 90, 3);
 }
 
 void MarkTownsfolk(Layout& layout) {
@@ -230,7 +246,7 @@ void MarkTownsfolk(Layout& layout) {
   const Stance onlookers[] = {kStore.FacingIn(1.3f, 2.1f), kGunsmith.FacingIn(4.6f, -1.5f),
                               kHotel.FacingOut(1.3f, 2),   kSaloon.FacingOut(4.6f, -3.4f),
                               kChapel.FacingIn(5, 1),      kSmithy.FacingIn(4, 3),
-                              {kSquare + Vec2(0, 3), 115}, kSheriff.FacingOut(4.6f, 4.5f)};
+                              {kSquare + Vec2(0, 3), 115}, {{4.9f, -22.2f}, 60}};
   for (const Stance& stance : onlookers)
     markers::Activity(layout, ActivityKind::CrowdOfOnlook, {stance});
 }
@@ -242,6 +258,8 @@ void BuildTown(Layout& layout) {
   DressMainStreet(layout);
   DressSquare(layout);
   DressCanyonRoad(layout);
+  BuildBackLots(layout);
+  AddAdBoards(layout);
   MarkPosts(layout);
   MarkTownsfolk(layout);
 }

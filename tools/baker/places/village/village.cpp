@@ -9,7 +9,7 @@ namespace {
 // The menu's camera has a fixed local pose that looks along -z, so its parent carries it to the
 // head of the street.
 void MarkMenuCamera(Layout& layout) {
-  constexpr Vec3 kLocalPosition{296.9822f, 4.007292f, 359.97f}, kEye{.6f, 3, 2};
+  constexpr Vec3 kLocalPosition{296.9822f, 4.007292f, 359.97f}, kEye{.2f, 2.7f, .5f};
   layout.Mark("MenuCameraParent", kEye - kLocalPosition);
   markers::View(layout, "menu", kEye, kEye - kZ);
 }
@@ -17,6 +17,7 @@ void MarkMenuCamera(Layout& layout) {
 Layout Village() {
   Layout layout;
   layout.atmosphere.toSun = {.83f, .43f, .36f};
+  layout.distances = {.chunk = 20, .detail = 22, .near = 20, .middle = 62};
   village::ShapeLand(layout);
   village::BuildTown(layout);
   village::BuildOutskirts(layout);
@@ -24,9 +25,10 @@ Layout Village() {
 
   MarkMenuCamera(layout);
   markers::Eagles(layout, {{-50, -90}, {70, 60}}, 32);
-  markers::View(layout, "street", {-.6f, 1.9f, -1}, {0, 2.2f, -30});
+  markers::View(layout, "gate", {1, 2.3f, 33}, {0, 3.6f, 0});
+  markers::View(layout, "street", {-1.2f, 2, -9}, {1, 2.8f, -40});
   markers::View(layout, "stable", {8, 2.3f, -68}, {-24, 2.6f, -84});
-  markers::View(layout, "ruin", {41, 3.2f, -12}, {58, 3.4f, -21});
+  markers::View(layout, "ruin", {52.5f, 3.5f, -2.5f}, {58, 3.6f, -20});
   markers::View(layout, "above", {55, 48, 32}, {0, 0, -38});
   return layout;
 }
