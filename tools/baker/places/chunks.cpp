@@ -53,7 +53,8 @@ Piece Trimmed(const PlacedPiece& placed, const Layout& layout) {
 class Chunker {
  public:
   Chunker(const Layout& layout, const std::string& groundMaterial) : layout_(layout) {
-    for (const PlacedPiece& placed : layout.Pieces()) AddPiece(Trimmed(placed, layout), placed.sight);
+    for (const PlacedPiece& placed : layout.Pieces())
+      AddPiece(Trimmed(placed, layout), placed.sight);
     if (layout.GetTerrain()) AddTerrain(*layout.GetTerrain(), groundMaterial);
     for (const SwitchableObject& object : layout.objects) {
       ++object_;

@@ -34,13 +34,13 @@ Shape Pebble(int seed, Rgb colour) {
   };
   const Vertex feet[] = {corner(-1, -.1f, -.8f), corner(-1, -.1f, .8f), corner(1, -.1f, .8f),
                          corner(1, -.1f, -.8f)};
-  const Vertex left = corner(-.45f, .55f, 0), right = corner(.45f, .7f, 0);
+  const Vertex left = corner(-.55f, .42f, 0), right = corner(.55f, .5f, 0);
   Shape pebble;
   pebble.Triangle(feet[0], feet[1], left);
   pebble.Quad(feet[1], feet[2], right, left);
   pebble.Triangle(feet[2], feet[3], right);
   pebble.Quad(feet[3], feet[0], left, right);
-  return pebble;
+  return pebble.Smoothed();
 }
 
 // Steeper than a mesa, since it is walked up to.

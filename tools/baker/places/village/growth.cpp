@@ -41,8 +41,10 @@ void SowLargeThings(Layout& layout) {
                  [](int seed) { return plants::DeadTree(seed); });
   layout.Scatter({.count = 170, .area = kBasin, .clearance = .8f, .chance = thickets},
                  plants::PricklyPear);
-  layout.Scatter({.count = 330, .area = kBasin, .clearance = .7f, .chance = thickets}, plants::Agave);
-  layout.Scatter({.count = 4600, .area = kBasin, .chance = thickets, .sight = Sight::Middle}, Shrub);
+  layout.Scatter({.count = 330, .area = kBasin, .clearance = .7f, .chance = thickets},
+                 plants::Agave);
+  layout.Scatter({.count = 4600, .area = kBasin, .chance = thickets, .sight = Sight::Middle},
+                 Shrub);
   layout.Scatter({.count = 900, .chance = beyond, .sight = Sight::Middle},
                  [](int seed) { return Distant(Shrub(seed).Scaled(Vec3(1.4f))); });
 }
@@ -67,7 +69,7 @@ void SowGroundCover(Layout& layout) {
                     .sight = Sight::Near},
                    make);
   };
-  strew(30000, kBasin, grass, tuft);
+  strew(26000, kBasin, grass, tuft);
   strew(2600, kStreet, kerbs, tuft);
   strew(6000, kBasin, nearRoads, pebble);
   strew(700, kStreet, nearRoads, pebble);

@@ -98,7 +98,8 @@ void AddOutcrops(Layout& layout) {
   }
   const Vec3 spires[] = {{134, 36, 4}, {116, 28, -132}, {-46, 34, 136}};
   for (const Vec3& spire : spires)
-    layout.Place(rocks::Mesa({4, 5}, spire.y, ++seed, kCliffStrata), Raised(Plan(spire), -1), 0, Sight::Backdrop);
+    layout.Place(rocks::Mesa({4, 5}, spire.y, ++seed, kCliffStrata), Raised(Plan(spire), -1), 0,
+                 Sight::Backdrop);
 }
 
 void AddSkyline(Layout& layout) {

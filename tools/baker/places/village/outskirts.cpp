@@ -146,7 +146,7 @@ void BuildRaceCourse(Layout& layout) {
 void BuildDesertFinds(Layout& layout) {
   constexpr Vec2 kWreck{70, -88}, kFoxDen{58, 66}, kProspect{-56, 12};
   layout.Place(props::WreckedWagon(), kWreck, 130);
-  
+
   layout.Place(props::CattleSkull(), kWreck + Vec2(-4, 4), 140);
   layout.Place(props::Tent(kStraw * .9f), kProspect + Vec2(-4, 2), -100);
   layout.Place(props::Stores(8), kProspect + Vec2(-3, -3), -70);

@@ -31,7 +31,9 @@ struct Lot {
   Vec2 Before(float out, float right = 0) const {
     return position - Heading(yaw) * out + Heading(yaw + 90) * right;
   }
-  markers::Stance FacingOut(float out, float right = 0) const { return {Before(out, right), yaw + 180}; }
+  markers::Stance FacingOut(float out, float right = 0) const {
+    return {Before(out, right), yaw + 180};
+  }
   markers::Stance FacingIn(float out, float right = 0) const { return {Before(out, right), yaw}; }
 };
 

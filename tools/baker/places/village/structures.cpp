@@ -54,7 +54,8 @@ Piece BrokenWall(float length, float firstHeight, float lastHeight, int seed) {
   for (int i = 0; i < count; ++i) {
     const float left = length * i / count, right = length * (i + .95f) / count;
     const float top = mix(firstHeight, lastHeight, (i + .5f) / count) * dice(.86f, 1.1f);
-    const Rgb tint = mix(kTimber * 1.15f, kCream, std::pow(dice(0, 1), 2.f) * .8f) * dice(.85f, 1.05f);
+    const Rgb tint =
+        mix(kTimber * 1.15f, kCream, std::pow(dice(0, 1), 2.f) * .8f) * dice(.85f, 1.05f);
     wall.solid += Extrude(
         {{left, -.3f}, {right, -.3f}, {right, top + dice(-.15f, .1f)}, {left, top}}, .07f, tint);
   }

@@ -78,8 +78,7 @@ void AddShops(Layout& layout) {
       {kUndertaker, {"COFFINS", "", 7, 1, Peaked, Porch::Roof, kPlum, kGreyWood, kInk, kCream}},
       {{{29, -89}, 152},
        {"ASSAY OFFICE", "", 7.5f, 1, Stepped, Porch::Awning, kOchre, kCream, kGreen, kCream}},
-      {kStageLine,
-       {"STAGE LINE", "", 8, 1, Arched, Porch::Roof, kTeal, kPine, kCream, kRed}}};
+      {kStageLine, {"STAGE LINE", "", 8, 1, Arched, Porch::Roof, kTeal, kPine, kCream, kRed}}};
   int seed = 0;
   for (const auto& [lot, shop] : shops) {
     Build(layout, FalseFronted(shop, ++seed), lot);
@@ -96,7 +95,7 @@ void AddTelegraph(Layout& layout) {
   std::vector<Vec3> feet;
   for (const float along : {84.f, 69.f, 43.5f})
     feet.push_back(layout.Resolve(kMainStreet.At(along, -5.9f)));
-  for (const Vec2& foot : {Vec2(11, 2), {10, 24}, {7, 41}, {6, 66}, {9, 88}})
+  for (const Vec2& foot : {Vec2(6.8f, 4.5f), {10, 24}, {7, 41}, {6, 66}, {9, 88}})
     feet.push_back(layout.Resolve(foot));
   for (size_t i = 0; i < feet.size(); ++i) {
     layout.Place(props::TelegraphPole(), feet[i]);
@@ -161,7 +160,7 @@ void DressSquare(Layout& layout) {
 void DressCanyonRoad(Layout& layout) {
   Build(layout, Smithy(), kSmithy);
   Build(layout, Barn(), kStable);
-  
+
   layout.jumpZones.push_back({Oblong(kSmithy.Before(-2.1f), {8, 4.2f}, kSmithy.yaw)});
   const Outline corral = {{-29.2f, -83}, {-34, -82.5f}, {-45, -87},
                           {-44, -99},    {-30, -100},   {-29.8f, -95}};
