@@ -136,6 +136,7 @@ void ShapeLand(Layout& layout) {
   layout.AddRoad({kMainStreet, 10, kTrack, 3});
   layout.AddRoad({kNorthRoad, 6, kTrack, 2});
   layout.AddRoad({kCanyonRoad, 7, kTrack, 2});
+  layout.AddRoad({kStableYard, 8, kTrack, 0});
   layout.AddRoad({kCampTrail, 3.5f, kTrack});
   layout.AddRoad({kRuinTrail, 3, kTrack});
   layout.AddRoad({kRaceCourse, 3.4f, kTrack, 0});

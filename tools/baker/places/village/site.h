@@ -10,6 +10,8 @@ inline const Path kMainStreet{{0, 22}, {0, -8}, {1.5f, -30}, {5.3f, -50}, {9.5f,
 inline const Path kNorthRoad{{0, 14}, {0, 40}, {-2, 70}, {1, 100}, {8, 130}};
 inline const Path kCanyonRoad{{8, -72},   {-10, -72}, {-35, -74},
                               {-58, -83}, {-78, -90}, {-100, -84}};
+// The forecourt of the smithy and the stable.
+inline const Path kStableYard{{-2, -80}, {-16, -80}, {-29, -80.5f}};
 inline const Path kCampTrail{{-44, 60}, {-30, 54}, {-14, 48}, {0, 36}};
 inline const Path kRuinTrail{{2, 1}, {18, -1}, {36, 5}, {50, 3}, {56, -12}};
 // Round the back of the town, across the square and home through the desert.

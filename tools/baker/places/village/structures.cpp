@@ -232,6 +232,12 @@ Piece BrokenHouse() {
 Piece Gallows() {
   Piece gallows = buildings::Boards(3.4f, .3f, {0, 1.7f, -1.5f}, {0, 1.7f, 1.5f}, kGreyWood, 5);
   gallows += Obstacle(Block({3.1f, 1.6f, 2.7f}, kPost * .8f));
+  for (int side = 0; side < 4; ++side) {
+    const Vec2 size = side % 2 ? Vec2(2.7f, 3.1f) : Vec2(3.1f, 2.7f);
+    gallows.solid += PlankWall({size.x, 1.6f}, .27f, kGreyWood, side)
+                         .At(kZ * (-size.y / 2 - .02f))
+                         .Turned({0, side * 90, 0});
+  }
   gallows.solid += Beam({1.4f, 0, 1}, {1.4f, 5.2f, 1}, .24f, kPost).Mirrored();
   gallows.solid += Beam({1.4f, 4.2f, 1}, {.6f, 5.1f, 1}, .14f, kPost).Mirrored();
   gallows.solid += Box({3.6f, .24f, .26f}, kPost).At({0, 5.15f, 1});
