@@ -33,6 +33,10 @@ dw_dependency(zip libzip)
 # SDL asks for -D_REENTRANT, which changes nothing but would bar the precompiled header.
 set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
+# FluidSynth passes on the flags of its sound drivers, which would rule out the precompiled header.
+set_target_properties(PkgConfig::fluidsynth PROPERTIES
+  INTERFACE_COMPILE_OPTIONS "" INTERFACE_INCLUDE_DIRECTORIES "")
+
 # Recast ships no pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(dep::recast INTERFACE IMPORTED GLOBAL)

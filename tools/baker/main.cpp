@@ -9,6 +9,7 @@
 #include "baker/runner/bake.h"
 #include "baker/scenery/textures.h"
 #include "baker/scenes/scenes.h"
+#include "baker/sound/sounds.h"
 #include "baker/sprites/sprites.h"
 #include "engine/base/error.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
 Jobs AllJobs() {
   Jobs jobs;
   AddResourceJobs(jobs);
+  AddSoundJobs(jobs);
   AddMarkerJobs(jobs);
   AddSpriteJobs(jobs);
   AddCastJobs(jobs);
