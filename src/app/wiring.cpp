@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/idle_services.h"
+#include "game/characters/components.h"
 #include "game/device/android_interact.h"
 #include "game/device/components.h"
 #include "game/device/scene_download.h"
@@ -24,6 +25,7 @@ void WireGame(const Settings& settings) {
   RegisterHostComponents();
   RegisterDeviceComponents();
   RegisterWorldComponents();
+  RegisterCharacterComponents();
   RegisterFlowComponents();
 
   static HostAnalytics analytics;

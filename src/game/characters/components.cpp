@@ -4,6 +4,9 @@
 #include "game/characters/animation/animation_ctrl.h"
 #include "game/characters/models/character_element.h"
 #include "game/characters/models/character_generate.h"
+#include "game/characters/rigs/aim_controller.h"
+#include "game/characters/rigs/arm_solver.h"
+#include "game/characters/rigs/bones_reference.h"
 #include "game/characters/rigs/character_shadow.h"
 #include "game/characters/rigs/in_camera_visible.h"
 #include "game/characters/rigs/look_controllers.h"
@@ -14,7 +17,8 @@ void RegisterCharacterComponents() {
   RegisterComponents<AnimationCtrl, BonesHolder, CharacterGenerate>();
   RegisterComponents<HeadLookController, GunLookController, GunLookControllerL, GunLookControllerM,
                      GunLookControllerR, DoubleGunLookController>();
-  RegisterComponents<CharacterShadowTest, InCameraVisable>();
+  RegisterComponents<BonesReference, CharacterShadowTest, InCameraVisable>();
+  RegisterComponents<TPSA_AimController, TPSA_IKArmSolver>();
 }
 
 }  // namespace dw

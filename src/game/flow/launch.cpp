@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
 #include "engine/shell/application.h"
+#include "game/characters/animation/animation_ctrl.h"
 #include "game/data/game_data.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -18,6 +19,7 @@ void GameSystemSetting::OnCreate() {
   LoadSave();
   GamePerformanceSetting();
   LoadTables();
+  AnimationCtrl::InitAnimationName();
 }
 
 void GameSystemSetting::OnBackground(bool inBackground) {
