@@ -20,20 +20,20 @@ Sound Roar(float seconds, const Curve& pitch, std::vector<Vowel> vowels, float t
   Cry cry{.seconds = seconds,
           .pitch = pitch,
           .vowels = std::move(vowels),
-          .level = {0.35f, 1, 1, 0.8f, 0.45f, 0},
+          .level = {0.15f, 0.8f, 1, 0.75f, 0.45f, 0.2f, 0},
           .throat = throat,
-          .breath = {0.2f, 0.3f, 0.3f, 0.55f},
-          .rasp = {0.7f, 0.5f, 0.85f},
-          .strain = 0.9f,
+          .breath = {0.1f, 0.12f, 0.15f, 0.4f},
+          .rasp = {0.7f, 0.35f, 0.45f, 0.8f},
+          .strain = 0.7f,
           .shakeHertz = 40 / throat,
-          .shake = {0.6f, 0.3f, 0.7f}};
+          .shake = {0.7f, 0.15f, 0.3f, 0.8f}};
   const Sound folds = Utter(cry);
-  cry.pitch = pitch.Between(0, 0.46f);
+  cry.pitch = pitch.Between(0, 0.5f);
   cry.throat *= 1.3f;
   const Sound flesh = Utter(cry);
   cry.throat = throat * 0.7f;
   cry.breath = 0.9f;
-  return Mix({{0, 1, folds}, {0, 0.7f, flesh}, {0, 0.35f, Utter(cry)}}).Drive(1.8f);
+  return Mix({{0, 1, folds}, {0, 0.55f, flesh}, {0, 0.18f, Utter(cry)}}).Drive(1.2f);
 }
 
 Sound Bite() { return Mix({{0, 1, Wood(1250, 0.035f)}, {0.004f, 0.6f, Slap(800)}}); }
@@ -60,8 +60,8 @@ Sound WolfAttacking() {
                             .pitch = {280, 470, 400, 230},
                             .vowels = {kOh, kAh, kAa, kOo},
                             .throat = kWolfsThroat,
-                            .breath = 0.3f,
-                            .rasp = 0.6f,
+                            .breath = 0.18f,
+                            .rasp = 0.45f,
                             .strain = 1});
   return Mix({{0, 0.6f, Roar(0.4f, {105, 135, 170}, {kEr, kEh, kAa}, kWolfsThroat)},
               {0.28f, 1, bark},
@@ -151,14 +151,14 @@ Sound Moan(float seconds, const Curve& pitch, std::vector<Vowel> vowels) {
                             .vowels = std::move(vowels),
                             .level = {0.3f, 1, 0.75f, 0.9f, 0.5f, 0},
                             .throat = 1.12f,
-                            .breath = {0.45f, 0.2f, 0.3f, 0.7f},
-                            .rasp = {0.7f, 0.4f, 0.6f, 0.95f},
-                            .strain = 0.55f,
+                            .breath = {0.3f, 0.08f, 0.12f, 0.5f},
+                            .rasp = {0.6f, 0.25f, 0.4f, 0.9f},
+                            .strain = 0.4f,
                             .shakeHertz = 4.5f,
                             .shake = 0.3f});
   const Sound gurgle = Scatter(seconds * 0.9f, static_cast<int>(seconds * 24),
                                [] { return Bubble(Dice().Range(220, 620), 0.05f); });
-  return Mix({{0, 1, Sound(moan).Flutter(35, 0.5f)}, {0, 0.16f, gurgle}});
+  return Mix({{0, 1, Sound(moan).Flutter(22, 0.45f)}, {0, 0.16f, gurgle}});
 }
 
 Sound ZombiesLurking() {

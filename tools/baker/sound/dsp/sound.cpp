@@ -44,6 +44,20 @@ Curve Curve::Between(float zero, float one) const {
   return curve;
 }
 
+Curve Curve::Rounded() const {
+  constexpr int kPointsPerValue = 8;
+  const int last = kPointsPerValue * static_cast<int>(values_.size());
+  const float reach = 0.3f / values_.size();
+  std::vector<float> rounded;
+  for (int i = 0; i <= last; ++i) {
+    const float along = static_cast<float>(i) / last;
+    float sum = 0;
+    for (const float offset : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) sum += At(along + offset * reach);
+    rounded.push_back(sum / 5);
+  }
+  return Curve(rounded);
+}
+
 void Filter::Tune(float hertz, float q) {
   slope_ = std::tan(kPi * std::min(hertz, kHighestTuning) / kSampleRate);
   damping_ = 1 / q;

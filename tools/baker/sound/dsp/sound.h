@@ -29,6 +29,8 @@ class Curve {
   float At(float fraction) const;
   // With what was 0 at `zero`, and what was 1 at `one`.
   Curve Between(float zero, float one) const;
+  // With its corners rounded off, as a living thing would glide.
+  Curve Rounded() const;
 
  private:
   std::vector<float> values_;

@@ -101,8 +101,8 @@ Sound Gravel(float seconds) {
 
 Sound Cloth(float seconds) {
   return Noise(seconds)
-      .BandPass({900, 1900, 1100}, 0.6f)
-      .LowPass(5000)
+      .BandPass({700, 1500, 900}, 0.6f)
+      .LowPass(3500)
       .Flutter(45, 0.8f)
       .Shape({0, 1, 0.6f, 0.2f, 0});
 }
@@ -116,6 +116,7 @@ Sound Paper(float seconds) {
 Sound Scrape(float seconds, const Curve& hertz) {
   return Mix({{0, 1, Noise(seconds).BandPass(hertz, 3)},
               {0, 0.6f, Noise(seconds).BandPass(hertz.Between(0, 2.3f), 5)}})
+      .LowPass(hertz.Between(0, 3.5f))
       .Flutter(160, 0.6f)
       .Fade(seconds / 3, seconds / 5);
 }
@@ -126,7 +127,7 @@ Sound Creak(float seconds, const Curve& slipsPerSecond, float bodyHertz) {
   for (const float ratio : {1.f, 1.7f, 2.9f, 4.3f}) {
     creak.Lay(0, 1 / ratio, Sound(slips).BandPass(bodyHertz * ratio, 12));
   }
-  return creak.Fade(seconds / 4, seconds / 4);
+  return creak.LowPass(bodyHertz * 5).Fade(seconds / 4, seconds / 4);
 }
 
 Sound Whoosh(float seconds, const Curve& hertz) {
@@ -141,7 +142,7 @@ Sound Bubble(float hertz, float seconds) {
 }
 
 Sound Whistle(float seconds, const Curve& hertz) {
-  return Mix({{0, 1, Tone(seconds, hertz, {1, 0.06f}).Flutter(25, 0.25f)},
+  return Mix({{0, 1, Tone(seconds, hertz.Rounded(), {1, 0.04f}).Flutter(25, 0.25f)},
               {0, 0.15f, Noise(seconds).BandPass(hertz, 9)}})
       .Fade(seconds / 5, seconds / 4);
 }

@@ -43,7 +43,7 @@ constexpr auto kPicking = "1 5 8 10 8 5 8 5";
 constexpr auto kRootAndFifth = "!1:3 1 low5:3 low5";
 
 Score Voices() {
-  Staff whistle({.program = midi::kWhistle, .decibels = 0, .wetness = 0.55f, .vibrato = 25}, kBar);
+  Staff whistle({.program = midi::kWhistle, .decibels = 0, .wetness = 0.55f}, kBar);
   whistle.Play(kQuestion, kQuestionTune).Play(kHomecoming, kAnswerTune);
 
   Staff twang({.program = midi::kElectricGuitar, .decibels = 1, .pan = -0.2f, .wetness = 0.5f},

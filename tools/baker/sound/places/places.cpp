@@ -15,10 +15,11 @@ constexpr float kSeconds = 24;
 constexpr float kOverlapSeconds = 2;
 constexpr float kBedSeconds = kSeconds + kOverlapSeconds;
 
-Sound Bed(Sound sound) { return sound.Fade(kOverlapSeconds, kOverlapSeconds); }
-
+// The levels are those of peaks, and a steady bed sounds far louder than a brief event of its peak.
 Take Place(Sound beds, const Sound& events) {
-  return {{Bed(std::move(beds)).Add(0, 1, events)}, Take::Ending::Loops, kSeconds};
+  constexpr float kEventGain = 2.4f;
+  beds.Fade(kOverlapSeconds, kOverlapSeconds);
+  return {{beds.Add(0, kEventGain, events)}, Take::Ending::Loops, kSeconds};
 }
 
 // A gust is both louder and higher, and sings on the edges that it passes.
@@ -80,8 +81,8 @@ Sound Hawk() {
                 .vowels = {kEe, kEh},
                 .level = {0.6f, 1, 0.8f, 0.5f, 0},
                 .throat = 0.8f,
-                .breath = 0.25f,
-                .rasp = 0.4f,
+                .breath = 0.12f,
+                .rasp = 0.35f,
                 .strain = 1})
       .HighPass(1500);
 }
@@ -143,8 +144,8 @@ Take Village() {
   return Place(
       Mix({{0, 1, Wind(420, 0.1f)}, {0, 0.07f, Rustle(3200)}}),
       Within(kValley, 0.5f,
-             Mix({{0, 0.22f, Scatter(kSeconds, 7, Sparrow)},
-                  {0, 0.16f, windPump},
+             Mix({{0, 0.15f, Scatter(kSeconds, 7, Sparrow)},
+                  {0, 0.26f, windPump},
                   {6.5f, 0.3f, Series(3, 0.36f, Bark)},
                   {13, 0.16f, Scatter(2.5f, 5, [] { return Chime(Dice().Range(1300, 2100), 2); })},
                   {19, 0.22f, Series(2, 0.4f, Bark)}})));
@@ -161,21 +162,21 @@ Take Canyon() {
 
 Take Jail() {
   const Sound rope = Scatter(kSeconds, 4, [] { return Creak(0.9f, {18, 42, 26}, 420); });
-  return Place(Mix({{0, 1, Wind(620, 0.4f)}, {0, 0.1f, Rustle(2600)}}),
+  return Place(Mix({{0, 1, Wind(620, 0.4f)}, {0, 0.05f, Rustle(2600)}}),
                Within(kHall, 0.5f,
-                      Mix({{1, 0.2f, Cicada(6)},
-                           {14, 0.16f, Cicada(5)},
-                           {0, 0.3f, rope},
-                           {0, 0.25f, Scatter(kSeconds, 4, [] { return Jingle(1300, 0.7f, 7); })},
-                           {8.5f, 0.3f, Hinge(760)},
-                           {10.1f, 0.45f, Steel(310, 0.9f)}})));
+                      Mix({{1, 0.1f, Cicada(6)},
+                           {14, 0.08f, Cicada(5)},
+                           {0, 0.5f, rope},
+                           {0, 0.5f, Scatter(kSeconds, 4, [] { return Jingle(1300, 0.7f, 7); })},
+                           {8.5f, 0.4f, Hinge(760)},
+                           {10.1f, 0.7f, Steel(310, 0.9f)}})));
 }
 
 Take Forest() {
-  return Place(Mix({{0, 0.7f, Wind(520, 0)}, {0, 0.2f, Rustle(3000)}, {0, 0.3f, Stream()}}),
+  return Place(Mix({{0, 0.7f, Wind(520, 0)}, {0, 0.12f, Rustle(3000)}, {0, 0.3f, Stream()}}),
                Within(kHall, 0.55f,
-                      Mix({{0, 0.42f, Scatter(kSeconds, 6, Thrush)},
-                           {0, 0.25f, Scatter(kSeconds, 9, Sparrow)},
+                      Mix({{0, 0.2f, Scatter(kSeconds, 6, Thrush)},
+                           {0, 0.13f, Scatter(kSeconds, 9, Sparrow)},
                            {7, 0.4f, Woodpecker()},
                            {18.5f, 0.25f, Woodpecker()},
                            {12, 0.2f, Creak(1.2f, {14, 38, 22}, 300)}})));
@@ -197,12 +198,12 @@ Take Mine() {
 Take Cemetery() {
   const Sound crickets = Mix({{0, 1, Scatter(kSeconds, 44, [] { return Cricket(4100); })},
                               {0, 0.6f, Scatter(kSeconds, 31, [] { return Cricket(3650); })}});
-  return Place(Mix({{0, 1, Wind(250, 1.1f)}, {0, 0.05f, Rustle(2200)}}),
+  return Place(Mix({{0, 1, Wind(250, 0.7f)}, {0, 0.05f, Rustle(2200)}}),
                Within(kValley, 0.7f,
-                      Mix({{0, 0.06f, crickets},
+                      Mix({{0, 0.035f, crickets},
                            {2.5f, 0.4f, Series(3, 0.48f, Caw)},
                            {8, 0.4f, Bell(196, 6).LowPass(1200)},
-                           {14, 0.3f, Owl()},
+                           {14, 0.22f, Owl()},
                            {18, 0.18f, Hinge(880)},
                            {21.5f, 0.2f, Series(2, 0.5f, Caw)}})));
 }

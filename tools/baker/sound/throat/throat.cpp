@@ -25,6 +25,7 @@ Sound Folds(const Cry& cry) {
   constexpr float kShakeOfPitch = 0.14f;
   const float openPart = Lerp(0.75f, 0.35f, cry.strain);
   const Curve drift = Curve::Wandering(RoundToInt(cry.seconds * 22) + 2, 0.985f, 1.015f);
+  const Curve melody = cry.pitch.Rounded();
   Sound folds(cry.seconds);
   float phase = 0;
   float pulsePitch = 1;
@@ -34,7 +35,7 @@ Sound Folds(const Cry& cry) {
     const float along = folds.FractionAt(i);
     const float wave = std::sin(kTau * cry.shakeHertz * i / kSampleRate);
     const float shake = cry.shake.At(along);
-    const float pitch = cry.pitch.At(along) * drift.At(along) * (1 + kShakeOfPitch * shake * wave);
+    const float pitch = melody.At(along) * drift.At(along) * (1 + kShakeOfPitch * shake * wave);
     const float step = pitch * pulsePitch / kSampleRate;
     phase += step;
     if (phase >= 1) {
@@ -42,7 +43,7 @@ Sound Folds(const Cry& cry) {
       const float rasp = cry.rasp.At(along);
       phase -= 1;
       oddPulse = !oddPulse;
-      pulsePitch = 1 + Dice().Range(-1, 1) * (0.005f + 0.22f * rasp * rasp);
+      pulsePitch = 1 + Dice().Range(-1, 1) * (0.005f + 0.11f * rasp * rasp);
       pulseLevel = 1 - rasp * (Dice().Range(0, 0.5f) + (oddPulse ? 0.45f : 0));
     }
 
@@ -59,7 +60,7 @@ std::array<Formant, 5> FormantsOf(const Cry& cry) {
   const auto track = [&](float Vowel::*formant) {
     std::vector<float> hertz;
     for (const Vowel& vowel : cry.vowels) hertz.push_back(vowel.*formant);
-    return Curve(hertz);
+    return Curve(hertz).Rounded();
   };
   const float bright = Lerp(0.6f, 1.4f, cry.strain);
   return {{{track(&Vowel::first), 110, 1},
@@ -78,7 +79,9 @@ Sound Utter(const Cry& cry) {
     const float q = formant.hertz.At(0.5f) / formant.width;
     voice.Add(0, formant.gain, Sound(folds).BandPass(formant.hertz.Between(0, 1 / cry.throat), q));
   }
-  return voice.Drive(0.5f + cry.strain).Shape(cry.level).Fade(0.015f, 0.02f);
+  // A voice is duller where it is weaker.
+  const Curve edge = cry.level.Between(1300 / cry.throat, 6000 / cry.throat);
+  return voice.Drive(0.5f + 0.6f * cry.strain).LowPass(edge).Shape(cry.level).Fade(0.015f, 0.02f);
 }
 
 }  // namespace dw::baker::audio
