@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/scene/scene.h"
 #include "game/core/scene_status.h"
 
 namespace dw {
@@ -59,6 +60,10 @@ void UISceneCameraCtrl::Describe(Fields& fields) {
 }
 
 void UISceneCameraCtrl::OnStart() {
+  if (const Node* origin = Scene::Find("MenuCameraParent")) {
+    GetNode().SetPosition(origin->Position());
+    GetNode().SetRotation(origin->Rotation());
+  }
   if (SceneStatus::currentScene == GameScenes::Bar) Place(Bar_pos, Bar_rot, Bar_Cam_Near);
   if (SceneStatus::currentScene == GameScenes::NoviceVillage) Place(NV_pos, NV_rot, NV_Cam_Near);
 }

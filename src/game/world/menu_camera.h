@@ -34,7 +34,8 @@ class CameraMoveRandom final : public Component {
   float timeCounter2 = 0;  // of the rest after it
 };
 
-// Gives the camera the pose of the scene that serves as the backdrop.
+// Gives the camera the pose of the scene that serves as the backdrop. The poses count from the
+// scene's node "MenuCameraParent", if it has one.
 class UISceneCameraCtrl final : public Component {
  public:
   void Describe(Fields& fields) override;

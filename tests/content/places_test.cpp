@@ -1,0 +1,199 @@
+// Each place is entered as the game enters it, from its bundle where it has one.
+#include <algorithm>
+
+#include "app/app.h"
+#include "content/shipped_tables.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics.h"
+#include "game/data/loot.h"
+#include "game/data/mini_games.h"
+#include "game/data/population.h"
+#include "game/device/scene_ctrl.h"
+#include "game/world/exits.h"
+#include "game/world/posts.h"
+#include "game/world/scene_references.h"
+
+namespace dw::test {
+namespace {
+
+using enum GameScenes;
+
+constexpr GameScenes kPlaces[] = {NoviceVillage, Bar, Canyon, Cell, Forest, Mine, Cemetery};
+constexpr float kArrivalDistance = 0.15f;
+
+class Place : public testing::TestWithParam<GameScenes> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StepUntil([] { return Scene::Name() == "NoviceVillage"; }));
+    GameSceneCtrl::LoadingScene(place, SceneState::ForFighting);
+    StepFrames();
+    ASSERT_TRUE(StepUntil([] { return Scene::Name() != "Empty"; }));
+    if (Scene::Name() != SceneStatus::SceneName(place)) GTEST_SKIP();
+    root = ScenePosCtrl::GetInstance()->GetNode();
+    entrance = root->Find("Exits")->Child(0).Position();
+  }
+
+  // Within `slack` of ground that a walker from the entrance can get to.
+  testing::AssertionResult Reachable(const Node* node, float slack = kArrivalDistance) const {
+    if (!node) return testing::AssertionFailure() << "it is missing";
+    const NavPath path = NavSurface::Current().FindPath(entrance, node->Position());
+    if (!path.complete) return testing::AssertionFailure() << node->Path() << " is cut off";
+    const Vec3 rest = node->Position() - path.corners.back();
+    if (glm::length(Flattened(rest)) <= slack && std::abs(rest.y) < 1) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << node->Path() << " is " << glm::length(rest) << " m off";
+  }
+
+  // The mini-games find their stands by nodes of their own.
+  Node* PostAt(ScenePosType position) const {
+    Node* post = ScenePosCtrl::GetInstance()->GetScenePos(position);
+    const std::map<ScenePosType, const char*> stands{
+        {ScenePosType::NV_RideHorse, "HorseRide"}, {ScenePosType::NV_QuickDraw, "QuickDraw"},
+        {ScenePosType::NV_ShootPractice, "ShootPractice"}, {ScenePosType::Bar_Dart, "Dart"},
+        {ScenePosType::Bar_TwentyOne, "TwentyOne"}};
+    if (post || !stands.contains(position)) return post;
+    return root->Find(fmt::format("{}/MissionReceivePos", stands.at(position)));
+  }
+
+  int SpawnPoints(ScenePosType area) const {
+    const Node* points = root->Find(fmt::format("SpawnAreas/{}", area));
+    return points ? points->ChildCount() : 0;
+  }
+
+  const GameScenes place = GetParam();
+  const App app{{.dataDir = Folder()}};
+  Ref<Node> root;
+  Vec3 entrance;
+};
+
+TEST_P(Place, HasAWayToEachNeighbourAndToNowhereElse) {
+  int neighbours = 0;
+  for (const GameScenes other : kPlaces) {
+    if (other == place || SceneStatus::GetNextScene(place, other) != other) continue;
+    SCOPED_TRACE(EnumName(other));
+    ++neighbours;
+    const Node* exit = ScenePosCtrl::GetInstance()->GetSceneJumpPos(place, other);
+    ASSERT_TRUE(Reachable(exit));
+
+    // Whoever comes from there arrives by the same exit.
+    SceneStatus::lastFightingScene = other;
+    Vec3 arrival{kInfinity};
+    Quat facing;
+    SceneInOutPosCtrl::GetInstance()->GetSceneInOutPlayerPos(arrival, facing);
+    EXPECT_TRUE(Near(arrival, exit->Position()));
+  }
+
+  // The village also has the start of the game, and the mine a second way out.
+  const std::vector<SceneInOutPos*> anchors = root->GetAllInSubtree<SceneInOutPos>();
+  EXPECT_EQ(std::ssize(anchors), neighbours + (place == NoviceVillage || place == Mine));
+  for (const SceneInOutPos* anchor : anchors) {
+    EXPECT_TRUE(Reachable(&anchor->GetNode()));
+    EXPECT_TRUE(anchor->CameraInitPos);
+    // A portal's zone is 4 m deep.
+    if (anchor->type != SceneInOutType::PlayerBurn) {
+      EXPECT_TRUE(Reachable(anchor->TransmitEffect, 1.5f));
+    }
+  }
+}
+
+TEST_P(Place, HasEveryPostAndMarkerWhereAWalkerCanGet) {
+  for (const ScenePosType position : EnumValues<ScenePosType>()) {
+    if (SceneOf(position) != place || !IsPost(position)) continue;
+    SCOPED_TRACE(EnumName(position));
+    // Behind the counter, on the stage, on a seat and in bed nobody needs to walk.
+    const bool isFurnished = position >= ScenePosType::Bar_BarOwner && position <= ScenePosType::Bar_PlayerWakeUp;
+    if (isFurnished) {
+      EXPECT_TRUE(PostAt(position));
+    } else {
+      EXPECT_TRUE(Reachable(PostAt(position)));
+    }
+  }
+  ForEachMission([&](const MissionBaseOriData& mission) {
+    if (mission.missionReceiveScene != place) return;
+    EXPECT_TRUE(Reachable(MissionPosCtrl::GetInstance()->GetMissionPlayerPos(mission.missionRecPosType)));
+    EXPECT_TRUE(MissionPosCtrl::GetInstance()->GetMissionCamPos(mission.missionRecPosType));
+  });
+
+  EXPECT_TRUE(Reachable(&ModelInitPos::GetInstance()->GetNode()));
+  for (const char* group : {"SpawnAreas", "ShootPositions", "HorseRide/Checkpoints"}) {
+    Node* markers = root->Find(group);
+    for (const Node* marker : markers ? markers->Subtree() : std::vector<Node*>()) {
+      if (marker->ChildCount() == 0) {
+        EXPECT_TRUE(Reachable(marker));
+      }
+    }
+  }
+}
+
+TEST_P(Place, HasRoomForWhatTheTablesPutThere) {
+  ForEachMission([&](const MissionBaseOriData& mission) {
+    for (const MissionKillEnemyOriData* fight : FightsOf(mission)) {
+      if (fight->gameScene != place) continue;
+      EXPECT_GE(SpawnPoints(fight->scenePosType), std::ssize(fight->enemy_IDs)) << fight->name;
+    }
+  });
+  ForEachRow<NonTaskAnimalLoader>([&](const NonTaskAnimalOriData& herd) {
+    if (SceneOf(herd.appearPosType) == place) {
+      EXPECT_GE(SpawnPoints(herd.appearPosType), herd.max_num);
+    }
+  });
+  ForEachRow<RideGameLoader>([&](const RideGameOriData& race) {
+    if (race.gameScene == place) {
+      EXPECT_TRUE(Reachable(root->Find("HorseRide/MissionReceivePos")));
+    }
+  });
+}
+
+// Whether somebody on the navigation mesh, within pistol range, has a clear shot at it.
+bool CanBeShot(Vec3 target) {
+  for (const float range : {3, 6, 10, 14}) {
+    for (float yaw = 0; yaw < 360; yaw += 20) {
+      const auto stand = NavSurface::Current().Nearest(target + FromEuler({0, yaw, 0}) * kForward * range, 5);
+      if (stand && !Physics::Linecast(stand->position + kUp * 2.f, target)) return true;
+    }
+  }
+  return false;
+}
+
+// The table holds plain coordinates, so a perch that moves in the layout would leave one in the air.
+TEST_P(Place, HasItsBottlesOnTheirPerchesAndInLineOfFire) {
+  ForEachRow<CollectableLoader>([&](const CollectableOriData& bottle) {
+    if (bottle.gameScene != place) return;
+    const Node* perch = root->Find(fmt::format("Bottles/{}", bottle.ID));
+    ASSERT_TRUE(perch);
+    EXPECT_TRUE(Near(perch->Position(), bottle.Position(), 0.03f));
+    EXPECT_TRUE(CanBeShot(bottle.Position() + kUp * 0.2f));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Place, testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+class Village : public Place {};
+
+TEST_P(Village, TheTutorialsFenceHoldsThePlayerInUntilItIsTakenDown) {
+  Node& fence = *NoviceVillageSceneReference::GetInstance()->objectFenceForTutorial;
+  EXPECT_FALSE(fence.IsActive());
+  fence.SetActiveWithChildren(true);
+
+  Node& walker = Node::Create("walker");
+  walker.SetPosition(PostAt(ScenePosType::NV_Burn)->Position());
+  NavAgent& agent = walker.Add<NavAgent>();
+  const auto walksTo = [&](ScenePosType post) {
+    const Vec3 goal = PostAt(post)->Position();
+    agent.SetDestination(goal);
+    return StepUntil([&] { return glm::distance(walker.Position(), goal) < 0.5f; }, 60);
+  };
+  EXPECT_TRUE(walksTo(ScenePosType::NV_TutorialMoveTarget1));
+  const Vec3 outlaw = PostAt(ScenePosType::NV_TutorialEnemyBurnPos1)->Position();
+  EXPECT_FALSE(Physics::Linecast(walker.Position() + kUp * 1.5f, outlaw + kUp));
+  EXPECT_TRUE(walksTo(ScenePosType::NV_TutorialEnemyBurnPos1));
+  EXPECT_FALSE(walksTo(ScenePosType::NV_TutorialRunTarget2));
+  fence.SetActiveWithChildren(false);
+  EXPECT_TRUE(walksTo(ScenePosType::NV_TutorialRunTarget2));
+}
+
+INSTANTIATE_TEST_SUITE_P(The, Village, testing::Values(NoviceVillage));
+
+}  // namespace
+}  // namespace dw::test
