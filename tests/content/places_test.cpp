@@ -40,7 +40,8 @@ class Place : public testing::TestWithParam<GameScenes> {
     const NavPath path = NavSurface::Current().FindPath(entrance, node->Position());
     if (!path.complete) return testing::AssertionFailure() << node->Path() << " is cut off";
     const Vec3 rest = node->Position() - path.corners.back();
-    if (glm::length(Flattened(rest)) <= slack && std::abs(rest.y) < 1) return testing::AssertionSuccess();
+    if (glm::length(Flattened(rest)) <= slack && std::abs(rest.y) < 1)
+      return testing::AssertionSuccess();
     return testing::AssertionFailure() << node->Path() << " is " << glm::length(rest) << " m off";
   }
 
@@ -48,8 +49,10 @@ class Place : public testing::TestWithParam<GameScenes> {
   Node* PostAt(ScenePosType position) const {
     Node* post = ScenePosCtrl::GetInstance()->GetScenePos(position);
     const std::map<ScenePosType, const char*> stands{
-        {ScenePosType::NV_RideHorse, "HorseRide"}, {ScenePosType::NV_QuickDraw, "QuickDraw"},
-        {ScenePosType::NV_ShootPractice, "ShootPractice"}, {ScenePosType::Bar_Dart, "Dart"},
+        {ScenePosType::NV_RideHorse, "HorseRide"},
+        {ScenePosType::NV_QuickDraw, "QuickDraw"},
+        {ScenePosType::NV_ShootPractice, "ShootPractice"},
+        {ScenePosType::Bar_Dart, "Dart"},
         {ScenePosType::Bar_TwentyOne, "TwentyOne"}};
     if (post || !stands.contains(position)) return post;
     return root->Find(fmt::format("{}/MissionReceivePos", stands.at(position)));
@@ -101,7 +104,8 @@ TEST_P(Place, HasEveryPostAndMarkerWhereAWalkerCanGet) {
     if (SceneOf(position) != place || !IsPost(position)) continue;
     SCOPED_TRACE(EnumName(position));
     // Behind the counter, on the stage, on a seat and in bed nobody needs to walk.
-    const bool isFurnished = position >= ScenePosType::Bar_BarOwner && position <= ScenePosType::Bar_PlayerWakeUp;
+    const bool isFurnished =
+        position >= ScenePosType::Bar_BarOwner && position <= ScenePosType::Bar_PlayerWakeUp;
     if (isFurnished) {
       EXPECT_TRUE(PostAt(position));
     } else {
@@ -110,7 +114,8 @@ TEST_P(Place, HasEveryPostAndMarkerWhereAWalkerCanGet) {
   }
   ForEachMission([&](const MissionBaseOriData& mission) {
     if (mission.missionReceiveScene != place) return;
-    EXPECT_TRUE(Reachable(MissionPosCtrl::GetInstance()->GetMissionPlayerPos(mission.missionRecPosType)));
+    EXPECT_TRUE(
+        Reachable(MissionPosCtrl::GetInstance()->GetMissionPlayerPos(mission.missionRecPosType)));
     EXPECT_TRUE(MissionPosCtrl::GetInstance()->GetMissionCamPos(mission.missionRecPosType));
   });
 
@@ -148,14 +153,16 @@ TEST_P(Place, HasRoomForWhatTheTablesPutThere) {
 bool CanBeShot(Vec3 target) {
   for (const float range : {3, 6, 10, 14}) {
     for (float yaw = 0; yaw < 360; yaw += 20) {
-      const auto stand = NavSurface::Current().Nearest(target + FromEuler({0, yaw, 0}) * kForward * range, 5);
+      const auto stand =
+          NavSurface::Current().Nearest(target + FromEuler({0, yaw, 0}) * kForward * range, 5);
       if (stand && !Physics::Linecast(stand->position + kUp * 2.f, target)) return true;
     }
   }
   return false;
 }
 
-// The table holds plain coordinates, so a perch that moves in the layout would leave one in the air.
+// The table holds plain coordinates, so a perch that moves in the layout would leave one in the
+// air.
 TEST_P(Place, HasItsBottlesOnTheirPerchesAndInLineOfFire) {
   ForEachRow<CollectableLoader>([&](const CollectableOriData& bottle) {
     if (bottle.gameScene != place) return;

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/scene/scene.h"
 #include "engine/shell/application.h"
 #include "game/data/save/game_data_save.h"
@@ -49,12 +50,20 @@ TEST(Launch, LoadsTheTablesShowsTheVillageAndSavesOnClosing) {
         38);
     EXPECT_TRUE(log.Has("Level:High"));
     EXPECT_TRUE(Camera::Main());
+    EXPECT_TRUE(Environment::Current()->fog);
 
     GameDataSave::AddGold(-77);
     EXPECT_TRUE(Application::Close());
     EXPECT_EQ(app.GetHost().Recorded().reminders.size(), 9u);
   }
   EXPECT_EQ(SavedGold(), 700);
+}
+
+TEST(Launch, AWeakDeviceGoesWithoutFog) {
+  const App app({.dataDir = test::Folder(), .tier = TierSetting::low_middle});
+  ScenesUntilArrival();
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  EXPECT_FALSE(Environment::Current()->fog);
 }
 
 TEST(Launch, AnUnfinishedTutorialMeansAFreshSave) {

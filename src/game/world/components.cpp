@@ -16,6 +16,7 @@ void RegisterWorldComponents() {
                      CellSceneReference, CemeterySceneReference, ForestSceneReference,
                      MineSceneReference>();
   RegisterComponents<CameraMoveRandom, UISceneCameraCtrl, HideCtrl, CardForBadPhone>();
+  RegisterComponents<SetStaticBatch, CombineTexture>();
 }
 
 }  // namespace dw

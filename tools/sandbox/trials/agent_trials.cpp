@@ -44,7 +44,8 @@ class TestNavAgent2 final : public Component {
   void OnCreate() override { LogInfo("TestNavAgent2 created"); }
 
   void OnStart() override {
-    const int mask = AreaMask(*ParseEnum<NavArea>("Default")) | AreaMask(*ParseEnum<NavArea>("Jump"));
+    const int mask =
+        AreaMask(*ParseEnum<NavArea>("Default")) | AreaMask(*ParseEnum<NavArea>("Jump"));
     LogInfo("Area mask {}", mask);
   }
 };

@@ -90,18 +90,20 @@ class TestBones final : public Component {
     upper.SetLocalPosition({0, kHeight, 0});
 
     auto& quad = GetNode().Add<SkinnedRenderer>();
-    quad.mesh = std::make_shared<Mesh>(MeshData{
-        .positions = {{-1, 0, 0}, {1, 0, 0}, {-1, kHeight, 0}, {1, kHeight, 0}},
-        .normals = std::vector(4, -kForward),
-        .joints = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
-        .weights = std::vector(4, Vec4(1, 0, 0, 0)),
-        .indices = {0, 2, 1, 1, 2, 3}});
+    quad.mesh = std::make_shared<Mesh>(
+        MeshData{.positions = {{-1, 0, 0}, {1, 0, 0}, {-1, kHeight, 0}, {1, kHeight, 0}},
+                 .normals = std::vector(4, -kForward),
+                 .joints = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
+                 .weights = std::vector(4, Vec4(1, 0, 0, 0)),
+                 .indices = {0, 2, 1, 1, 2, 3}});
     quad.bones = {lower, upper};
     quad.inverseBindMatrices = {Mat4(1), Compose(-upper.LocalPosition(), kNoRotation, Vec3(1))};
 
-    const ClipTrack slide{.node = "Lower", .position = {{0, 1, 2}, {Vec3(0), kForward * 3.f, Vec3(0)}}};
+    const ClipTrack slide{.node = "Lower",
+                          .position = {{0, 1, 2}, {Vec3(0), kForward * 3.f, Vec3(0)}}};
     auto& clips = GetNode().Add<Animator>();
-    clips.AddClip(std::make_shared<ClipData>(ClipData{.name = "test", .length = 2, .loops = true, .tracks = {slide}}));
+    clips.AddClip(std::make_shared<ClipData>(
+        ClipData{.name = "test", .length = 2, .loops = true, .tracks = {slide}}));
     clips.Play("test");
   }
 };

@@ -18,7 +18,8 @@ class TestOtherAssets final : public Component {
     while (!LoadOtherAssets::IsAllOtherAssetsWWWDone()) co_await NextFrame();
     LoadOtherAssets::LoadAsset(name, name);
     Ref<Node> copy;
-    if (LoadOtherAssets::IsAssetLoaded(name, copy)) LogInfo("{} has {} nodes", name, copy->Subtree().size());
+    if (LoadOtherAssets::IsAssetLoaded(name, copy))
+      LogInfo("{} has {} nodes", name, copy->Subtree().size());
     LoadOtherAssets::ClearCache();
   }
 };
@@ -29,7 +30,8 @@ const TrialComponents<TestOtherAssets> components;
 
 void LoadOtherAssets::DownAssets(const std::string& bundleName) {
   auto& request = otherAssetsWWWs[bundleName.substr(0, bundleName.find('.'))];
-  if (!request) request = BundleRequest::Load(CharacterGenerator::AssetbundleBaseURL() + bundleName);
+  if (!request)
+    request = BundleRequest::Load(CharacterGenerator::AssetbundleBaseURL() + bundleName);
 }
 
 bool LoadOtherAssets::IsAssetsWWWDone(const std::string& key) {
@@ -37,12 +39,14 @@ bool LoadOtherAssets::IsAssetsWWWDone(const std::string& key) {
 }
 
 bool LoadOtherAssets::IsAllOtherAssetsWWWDone() {
-  return std::ranges::all_of(otherAssetsWWWs, [](const auto& entry) { return entry.second->IsDone(); });
+  return std::ranges::all_of(otherAssetsWWWs,
+                             [](const auto& entry) { return entry.second->IsDone(); });
 }
 
 void LoadOtherAssets::LoadAsset(const std::string& key, const std::string& objectName) {
   if (otherAssetsRequest.contains(objectName) || !IsAssetsWWWDone(key)) return;
-  otherAssetsRequest.emplace(objectName, Template::Load(objectName, otherAssetsWWWs.at(key)->Bundle()));
+  otherAssetsRequest.emplace(objectName,
+                             Template::Load(objectName, otherAssetsWWWs.at(key)->Bundle()));
 }
 
 bool LoadOtherAssets::IsAssetLoaded(const std::string& objectName, Ref<Node>& copy) {

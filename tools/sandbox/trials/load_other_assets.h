@@ -8,7 +8,8 @@
 
 namespace dw::sandbox {
 
-// Loads any bundle that lies beside the characters'. A bundle's key is its name up to the first ".".
+// Loads any bundle that lies beside the characters'. A bundle's key is its name up to the first
+// ".".
 class LoadOtherAssets {
  public:
   static void DownAssets(const std::string& bundleName);

@@ -14,7 +14,9 @@ class CalculateFrameRadio final : public Component {
 
  private:
   void OnCreate() override {
-    DebugGui::Drawing().Connect(*this, [this](DebugGui& gui) { gui.Label({0, 0, 100, 100}, fmt::to_string(frames)); });
+    DebugGui::Drawing().Connect(*this, [this](DebugGui& gui) {
+      gui.Label({0, 0, 100, 100}, fmt::to_string(frames));
+    });
   }
 
   void OnUpdate() override {
@@ -80,7 +82,8 @@ class TestResources0 final : public Component {
   void OnCreate() override { OfferScene(*this, "TestResource"); }
 
   void OnUpdate() override {
-    LogInfo("instance is empty: {}, object is empty: {}", !TestResources::instance, !TestResources::object);
+    LogInfo("instance is empty: {}, object is empty: {}", !TestResources::instance,
+            !TestResources::object);
   }
 };
 
@@ -97,7 +100,9 @@ class TestAssetBundle final : public Component {};
 class TestGunLook final : public Component {};
 class TestRotate final : public Component {};
 
-const TrialComponents<CalculateFrameRadio, TestCoroutine, TestResources, TestResources0, TestRotate1, TestAssetBundle, TestGunLook, TestRotate> components;
+const TrialComponents<CalculateFrameRadio, TestCoroutine, TestResources, TestResources0,
+                      TestRotate1, TestAssetBundle, TestGunLook, TestRotate>
+    components;
 
 }  // namespace
 }  // namespace dw::sandbox
