@@ -63,6 +63,8 @@ class Renderer : public Component {
 // A mesh that moves with its node.
 class MeshRenderer : public Renderer {
  public:
+  static constexpr float kUsualFarDistance = 12;
+
   MeshRenderer();
 
   void Describe(Fields& fields) override;
@@ -77,7 +79,7 @@ class MeshRenderer : public Renderer {
 
   MeshPtr mesh;
   MeshPtr farMesh;  // optional: stands in beyond `farDistance`, and in a moving shadow
-  float farDistance = 12;
+  float farDistance = kUsualFarDistance;
   Ref<Renderer> batch;  // draws in its stead: see batching.h
   bool moves = false;   // never scenery, although it came with the scene
 

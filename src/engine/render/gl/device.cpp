@@ -10,7 +10,7 @@ namespace {
 
 // A software rasteriser transforms and bins on the calling thread, and wakes its pixel threads only
 // at a flush. Flushing now and then lets the two overlap.
-constexpr int kTrianglesPerFlush = 14000;
+constexpr int kTrianglesPerFlush = 9000;
 
 bool IsSoftwareRasteriser(std::string_view name) {
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
@@ -39,12 +39,26 @@ void Device::SetView(const ViewBlock& view) {
   program_ = nullptr;
 }
 
-void Device::DrawMesh(const Mesh& mesh, std::span<const Mat4> matrices, bool skinned,
-                      const Material& material, Features features, Vec4 probe) {
-  if (mesh.TriangleCount() == 0) return;
-  if (skinned) features |= mesh.Influences() > 2 ? kSkinned | kFourBones : kSkinned;
+void Device::Draw(const MeshDraw& draw) {
+  if (draw.mesh->TriangleCount() == 0) return;
+  Prepare(draw);
+  DrawTriangles(0, draw.mesh->TriangleCount() * 3);
+}
+
+void Device::Draw(const MeshDraw& draw, std::span<const uint32_t> indices) {
+  if (indices.empty()) return;
+  Prepare(draw);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, chosenIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+  DrawTriangles(0, static_cast<int>(indices.size()));
+}
+
+void Device::Prepare(const MeshDraw& draw) {
+  const Mesh& mesh = *draw.mesh;
+  const Material& material = *draw.material;
+  Features features = draw.features;
+  if (draw.skinned) features |= mesh.Influences() > 2 ? kSkinned | kFourBones : kSkinned;
   if (material.GetTexture()) features |= kTextured;
-  if (material.GetTexture("_DetailTex")) features |= kDetailed;
 
   const Program& program = Program::For(material.GetShader(), features);
   if (&program != program_) program.Use();
@@ -52,12 +66,11 @@ void Device::DrawMesh(const Mesh& mesh, std::span<const Mat4> matrices, bool ski
   program_ = &program;
   material_ = &material;
 
-  SetMatrices(program.rows, matrices);
-  glUniform4fv(program.probe, 1, &probe.x);
+  SetMatrices(program.rows, draw.matrices);
+  glUniform4fv(program.probe, 1, &draw.probe.x);
   // Outward faces wind clockwise, but targets are upside down, and a mirror turns them again.
-  glFrontFace(glm::determinant(glm::mat3(matrices[0])) < 0 ? GL_CW : GL_CCW);
+  glFrontFace(glm::determinant(glm::mat3(draw.matrices[0])) < 0 ? GL_CW : GL_CCW);
   BindMesh(mesh);
-  DrawTriangles(0, mesh.TriangleCount() * 3);
 }
 
 void Device::DrawTriangles(int firstIndex, int indexCount) {

@@ -10,6 +10,15 @@
 
 namespace dw::gl {
 
+struct MeshDraw {
+  const Mesh* mesh;
+  const Material* material;
+  std::span<const Mat4> matrices;  // as a renderer gives them
+  bool skinned = false;
+  Features features = 0;  // beyond those that follow from the mesh and the material
+  Vec4 probe{0};
+};
+
 // Issues and counts the draw calls of one context.
 class Device {
  public:
@@ -20,18 +29,21 @@ class Device {
 
   // Begins a run of meshes, during which no material may change.
   void SetView(const ViewBlock& view);
-  // It adds the features that follow from the mesh and the material. `matrices` are a renderer's.
-  void DrawMesh(const Mesh& mesh, std::span<const Mat4> matrices, bool skinned,
-                const Material& material, Features features, Vec4 probe = {});
+  void Draw(const MeshDraw& draw);
+  // Only the triangles of these indices.
+  void Draw(const MeshDraw& draw, std::span<const uint32_t> indices);
   // From whatever is bound.
   void DrawTriangles(int firstIndex, int indexCount);
 
   FrameStats stats;
 
  private:
+  void Prepare(const MeshDraw& draw);
+
   std::string name_;
   bool isSoftware_;
   BufferObject view_;
+  BufferObject chosenIndices_;
   const Program* program_ = nullptr;
   const Material* material_ = nullptr;
 };

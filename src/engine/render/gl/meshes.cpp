@@ -1,6 +1,7 @@
 #include "engine/render/gl/meshes.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl/objects.h"
@@ -42,7 +43,6 @@ struct Buffers final : ContextCopy {
   Buffers() {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     DescribeAttribute<Vertex>(kPosition, 3, GL_FLOAT, false, offsetof(Vertex, position));
     DescribeAttribute<Vertex>(kNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal));
     DescribeAttribute<Vertex>(kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
@@ -56,6 +56,8 @@ struct Buffers final : ContextCopy {
   BufferObject vertices;
   BufferObject indices;
   uint32_t version = 0;
+  std::optional<Sieve> sieve;
+  uint32_t sieveVersion = 0;
 };
 
 }  // namespace
@@ -63,6 +65,7 @@ struct Buffers final : ContextCopy {
 void BindMesh(const Mesh& mesh) {
   Buffers& buffers = CopyIn<Buffers>(mesh.Gpu());
   glBindVertexArray(buffers.layout);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
   if (buffers.version == mesh.Version()) return;
   const GLenum usage = buffers.version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
   buffers.version = mesh.Version();
@@ -71,6 +74,13 @@ void BindMesh(const Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
+}
+
+Sieve& SieveOf(const Mesh& mesh) {
+  Buffers& buffers = CopyIn<Buffers>(mesh.Gpu());
+  if (!buffers.sieve || buffers.sieveVersion != mesh.Version()) buffers.sieve.emplace(mesh.Data());
+  buffers.sieveVersion = mesh.Version();
+  return *buffers.sieve;
 }
 
 }  // namespace dw::gl

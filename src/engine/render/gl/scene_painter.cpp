@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gl/meshes.h"
 #include "engine/render/sky.h"
 
 namespace dw::gl {
@@ -12,7 +13,10 @@ namespace {
 
 // Distances for far meshes are meant for this field of view.
 constexpr float kUsualFieldOfView = 50;
-constexpr double kClockPeriod = 3600;  // seconds; a float would grow too coarse
+constexpr float kReachOfDetail = 28;  // where the shader has faded a detail texture out
+constexpr float kNearBand = 30;
+constexpr size_t kFewestForACall = 40;  // triangles
+constexpr double kClockPeriod = 3600;   // seconds; a float would grow too coarse
 
 ViewBlock ViewOf(const Camera& camera, const Atmosphere& air) {
   Mat4 upsideDown(1);
@@ -57,14 +61,32 @@ void ScenePainter::Paint(const Camera& camera, Target& target) {
   target.Bind();
   ClearFor(camera, atmosphere);
   device_.SetView(view);
+  const Node& eye = camera.GetNode();
+  sieveView_ = {view.viewProjection,
+                camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
+                view.toSunSpace};
 
-  // With the near things first and the sky last, most pixels are shaded once.
-  const auto blended = std::ranges::upper_bound(items_, Queue::Backdrop, {}, &Item::queue);
-  for (const Item& item : std::span(items_.begin(), blended)) Paint(item, camera, atmosphere);
+  // With the near things first and the sky last, most pixels are shaded once. Changing shader costs
+  // too, so within each band of distance the opaque things are grouped by it.
+  auto item = items_.begin();
+  while (item != items_.end() && item->queue <= Queue::Backdrop) {
+    const auto band = [](const Item& of) {
+      return std::tuple(of.queue, of.order, of.rank < kNearBand);
+    };
+    for (const Item& first = *item; item != items_.end() && band(*item) == band(first); ++item) {
+      AddCalls(*item, camera, atmosphere);
+    }
+    std::ranges::stable_sort(calls_, std::greater(), [](const Call& call) {
+      return std::tuple(call.draw.skinned, std::string_view(call.draw.material->GetShader().name),
+                        call.draw.features);
+    });
+    MakeCalls();
+  }
   if (camera.clear == ClearMode::Sky && atmosphere.sky && !camera.orthographic) {
     PaintSky(place ? atmosphere : Atmosphere(), place ? place->Version() : 0);
   }
-  for (const Item& item : std::span(blended, items_.end())) Paint(item, camera, atmosphere);
+  for (; item != items_.end(); ++item) AddCalls(*item, camera, atmosphere);
+  MakeCalls();
 }
 
 void ScenePainter::Collect(const Camera& camera) {
@@ -91,7 +113,7 @@ void ScenePainter::Collect(const Camera& camera) {
       items_, {}, [](const Item& item) { return std::tuple(item.queue, item.order, item.rank); });
 }
 
-void ScenePainter::Paint(const Item& item, const Camera& camera, const Atmosphere& atmosphere) {
+void ScenePainter::AddCalls(const Item& item, const Camera& camera, const Atmosphere& atmosphere) {
   Renderer& renderer = *item.renderer;
   const Node& eye = camera.GetNode();
   const float zoom = camera.orthographic ? 0 : Clamp01(camera.fieldOfView / kUsualFieldOfView);
@@ -99,21 +121,66 @@ void ScenePainter::Paint(const Item& item, const Camera& camera, const Atmospher
   if (!mesh) return;
 
   const Material& material = *renderer.SharedMaterial();
-  Features features = shadows_.FeaturesFor(renderer, item.box);
-  LightProbe probe;
-  if (!renderer.IsScenery() && material.GetShader().shadows != ShadowLookup::None) {
-    features |= kFigure;
-    if (renderer.useLightProbes) probe = atmosphere.Probe(item.box.Centre());
+  const Shader& shader = material.GetShader();
+  MeshDraw draw{mesh, &material, renderer.Matrices(), renderer.IsSkinned(),
+                shadows_.FeaturesFor(renderer, item.box)};
+  if (item.distance < kReachOfDetail && material.GetTexture("_DetailTex"))
+    draw.features |= kDetailed;
+  if (!renderer.IsScenery() && shader.shadows != ShadowLookup::None) {
+    draw.features |= kFigure;
+    const LightProbe probe = atmosphere.Probe(item.box.Centre());
+    if (renderer.useLightProbes) draw.probe = Vec4(probe.direction, probe.strength);
   }
-  device_.DrawMesh(*mesh, renderer.Matrices(), renderer.IsSkinned(), material, features,
-                   Vec4(probe.direction, probe.strength));
+  // Sifting changes the order of the triangles, which only the opaque can bear.
+  if (device_.IsSoftware() && renderer.IsScenery() && shader.blend == Blend::Opaque &&
+      !shader.twoSided) {
+    AddSiftedCalls(draw);
+  } else {
+    calls_.push_back({draw});
+  }
+}
+
+void ScenePainter::AddSiftedCalls(MeshDraw draw) {
+  SieveView view = sieveView_;
+  if (draw.features & kMovingShadows) view.movingShadows = shadows_.MovingShadows();
+  SieveOf(*draw.mesh).Sift(draw.mesh->Data(), draw.matrices[0], view, sifted_);
+
+  // A handful of triangles is not worth a call of its own, and a fuller shader draws them as well.
+  const size_t firstCall = calls_.size();
+  const auto add = [&](const std::vector<uint32_t>& indices) {
+    if (indices.empty()) return;
+    if (calls_.size() == firstCall ||
+        (indices.size() >= 3 * kFewestForACall && calls_.back().draw.features != draw.features)) {
+      calls_.push_back({draw, indices_.size()});
+    }
+    calls_.back().indexCount += indices.size();
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+  };
+  add(sifted_.nearFigures);
+  draw.features &= ~kMovingShadows;
+  if (!(draw.features & kSceneryShadows)) draw.features &= ~kPixelShadows;
+  add(sifted_.sunward);
+  draw.features &= ~(kSceneryShadows | kPixelShadows);
+  add(sifted_.averted);
+}
+
+void ScenePainter::MakeCalls() {
+  for (const Call& call : calls_) {
+    if (call.indexCount == 0) {
+      device_.Draw(call.draw);
+    } else {
+      device_.Draw(call.draw, std::span(indices_).subspan(call.firstIndex, call.indexCount));
+    }
+  }
+  calls_.clear();
+  indices_.clear();
 }
 
 void ScenePainter::PaintSky(const Atmosphere& atmosphere, uint32_t version) {
   if (skyVersion_ != version) sky_.SetData(SkyDome(atmosphere));
   skyVersion_ = version;
   const Mat4 identity(1);
-  device_.DrawMesh(sky_, {&identity, 1}, false, skyMaterial_, 0);
+  device_.Draw({&sky_, &skyMaterial_, {&identity, 1}});
 }
 
 }  // namespace dw::gl

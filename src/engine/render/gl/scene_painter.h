@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/gl/shadows.h"
+#include "engine/render/gl/sieve.h"
 
 namespace dw::gl {
 
@@ -23,13 +24,26 @@ class ScenePainter {
     float rank;  // among equals in those two
   };
 
+  // One call, of a whole mesh or of a run of `indices_`.
+  struct Call {
+    MeshDraw draw;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;  // 0 is the whole mesh
+  };
+
   void Collect(const Camera& camera);
-  void Paint(const Item& item, const Camera& camera, const Atmosphere& atmosphere);
+  void AddCalls(const Item& item, const Camera& camera, const Atmosphere& atmosphere);
+  void AddSiftedCalls(MeshDraw draw);
+  void MakeCalls();
   void PaintSky(const Atmosphere& atmosphere, uint32_t version);
 
   Device& device_;
   Shadows shadows_;
   std::vector<Item> items_;
+  SieveView sieveView_;
+  Sifted sifted_;
+  std::vector<Call> calls_;
+  std::vector<uint32_t> indices_;
   Material skyMaterial_{"Sky"};
   Mesh sky_;
   std::optional<uint32_t> skyVersion_;

@@ -39,6 +39,21 @@ bool Casts(const Renderer& renderer) {
          (shader.shadows != ShadowLookup::None || !renderer.IsScenery());
 }
 
+// Something long and much thinner than a texel would cast a dotted line.
+std::vector<uint32_t> WithoutWires(const MeshData& mesh, const Mat4& toWorld, float texel) {
+  constexpr float kThinnest = 0.4f;  // texels
+  constexpr float kShortest = 12;
+  std::vector<uint32_t> kept;
+  for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
+    const Vec3 a = TransformVector(toWorld, mesh.positions[corner[1]] - mesh.positions[corner[0]]);
+    const Vec3 b = TransformVector(toWorld, mesh.positions[corner[2]] - mesh.positions[corner[0]]);
+    const float length = std::max({glm::length(a), glm::length(b), glm::distance(a, b)});
+    const bool isThin = glm::length(glm::cross(a, b)) < kThinnest * texel * length;
+    if (!isThin || length < kShortest * texel) kept.insert(kept.end(), corner, corner + 3);
+  }
+  return kept;
+}
+
 Bounds BoxAround(std::span<Renderer* const> scenery) {
   Bounds box;
   for (const Renderer* renderer : scenery) box.Include(renderer->WorldBounds());
@@ -75,8 +90,13 @@ void ShadowMap::Draw(Device& device, const Mat4& toSunSpace, const Bounds& box,
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kDepthBias);
   for (Renderer* caster : casters) {
-    if (const Mesh* mesh = caster->MeshFor(viewpoint)) {
-      device.DrawMesh(*mesh, caster->Matrices(), caster->IsSkinned(), caster_, 0);
+    const Mesh* mesh = caster->MeshFor(viewpoint);
+    if (!mesh) continue;
+    const MeshDraw draw{mesh, &caster_, caster->Matrices(), caster->IsSkinned()};
+    if (caster->IsScenery()) {
+      device.Draw(draw, WithoutWires(mesh->Data(), draw.matrices[0], box.Size().x / inner.x));
+    } else {
+      device.Draw(draw);
     }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -158,7 +178,7 @@ Features Shadows::FeaturesFor(const Renderer& renderer, const Bounds& box) const
   if (lookup == ShadowLookup::PerVertex) return features;
 
   // A figure would be blotched by the shadow of its own coarser self.
-  if (!figures_.empty() && std::ranges::count(figures_, &renderer) == 0) {
+  if (!figures_.empty() && !renderer.IsSkinned() && std::ranges::count(figures_, &renderer) == 0) {
     const Bounds receiver = box.Transformed(toSunSpace_);
     const auto fallsOnIt = [&](const Bounds& shadow) { return shadow.Overlaps(receiver); };
     if (std::ranges::any_of(figureShadows_, fallsOnIt)) features |= kMovingShadows;

@@ -39,6 +39,8 @@ class Shadows {
                ViewBlock& view);
   // Which maps this renderer has to look at.
   Features FeaturesFor(const Renderer& renderer, const Bounds& box) const;
+  // The boxes, in the sun's space, within which the moving shadows fall.
+  std::span<const Bounds> MovingShadows() const { return figureShadows_; }
 
  private:
   void DrawScenery(const Environment& place);
@@ -54,7 +56,7 @@ class Shadows {
 
   std::optional<ShadowMap> moving_;
   std::vector<Renderer*> figures_;
-  std::vector<Bounds> figureShadows_;  // in the sun's space
+  std::vector<Bounds> figureShadows_;
   float darkness_ = 0;
 };
 
