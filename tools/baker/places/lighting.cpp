@@ -113,7 +113,8 @@ IndexedShape Lighting::Lit(const Shape& shape, float occlusionRange) const {
     v.light.x = SkyLight(origin, v.normal, occlusionRange);
     v.light.y = layout_.atmosphere.HasSun() && !pieces_.Blocked(sunward, toSun, kSunRange) &&
                 !ground_.Blocked(sunward, toSun, kSunRange);
-    v.light.z = LampLight(origin, v.normal);
+    // Lamps shine from many sides, so without this nothing would have a shadow at its foot.
+    v.light.z = LampLight(origin, v.normal) * mix(kDeepestShade, 1.f, v.light.x * v.light.x);
   }
   return lit;
 }
