@@ -4,6 +4,7 @@
 
 #include "baker/cast/cast.h"
 #include "baker/markers/markers.h"
+#include "baker/places/bar/bar.h"
 #include "baker/places/canyon/canyon.h"
 #include "baker/places/village/village.h"
 #include "baker/resources/resources.h"
@@ -31,6 +32,7 @@ Jobs AllJobs() {
   AddCastJobs(jobs);
   AddSceneryTextureJobs(jobs);
   AddVillageJob(jobs);
+  AddBarJob(jobs);
   AddCanyonJob(jobs);
   AddSceneJobs(jobs);  // after every place
   return jobs;

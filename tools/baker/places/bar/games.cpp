@@ -1,0 +1,157 @@
+#include "baker/places/bar/furniture.h"
+#include "baker/places/bar/site.h"
+#include "baker/scenery/lettering.h"
+
+namespace dw::baker::bar {
+namespace {
+
+using namespace palette;
+
+// Darts land in this plane, wherever the board is drawn.
+constexpr Vec3 kBull{-3.45f, 1.75f, -3.963933f};
+constexpr float kBoardRadius = .47f;
+// Clockwise from the top.
+constexpr int kSectors[] = {20, 1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5};
+constexpr Rgb kBoardRed = Hex(0xc92f28), kBoardGreen = Hex(0x248a4c), kSisal = Hex(0xe2d2a6);
+
+struct BoardRing {
+  const char* marker;
+  float radius;  // of its outer edge
+  Rgb even, odd;
+};
+constexpr BoardRing kRings[] = {
+    {"Dart50Pos", .024f, kBoardRed, kBoardRed}, {"Dart25Pos", .054f, kBoardGreen, kBoardGreen},
+    {"DartOneInPos", .19f, kInk, kSisal},       {"DartTriplePos", .23f, kBoardRed, kBoardGreen},
+    {"DartOneOutPos", .33f, kInk, kSisal},      {"DartDoublePos", .37f, kBoardRed, kBoardGreen}};
+
+constexpr Vec3 kBaizeCentre{-4.3f, .8f, 6.6f};
+
+// Its face lies in z = 0. It is unlit, so that the rings read alike all round.
+Piece Dartboard() {
+  constexpr int kCount = std::size(kSectors);
+  const auto point = [](float sector, float radius) {
+    return Vec3(Heading(sector * 360 / kCount) * radius, 0);
+  };
+  Piece board{Lathe({{kBoardRadius, .003f}, {kBoardRadius, .08f}}, 40, kInk).Turned({90, 0, 0})};
+  float inner = 0;
+  for (const BoardRing& ring : kRings) {
+    board.unlit += Surface(1, kCount * 2, [&](float out, float around) {
+      return Vertex{point(around * kCount - .5f, mix(inner, ring.radius, out)),
+                    (int(around * kCount) % 2 ? ring.odd : ring.even) * Rgb(.98f, .92f, .84f)};
+    });
+    inner = ring.radius;
+  }
+  for (int i = 0; i < kCount; ++i) {
+    const std::string number = std::to_string(kSectors[i]);
+    board.lettering += Lettering(number, {.038f * number.size(), .058f}, kIvory).At(point(i, .42f));
+  }
+  return board;
+}
+
+// Open doors, chalked with the scores of the last game.
+Piece DartCabinet() {
+  Piece cabinet{Tessellated(Panel({1.3f, 1.4f}, kOak, kOak), .5f).At(kZ * .02f)};
+  cabinet.solid += Frame({1.3f, 1.4f}, .07f, kWalnut).At(kZ * .02f);
+  for (const int side : {-1, 1}) {
+    Piece door{Frame({.55f, 1.4f}, .06f, kWalnut)};
+    door.solid += Panel({.55f, 1.4f}, Hex(0x26302c), Hex(0x303c36));
+    for (int line = 0; line < 4; ++line) {
+      const std::string score = std::to_string(301 - line * (52 + side * 7));
+      door.lettering += Lettering(score, {.24f, .12f}, kCream).At({0, .48f - line * .22f, -.01f});
+    }
+    cabinet += door.At({side * .98f, 0, .01f});
+  }
+  return cabinet += Notice("DARTS", {1, .28f}).At({0, .98f, .06f});
+}
+
+Shape Chips(int count, Rgb colour) {
+  Rings rings;
+  for (int i = 0; i <= count; ++i)
+    rings.push_back({kY * (i * .012f), Vec2(.035f), i % 2 ? colour * .75f : colour});
+  return Loft(rings, 8, kY);
+}
+
+// About the centre of its baize, and long in z.
+Piece CardTable() {
+  constexpr Vec2 kHalf{.72f, 1.15f};
+  const auto rim = [&](float around, float scale, float y) {
+    const Vec2 way = Heading(around * 360);
+    const float squareness = std::cbrt(std::pow(abs(way.x), 3.f) + std::pow(abs(way.y), 3.f));
+    return Raised(way / squareness * kHalf * scale, y);
+  };
+  // Scale and height, from the centre outward.
+  constexpr Vec2 kProfile[] = {{0, 0},        {.45f, 0},    {.86f, 0},      {.875f, 0},    {1, 0},
+                               {1.02f, .04f}, {1.1f, .04f}, {1.13f, -.01f}, {1.08f, -.14f}};
+  constexpr int kBands = std::size(kProfile) - 1;
+  Piece table{.barrier = Block({kHalf.x * 2.2f, 1, kHalf.y * 2.2f}).At(kY * -kBaizeCentre.y)};
+  table.solid = Surface(kBands, 32, [&](float out, float around) {
+    const int band = out * kBands + .01f;
+    const Rgb colour = band == 2 ? kGilt * .8f : band < 4 ? kBaize : kMahogany;
+    return Vertex{rim(around, kProfile[band].x, kProfile[band].y), colour};
+  });
+  const Shape leg =
+      Lathe({{.06f, -kBaizeCentre.y}, {.04f, -.6f}, {.09f, -.25f}, {.06f, -.02f}}, 6, kWalnut);
+  for (const float z : {-.8f, .8f}) table.solid += leg.At({.48f, 0, z}).Mirrored();
+  for (int i = 0; i < 4; ++i) {
+    const Rgb colours[] = {kScarlet, kIvory, kDenim, kInk};
+    table.solid += Chips(4 + i * 3 % 5, colours[i]).At({.5f - i % 2 * .07f, 0, -.1f - i * .075f});
+    table.solid += Chips(2 + i * 2 % 5, colours[i]).At({-.2f + i * .08f, 0, .88f + i % 2 * .05f});
+  }
+  return table;
+}
+
+// An abandoned hand.
+Piece ScatteredCards() {
+  constexpr std::string_view kRanks = "AK7Q9J";
+  Dice dice{21};
+  Piece cards{Block({.14f, .04f, .2f}, kDenim).Placed({.3f, 0, .55f}, 70)};
+  for (int i = 0; i < std::ssize(kRanks); ++i) {
+    const Piece card{
+        .solid = Panel({.14f, .2f}, kIvory, kIvory),
+        .lettering =
+            Lettering(kRanks.substr(i, 1), {.07f, .09f}, i % 2 ? kScarlet : kInk).At(kZ * -.002f)};
+    cards += card.Turned({90, 0, 0})
+                 .Placed({i < 3 ? -.3f : .15f, .004f, .25f - i % 3 * .19f}, 90 + dice(-14, 14));
+  }
+  return cards;
+}
+
+}  // namespace
+
+void BuildDarts(Layout& layout) {
+  constexpr float kCameraZ = -1.9f, kOcheZ = -1.5f;
+  layout.Place(Dartboard(), kBull - kZ * .002f, kOnSouth);
+  layout.Place(DartCabinet(), kBull - kZ * .005f, kOnSouth);
+  layout.Place({Block({1.2f, .015f, .07f}, kBrass)}, {kBull.x, kOcheZ});
+  layout.atmosphere.lamps.push_back({kBull + Vec3(0, .8f, 1.1f), 3.5f, .6f});
+
+  layout.MarkStand("Dart/MissionReceivePos", {kBull.x, kOcheZ - .4f}, 180);
+  layout.Mark("Dart/CameraParent", {kBull.x, kBull.y, kCameraZ}, kY * 180.f);
+  layout.Mark("Dart/DartCenterPos", kBull);
+  for (const BoardRing& ring : kRings)
+    layout.Mark(fmt::format("Dart/{}", ring.marker), kBull + kY * ring.radius);
+}
+
+// The player looks along +x, and each row of cards grows toward -z.
+void BuildCardTable(Layout& layout) {
+  const Vec2 centre = Plan(kBaizeCentre);
+  layout.Place(CardTable(), kBaizeCentre);
+  layout.Place(Rug({3.6f, 3.8f}, Hex(0x35485e), kWalnut), centre);
+  layout.Place(Chair(), centre + Vec2(1.1f, 0), -90);
+  layout.Place(Chair(), centre + Vec2(-1.2f, .1f), 80);
+  layout.Place(Chair(), centre + Vec2(0, 1.55f), 190);
+  layout.Place(ShadedLamp(kCeiling - 2.9f), Raised(centre, 2.9f));
+  layout.objects.push_back({"TablePokerShow", ScatteredCards().At(kBaizeCentre), true});
+
+  layout.MarkStand("TwentyOne/MissionReceivePos", centre + Vec2(-.2f, -1.9f));
+  layout.MarkEye("TwentyOne/CameraParent", kBaizeCentre + Vec3(-.85f, .95f, 0),
+                 kBaizeCentre - kX * .08f);
+  for (const auto& [name, offset] : {std::pair("PokerBack", Vec3(.42f, .003f, .62f)),
+                                     {"pokerDealStartPos", {.42f, .04f, .62f}},
+                                     {"PokerTurnPos", {0, .25f, .3f}},
+                                     {"playerStartPos", {-.22f, .003f, .35f}},
+                                     {"dealerStartPos", {.18f, .003f, .35f}}})
+    layout.Mark(fmt::format("TwentyOne/{}", name), kBaizeCentre + offset, kY * 90.f);
+}
+
+}  // namespace dw::baker::bar
