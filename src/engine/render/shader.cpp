@@ -41,7 +41,7 @@ const Shader& Shader::Named(std::string_view name) {
 void Shader::Describe(Fields& fields) {
   fields.Required("source", source);
   fields("defines", defines)("blend", blend)("queue", queue)("shadows", shadows);
-  fields("twoSided", twoSided)("depthTest", depthTest);
+  fields("twoSided", twoSided)("depthTest", depthTest)("depthWrite", depthWrite);
 }
 
 Vec4 ReadShaderValue(const Json& json) {

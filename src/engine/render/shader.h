@@ -34,6 +34,7 @@ struct Shader {
   ShadowLookup shadows = ShadowLookup::None;
   bool twoSided = false;
   bool depthTest = true;
+  bool depthWrite = true;  // never while blending
   // For the properties that a material leaves unset.
   std::map<std::string, Vec4, std::less<>> defaults;
   mutable GpuSlot gpu;

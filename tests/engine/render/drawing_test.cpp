@@ -144,6 +144,25 @@ TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndSceneryShadesFigures) {
   EXPECT_TRUE(isShaded({-2, 1.5f, 3}));
 }
 
+TEST_F(DrawingTest, SiftingSceneryLosesNoPixelHoweverItIsTurnedOrMirrored) {
+  std::vector<MeshRenderer*> cubes;
+  for (int i = 0; i < 12; ++i) {
+    const Vec3 position{i % 4 * 3 - 5, i / 4 * 3 - 3, 9};
+    cubes.push_back(&AddCube(position, kRed, "Unlit", {i % 2 ? -2 : 2, 1, 1.5f}));
+    cubes.back()->GetNode().SetEuler({i * 50 + 5, i * 35 + 5, i * 20});
+    cubes.back()->MarkAsScenery();
+  }
+  for (const bool orthographic : {true, false}) {
+    camera_.orthographic = orthographic;
+    for (MeshRenderer* cube : cubes) cube->moves = true;
+    Draw();
+    const Image whole = picture_;
+    for (MeshRenderer* cube : cubes) cube->moves = false;
+    Draw();
+    EXPECT_TRUE(std::ranges::equal(picture_.Pixels(), whole.Pixels())) << orthographic;
+  }
+}
+
 TEST_F(DrawingTest, FogCanBeSwitchedOffAndLampsLightWhatMoves) {
   auto& place = Node::Create("Place").Add<Environment>();
   place.sunLight = place.skyFill = place.bounce = Vec3(0);

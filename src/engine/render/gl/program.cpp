@@ -41,7 +41,6 @@ void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability
 // Fragments are premultiplied. Light and stains leave the target as opaque as it was.
 void SetBlending(Blend blend) {
   Switch(GL_BLEND, blend != Blend::Opaque);
-  glDepthMask(blend == Blend::Opaque);
   switch (blend) {
     case Blend::Opaque:
       break;
@@ -135,6 +134,7 @@ void Program::Use() const {
   SetBlending(shader_.blend);
   Switch(GL_CULL_FACE, !shader_.twoSided);
   Switch(GL_DEPTH_TEST, shader_.depthTest);
+  glDepthMask(shader_.depthWrite && shader_.blend == Blend::Opaque);
 }
 
 void Program::Apply(const Material& material, const Texture* mainTexture) const {
