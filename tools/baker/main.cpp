@@ -6,6 +6,7 @@
 #include "baker/markers/markers.h"
 #include "baker/places/bar/bar.h"
 #include "baker/places/canyon/canyon.h"
+#include "baker/places/cell/cell.h"
 #include "baker/places/village/village.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
@@ -34,6 +35,7 @@ Jobs AllJobs() {
   AddVillageJob(jobs);
   AddBarJob(jobs);
   AddCanyonJob(jobs);
+  AddCellJob(jobs);
   AddSceneJobs(jobs);  // after every place
   return jobs;
 }

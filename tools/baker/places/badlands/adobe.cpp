@@ -19,9 +19,10 @@ class Mason {
     const std::vector<float> cuts = Cuts();
     for (size_t i = 1; i < cuts.size(); ++i) {
       const float left = cuts[i - 1], right = cuts[i];
-      const Vec2 top(Top(left), Top(right));
+      const float middle = (left + right) / 2;
+      const Vec2 top = IsBroken(middle) ? Vec2(Stepped(middle)) : Vec2(Top(left), Top(right));
       const auto opening = std::ranges::find_if(wall_.openings, [&](const Rect& hole) {
-        return hole.low.x < (left + right) / 2 && (left + right) / 2 < hole.high.x;
+        return hole.low.x < middle && middle < hole.high.x;
       });
       if (opening == wall_.openings.end()) {
         AddBay(piece, left, right, kFooting, top);
@@ -45,7 +46,11 @@ class Mason {
     std::ranges::sort(edges);
     for (size_t i = 1; i < edges.size(); ++i) {
       const int bays = std::ceil((edges[i] - edges[i - 1]) / kBay);
-      for (int k = 1; k <= bays; ++k) cuts.push_back(mix(edges[i - 1], edges[i], float(k) / bays));
+      for (int k = 1; k <= bays; ++k) {
+        const float cut = mix(edges[i - 1], edges[i], float(k) / bays);
+        if (IsBroken(cut)) cuts.push_back((cuts.back() + cut) / 2);
+        cuts.push_back(cut);
+      }
     }
     return cuts;
   }
@@ -59,10 +64,18 @@ class Mason {
     return top;
   }
 
+  // There the wall has come apart along its courses.
+  bool IsBroken(float x) const { return Top(x) < wall_.height - .35f; }
+  float Stepped(float x) const {
+    return std::round(Top(x) / kBrick.y + .7f * Hash(x * 9)) * kBrick.y;
+  }
+
   Vertex Plastered(float x, float y, float side) const {
     const float damp = smoothstep(1.5f, -.2f, y), stain = Noise({x * .7f, y * .25f, seed_ + side});
-    return {{x, y, side * wall_.thickness / 2},
-            mix(wall_.plaster, wall_.brick, .4f * damp) * (.97f + .07f * stain)};
+    const float crumbled = IsBroken(x) * .6f * smoothstep(1.6f, 0.f, Top(x) - y);
+    return {
+        {x, y, side * wall_.thickness / 2},
+        mix(wall_.plaster, wall_.brick, std::max(.45f * damp, crumbled)) * (.97f + .07f * stain)};
   }
 
   // An upright strip, whose ends are closed only where they can be seen.
@@ -71,7 +84,8 @@ class Mason {
       return Plastered(end ? right : left, mix(bottom, top[end], up), side);
     };
     const auto isEdge = [&](float x) {
-      return x < .01f || x > length_ - .01f || std::ranges::any_of(wall_.openings, [&](Rect hole) {
+      return IsBroken(x - kBay) || IsBroken(x + kBay) || x < .01f || x > length_ - .01f ||
+             std::ranges::any_of(wall_.openings, [&](Rect hole) {
                return std::min(abs(hole.low.x - x), abs(hole.high.x - x)) < .01f;
              });
     };
@@ -99,8 +113,8 @@ class Mason {
     const auto cuts = [&](Rect hole) {
       return Rect{hole.low - half, hole.high + half}.Contains(middle);
     };
-    if (below < kBrick.y || std::ranges::any_of(wall_.openings, cuts)) return false;
-    const bool nearBreak = Top(middle.x) < wall_.height - .6f && below < 1.1f;
+    if (below < kBrick.y * 1.4f || std::ranges::any_of(wall_.openings, cuts)) return false;
+    const bool nearBreak = IsBroken(middle.x) && below < 1.3f;
     const float wear = Noise({middle * Vec2(.42f, .75f), seed_ + side * 7}) +
                        .2f * Hash(middle.x * 9, middle.y * 9) +
                        .3f * smoothstep(1.f, 0.f, middle.y);

@@ -7,7 +7,7 @@ namespace {
 
 using Index = glm::ivec3;  // column, bed, row
 
-constexpr float kLowest = -4;
+constexpr float kLowest = -4, kDustOnLedges = .8f;
 
 // The depth is sampled on a grid in the middle of each bed. Each box of eight samples that the
 // surface crosses has one vertex, which lies on the seam between its two beds, so that the bands
@@ -23,7 +23,9 @@ class Carver {
   Piece Faces() const {
     Piece rock;
     ForEachSample([&](Index at) {
-      for (int axis = 0; axis < 3; ++axis) AddFace(rock, at, axis);
+      AddFace(rock, at, 0);
+      AddFace(rock, at, 2);
+      IsPlateau(at) ? AddPlateau(rock, at) : AddFace(rock, at, 1);
     });
     return rock;
   }
@@ -45,7 +47,7 @@ class Carver {
   float Depth(Index at) const { return depths_[(at.z * size_.y + at.y) * size_.x + at.x]; }
 
   float Sample(Index at) const {
-    if (IsSky(at.y) || at.x % (size_.x - 1) == 0 || at.z % (size_.z - 1) == 0) return -mass_.cell;
+    if (IsSky(at.y) || IsBorder(at)) return -mass_.cell;
     const Bed& bed = mass_.beds[at.y];
     return mass_.depth(Raised(PlanOf(at), (Bottom(at.y) + bed.top) / 2), bed);
   }
@@ -53,7 +55,8 @@ class Carver {
   // The thicker bed has more say, so thick beds stand sheer and thin ones slope between them.
   Vec3 VertexOf(Index box) const {
     constexpr IVec2 kRound[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
-    float weights = 1e-3f;
+    constexpr float kFaint = 1e-3f;
+    float weights = kFaint;
     Vec2 sum = (PlanOf(box) + mass_.cell / 2) * weights;
     for (int bed = box.y; bed <= box.y + 1 && !IsSky(bed); ++bed) {
       const float thickness = mass_.beds[bed].top - Bottom(bed), weight = thickness * thickness;
@@ -66,30 +69,60 @@ class Carver {
       }
     }
     const Vec2 p = sum / weights;
+    if (weights == kFaint) return Raised(p, mass_.beds[box.y].top);
     const float wave = .55f * Patches(p, 19, 2) + .22f * Noise({p / 5.f, box.y / 2});
     return Raised(p, mass_.beds[box.y].top + wave * mass_.roughness);
   }
 
+  // Whether the rock's top lies just above this sample and all its neighbours, dead level.
+  bool IsPlateau(Index at) const {
+    if (Depth(at) <= 0) return false;
+    for (int i = 0; i < 9; ++i) {
+      const Index near = at + Index(i % 3 - 1, 0, i / 3 - 1);
+      if (Depth(near) <= 0 || Depth(near + Step(1)) > 0) return false;
+    }
+    return true;
+  }
+
+  // Nobody gets up there, so the first of a run of samples lays one strip for them all.
+  void AddPlateau(Piece& rock, Index first) const {
+    constexpr int kLongestRun = 8;
+    const auto continues = [&](Index at) {
+      return at.x % kLongestRun && IsPlateau(at) && IsPlateau(at - Step(0));
+    };
+    if (continues(first)) return;
+    Index last = first;
+    while (continues(last + Step(0))) ++last.x;
+    const Rgb colour = mix(mass_.beds[first.y].colour, mass_.ledge, kDustOnLedges);
+    const Index before = first - Step(0);
+    rock.solid.Quad({VertexOf(before - Step(2)), colour}, {VertexOf(before), colour},
+                    {VertexOf(last), colour}, {VertexOf(last - Step(2)), colour});
+  }
+
+  bool IsBorder(Index at) const { return at.x % (size_.x - 1) == 0 || at.z % (size_.z - 1) == 0; }
+
   void AddFace(Piece& rock, Index at, int axis) const {
     const Index next = at + Step(axis), u = Step(axis + 1), v = Step(axis + 2);
     if (next[axis] == size_[axis] || (Depth(at) > 0) == (Depth(next) > 0)) return;
-    if (axis != 1 && at.y == 0) return;  // buried
+    if (axis != 1 && (at.y == 0 || IsBorder(at) || IsBorder(next))) return;  // never seen
     std::array corners = {VertexOf(at - u - v), VertexOf(at - v), VertexOf(at), VertexOf(at - u)};
     if (Depth(next) > 0) std::swap(corners[1], corners[3]);
 
     const Bed& bed = mass_.beds[Depth(at) > 0 ? at.y : next.y];
-    const float upward = Normalised(cross(corners[2] - corners[0], corners[3] - corners[1])).y;
-    const float dust = .8f * smoothstep(.45f, .9f, upward);
+    const Vec3 normal = Normalised(cross(corners[2] - corners[0], corners[3] - corners[1]));
+    const float dust = kDustOnLedges * smoothstep(.45f, .9f, normal.y);
     const float middle = (corners[0].y + corners[2].y) / 2;
     // Rain leaves dark streaks down from the top of a face.
-    const float streak = .2f * smoothstep(.1f, .9f, Hash(at.x, at.z, bed.formation)) * (1 - dust);
-    const Rgb colour = mix(bed.colour, mass_.ledge, dust) * (1 + .03f * Hash(at.x, at.y, at.z));
+
+    const Rgb colour = mix(bed.colour, mass_.ledge, dust) * (1 + .025f * Hash(at.x, at.y, at.z));
     const auto vertex = [&](int i) {
-      return Vertex{corners[i], colour * (1 - streak * (corners[i].y > middle ? 1 : .3f))};
+      const float wet = smoothstep(-.1f, .7f, Patches(Plan(corners[i]), 3, bed.formation));
+      const float streak = wet * (1 - dust) * (corners[i].y > middle ? .24f : .07f);
+      return Vertex{corners[i], colour * (1 - streak)};
     };
     Shape face;
     face.Quad(vertex(0), vertex(1), vertex(2), vertex(3));
-    rock.solid += face;
+    rock.solid += face.Edited([&](Vertex& v) { v.normal = normal; });
     if (Bottom(at.y) < mass_.reach) rock.collision += face;
   }
 

@@ -9,10 +9,10 @@ namespace {
 // The sun stands higher than in the town, to reach the floor, and the red walls warm the shade.
 Atmosphere CanyonAir() {
   Atmosphere air;
-  air.toSun = normalize(Vec3(.5f, .62f, -.6f));
-  air.sunLight = {1.15f, .9f, .52f};
-  air.skyFill = {.36f, .37f, .56f};
-  air.bounce = {.62f, .38f, .27f};
+  air.toSun = normalize(Vec3(.52f, .78f, -.42f));
+  air.sunLight = {.86f, .7f, .42f};
+  air.skyFill = {.46f, .46f, .64f};
+  air.bounce = {.7f, .46f, .33f};
   air.fogColour = HexColour(0xd9b4a4);
   air.haze = .2f;
   air.hazeDensity = .009f;
@@ -24,7 +24,7 @@ Atmosphere CanyonAir() {
 Layout Canyon() {
   Layout layout;
   layout.atmosphere = CanyonAir();
-  layout.distances = {.chunk = 22, .detail = 24, .near = 22, .middle = 60};
+  layout.distances = {.chunk = 22, .detail = 20, .near = 20, .middle = 50};
   layout.occlusionRange = 4;
   canyon::ShapeLand(layout);
   canyon::BuildLandmarks(layout);

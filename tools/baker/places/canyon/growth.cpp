@@ -19,7 +19,7 @@ void DropTalus(Layout& layout) {
   const auto within = [](float reach) {
     return [=](Vec2 p) {
       const float room = Room(p);
-      return (room > -.5f) * smoothstep(reach, reach / 3, room) * (.6f + .6f * Patches(p, 10, 19));
+      return (room > -1.5f) * smoothstep(reach, reach / 3, room) * (.6f + .6f * Patches(p, 10, 19));
     };
   };
   const auto blocks = [](float size) {
@@ -27,11 +27,13 @@ void DropTalus(Layout& layout) {
       return badlands::FallenBlock(size * (1 + .35f * Hash(seed)), seed, kRubble);
     };
   };
-  layout.Scatter({.count = 2400, .clearance = .6f, .steepest = 50, .chance = within(4.5f)},
+  layout.Scatter({.count = 3000, .clearance = .1f, .steepest = 50, .chance = within(4.5f)},
                  blocks(1.6f));
-  layout.Scatter({.count = 5200, .clearance = .1f, .steepest = 50, .chance = within(6)},
-                 blocks(.7f));
-  badlands::Strew(layout, 7000, kFloor, within(8), blocks(.27f));
+  layout.Scatter({.count = 5200, .clearance = 0, .steepest = 50, .chance = within(6)}, blocks(.7f));
+  badlands::Strew(layout, 11000, kFloor, within(8), [](int seed) {
+    return rocks::Boulder(.15f, seed, kRubble)
+        .Scaled(Vec3(1.3f, 2.2f, 1.3f) * (1.2f + .6f * Hash(seed)));
+  });
 }
 
 void SowPlants(Layout& layout) {
@@ -40,13 +42,16 @@ void SowPlants(Layout& layout) {
                   .clearance = 1.2f,
                   .chance = [](Vec2 p) { return OnFloor(p) * smoothstep(.1f, .6f, Greenness(p)); }},
                  Pine);
-  layout.Scatter({.count = 420, .clearance = 1.3f, .chance = InDesert}, plants::Cactus);
-  layout.Scatter({.count = 600, .area = kFloor, .clearance = .8f, .chance = thickets},
+  layout.Scatter({.count = 420,
+                  .clearance = 1.3f,
+                  .chance = [](Vec2 p) { return InDesert(p) * smoothstep(13.f, 8.f, Room(p)); }},
+                 plants::Cactus);
+  layout.Scatter({.count = 400, .area = kFloor, .clearance = .8f, .chance = thickets},
                  plants::PricklyPear);
   layout.Scatter({.count = 1000, .area = kFloor, .clearance = .6f, .chance = thickets},
                  plants::Agave);
   layout.Scatter(
-      {.count = 7000,
+      {.count = 5600,
        .clearance = .3f,
        .chance = [](Vec2 p) { return OnBank(p) * Growth(p) * Growth(p) * (1 - Blight(p)); },
        .sight = Sight::Middle},
@@ -65,16 +70,16 @@ void SowGroundCover(Layout& layout) {
     return inRiver(p) * smoothstep(1.f, 3.5f, kRiver.Distance(p));
   };
   badlands::Strew(
-      layout, 22000, kFloor, [&](Vec2 p) { return verge(p) * (1 - Greenness(p)); },
+      layout, 17000, kFloor, [&](Vec2 p) { return verge(p) * (1 - Greenness(p)); },
       [](int seed) { return plants::GrassTuft(seed); });
   badlands::Strew(
       layout, 1600, {{-112, 0}, {-60, 34}}, [&](Vec2 p) { return verge(p) * Greenness(p); },
       [](int seed) { return plants::GrassTuft(seed, kFreshGrass); });
   badlands::Strew(layout, 8000, kFloor, OnFloor,
                   [](int seed) { return rocks::Boulder(.08f + .05f * Hash(seed), seed, kRubble); });
-  badlands::Strew(layout, 20000, kFloor, shingle,
+  badlands::Strew(layout, 14000, kFloor, shingle,
                   [](int seed) { return rocks::Boulder(.13f + .06f * Hash(seed), seed, kCobble); });
-  badlands::Strew(layout, 520, kFloor, shingle, Driftwood);
+  badlands::Strew(layout, 330, kFloor, shingle, Driftwood);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace palette;
 using badlands::Bed;
 
 constexpr Rect kLand{{-122, -126}, {128, 114}};
-constexpr Rgb kRedSand = Hex(0xcb9060), kTrack = Hex(0xd8ab7a), kTalus = Hex(0xb06a45);
+constexpr Rgb kRedSand = Hex(0xbf8558), kTrack = Hex(0xd6ad80), kTalus = Hex(0xb06a45);
 constexpr Rgb kMud = Hex(0xd3b590);
 constexpr float kRiverHalfWidth = 4.5f;
 
@@ -38,8 +38,8 @@ float RockDepth(Vec3 point, const Bed& bed) {
   const float buttresses = 2.3f * Patches(p, 9, 40 + bed.formation) +
                            1.5f * glm::round(1.4f * Patches(p, 4.2f, 50 + bed.formation)) * .7f;
   const float terraces = 1 + .55f * Patches(p, 27, 8);
-  const float face = -Room(p) - bed.setback * terraces + buttresses * (bed.formation ? 1 : .6f) +
-                     .3f * Noise({p / 3.f, bed.top * 7});
+  const float face = -Room(p) - bed.setback * terraces + buttresses * (bed.formation ? 1 : .8f) +
+                     .55f * Noise({p / 3.f, bed.top * 7});
   const Vec3 inCave = TransformPoint(Rotation(kY * -kAlcoveYaw), point - Raised(kAlcove, 9));
   const float cave = point.y < kAlcoveFloor ? 99 : (length(inCave / Vec3(14, 10.5f, 10)) - 1) * 9;
   return std::min({face, cave, (Rim(p) - point.y) * 1.5f});
@@ -53,7 +53,7 @@ float RiverBed(Vec2 p) {
 }
 
 float Height(Vec2 p) {
-  const float fans = 2.4f + 1.7f * Patches(p, 10, 19);
+  const float fans = 2.5f + 2.3f * Patches(p, 10, 19);
   const float talus = kLand.Contains(p) ? fans * smoothstep(6.5f, -3.f, Room(p)) : 0;
   const float height = 1.3f * Rolling(p, 30, 3) + talus - 1.15f * RiverBed(p);
   return height * smoothstep(7.f, 13.f, distance(p, kDuelGround));
@@ -62,7 +62,7 @@ float Height(Vec2 p) {
 Rgb Soil(Vec2 p) {
   const float room = kLand.Contains(p) ? Room(p) : 20;
   if (room < -6) return kTalus;
-  Rgb sand = mix(kRedSand, kSand * 1.03f, smoothstep(-.2f, .5f, Rolling(p, 17, 21)));
+  Rgb sand = mix(kRedSand, kSand * .95f, smoothstep(-.2f, .5f, Rolling(p, 17, 21)));
   sand = mix(sand, Hex(0xb39c58), .45f * smoothstep(.55f, .8f, Growth(p) + .2f * Patches(p, 1, 6)));
   sand = mix(sand, kTalus, .8f * smoothstep(5.5f, 2.5f, room + 1.6f * Patches(p, 2.6f, 4)));
   sand =
@@ -78,19 +78,25 @@ Piece GreatArch() {
   Rings rings;
   for (int i = 0; i < kRings; ++i) {
     const float angle = mix(-.14f, kPi + .14f, i / (kRings - 1.f)), crown = sin(angle);
-    const float girth = mix(5.2f, 2.f, std::sqrt(std::max(crown, 0.f))) + .3f * Hash(i, 4);
-    rings.push_back({{Noise({i * .3f, 0, 0}), 23.5f * crown * (1.2f - .2f * crown),
-                      15.5f * cos(angle) + 2 * crown},
-                     {girth + 1.1f, girth},
-                     Rgb(1),
-                     {},
-                     3});
+    const float girth = mix(5.4f, 2.3f, std::sqrt(std::max(crown, 0.f))) + .55f * Hash(i / 2, 4) +
+                        1.7f * smoothstep(1.3f, .7f, angle) * crown;
+    rings.push_back(
+        {{Noise({i * .3f, 0, 0}), 23.5f * crown * (1.45f - .45f * crown) + 2.2f * sin(2 * angle),
+          16.5f * cos(angle) + 2 * crown},
+         {girth + 1.1f, girth},
+         Rgb(1),
+         {},
+         3});
   }
-  const Shape arch = Loft(rings, 9).Displaced(.75f, .33f).Mottled(.035f);
+  const Shape arch = Loft(rings, 8).Displaced(1.1f, .36f).Mottled(.035f);
   return {.solid = badlands::Banded(arch, RedBeds()), .collision = arch};
 }
 
 void AddHoodoos(Layout& layout) {
+  // Paler than the walls that they stand before.
+  const auto hoodoo = [](float radius, float height, int seed) {
+    return badlands::Hoodoo(radius, height, seed, RedBeds()).Tinted(Hex(0xd49a6c), .42f);
+  };
   struct Pillar {
     Vec2 foot;
     float radius, height;
@@ -106,15 +112,13 @@ void AddHoodoos(Layout& layout) {
   int seed = 0;
   for (const Pillar& pillar : kPillars) {
     ++seed;
-    layout.Place(badlands::Hoodoo(pillar.radius, pillar.height, seed, RedBeds()), pillar.foot,
-                 seed * 50);
+    layout.Place(hoodoo(pillar.radius, pillar.height, seed), pillar.foot, seed * 50);
   }
   constexpr Pillar kOnTheBench[] = {{{22, -28}, 2.2f, 11}, {{27, -33}, 1.5f, 7},
                                     {{-26, -76}, 2, 10},   {{14, -82}, 2.4f, 13},
                                     {{20, -85}, 1.6f, 8},  {{68, -16}, 1.8f, 9}};
   for (const Pillar& pillar : kOnTheBench) {
-    layout.Place(badlands::Hoodoo(pillar.radius, pillar.height, ++seed, RedBeds()),
-                 Raised(pillar.foot, kBench - 1));
+    layout.Place(hoodoo(pillar.radius, pillar.height, ++seed), Raised(pillar.foot, kBench - 1));
   }
 }
 
@@ -128,24 +132,29 @@ void AddSkyline(Layout& layout) {
   constexpr Site kSites[] = {
       {70, 620, {70, 50}, 120}, {81, 520, {9, 9}, 96},     {90, 800, {90, 60}, 110},
       {9, 700, {90, 60}, 100},  {150, 420, {50, 40}, 150}, {205, 460, {60, 50}, 160},
-      {171, 400, {8, 9}, 135},  {186, 700, {70, 50}, 110}, {278, 560, {110, 70}, 150}};
+      {171, 400, {8, 9}, 135},  {186, 700, {70, 50}, 110}, {278, 640, {110, 70}, 110}};
   int seed = 30;
   for (const Site& site : kSites) {
     layout.Place(rocks::Mesa(site.radius, site.height, ++seed),
                  Raised(Heading(site.bearing) * site.range, 0), site.bearing, Sight::Backdrop);
   }
+  // The jail's salt flat shows as a white line at the end of its road.
+  layout.Place({Lathe({{90, 0}, {60, 3}}, 12, Hex(0xe4e0d6))}, Vec3(25, 0, 215), 0,
+               Sight::Backdrop);
   layout.Add(DistantHills(230, 14, mix(kSand, kRock, .25f)), Sight::Backdrop);
-  layout.Add(Clouds(layout.atmosphere, 24), Sight::Backdrop);
+  layout.Add(Clouds(layout.atmosphere, 14), Sight::Backdrop);
 }
 
 }  // namespace
 
 const badlands::Beds& RedBeds() {
-  constexpr Rgb kRust = Hex(0xa9573a), kFlame = Hex(0xbc6a42), kWine = Hex(0x83423a);
+  constexpr Rgb kRust = Hex(0xa65a40), kFlame = Hex(0xba6e4a), kWine = Hex(0x83423a);
   constexpr Rgb kBuff = Hex(0xd9ac7e), kRose = Hex(0xc4835c);
   static const badlands::Beds kBeds = {{-2, 0, kWine},
-                                       {3.4f, .3f, kRust * .94f},
-                                       {4.1f, 1.3f, kWine},
+                                       {2.3f, -.5f, kRust * .9f},
+                                       {2.8f, .5f, kRose * .92f},
+                                       {3.7f, .1f, kRust},
+                                       {4.2f, 1.3f, kWine * 1.08f},
                                        {6.2f, .3f, kRust},
                                        {6.9f, -.1f, kBuff * .92f},
                                        {kAlcoveFloor, 1.9f, kRose},
@@ -195,15 +204,20 @@ float Growth(Vec2 p) {
 }
 
 void ShapeLand(Layout& layout) {
-  layout.SetTerrain({.area = kLand, .height = Height, .soil = Soil, .soilMapSize = 1400});
+  layout.SetTerrain(
+      {.area = kLand, .cell = 3, .height = Height, .soil = Soil, .soilMapSize = 1400});
   layout.bound = Oblong(kFloor.Centre(), kFloor.Size());
   layout.AddRoad({kTownRoad, 6.5f, kTrack, 2});
   layout.AddRoad({kJailRoad, 5, kTrack});
   layout.AddRoad({kForestRoad, 5, kTrack * .97f});
   layout.AddRoad({kCemeteryRoad, 4.4f, mix(kTrack, kGreyWood, .25f)});
   layout.AddRoad({kNorthGorge, 3.2f, kTrack, 0});
-  layout.Add(badlands::Carve(
-      {.area = kLand, .cell = 2.8f, .beds = RedBeds(), .ledge = kRedSand, .depth = RockDepth}));
+  const Piece walls = badlands::Carve(
+      {.area = kLand, .cell = 3, .beds = RedBeds(), .ledge = kRedSand, .depth = RockDepth});
+  layout.Add(walls.Edited([](Vertex& v) {
+    const Rgb ashen = Hex(0xd8d0e0) * (v.colour.r + v.colour.g + v.colour.b) / 3.f;
+    v.colour = mix(v.colour, ashen, .75f * Blight(Plan(v.position)));
+  }));
   layout.Place(GreatArch(), Raised(kArch, 0), -10);
   AddHoodoos(layout);
   badlands::CrackGround(layout, {{-84, -72}, {92, -8}}, 1.15f, kMud, [](Vec2 p) {

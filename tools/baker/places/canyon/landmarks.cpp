@@ -106,7 +106,8 @@ void BuildCemeteryEnd(Layout& layout) {
   FenceOff(layout, way, kInk);
   for (int i = 0; i < 14; ++i) {
     const float right = (i % 2 ? 1 : -1) * (5 + Hash(i, 2));
-    layout.Place(village::Grave(i), way.At(i * 2.3f - 6, right), way.Yaw() + 20 * Hash(i));
+    layout.Place(village::Grave(i).Scaled(Vec3(1.25f)), way.At(i * 2.3f - 6, right),
+                 way.Yaw() + 20 * Hash(i));
   }
   for (const Vec2& at : {Vec2(2, -8), {11, 7}, {-15, -7}, {22, -4}, {36, 3}}) {
     layout.Place(plants::DeadTree(at.x + 20, kInk * 2.2f).Scaled(Vec3(1.6f)), way.At(at.x, at.y),
@@ -131,7 +132,7 @@ void BuildMouth(Layout& layout) {
   layout.Place(OverturnedCoach(), kMouth + Vec2(4, 6.5f), -70);
   layout.Place(props::Stores(3), kMouth + Vec2(-4, 6), 80);
   layout.Place(badlands::Carcass(), kMouth + Vec2(15, -2), 40);
-  layout.Place(plants::Cactus(6).Scaled(Vec3(1.2f)), kMouth + Vec2(16, 10));
+  layout.KeepClear(kMouth + Vec2(10, 6), 5);
   AddCover(layout, kMouth, {{-7, -10, 1.2f}, {-1, -13, 1.7f}, {12, -6, 1.1f}, {-11, 5, 1.3f}});
   markers::Post(layout, Canyon_MissionEnemyA, {kMouth + Vec2(10, 1), 75});
   markers::SpawnArea(layout, Canyon_MissionEnemyA, kMouth + Vec2(-3, -1), 6, 8);
@@ -151,6 +152,9 @@ void BuildCrossroads(Layout& layout) {
   AddCover(layout, kCrossroads,
            {{6, -9, 1.1f}, {-19, 10, 1.4f}, {-12, -14, 1.2f}, {17, 15, 1.2f}, {6, -21, 1.5f}});
   layout.Place(CliffDwellings(), Raised(kAlcove, kAlcoveFloor), kAlcoveYaw);
+  layout.Place(PaintedSlab(0), {-4, 23}, -10);
+  layout.Place(PaintedSlab(1), {-43, 74}, -35);
+  layout.Place(PaintedSlab(2), {-85, -13}, -120);
   layout.KeepClear(kCrossroads, 13);
   markers::Post(layout, Canyon_MissionEnemyB, {{-8, 5.5f}, 130});
   markers::SpawnArea(layout, Canyon_MissionEnemyB, kCrossroads + Vec2(4, -4), 11, 10);

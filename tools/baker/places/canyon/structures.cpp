@@ -55,7 +55,7 @@ Piece Dwelling(Vec2 size, float height, int seed) {
   badlands::AdobeWall front{.height = height,
                             .thickness = .35f,
                             .plaster = Hex(0xe0b484) * (1 + .06f * Hash(seed, 1)),
-                            .decay = .15f};
+                            .decay = 0};
   const float sill = height > 4 ? height - 2.2f : seed % 2 ? 0 : 1;
   front.openings = {{{door, sill}, {door + .8f, std::max(sill + .9f, 1.7f)}}};
   Piece house = badlands::AdobeHouse(size, front);
@@ -192,6 +192,33 @@ Piece OverturnedCoach() {
   wreck += props::Wheel(.75f).Turned({0, 0, 84}).At({2.6f, .12f, -1.8f});
   wreck += props::Crate(.6f).Placed({-2.3f, 0, 1.2f}, 30);
   return wreck += props::Sack(2).At({-1.2f, 0, 2});
+}
+
+Piece PaintedSlab(int seed) {
+  constexpr Rgb kChalk = Hex(0xf0dcb8);
+  constexpr float kFace = -.47f;
+  const std::vector<Vec2> outline = {{-2, -1},     {2.1f, -1},   {2.2f, 1.6f},
+                                     {1.5f, 3.2f}, {-.6f, 3.6f}, {-1.9f, 2.6f}};
+  Piece slab = Obstacle(Extrude(outline, .9f, Hex(0x7e4636)).Mottled(.03f));
+  const auto draw = [&](Vec2 at, const std::vector<Vec2>& line) {
+    for (size_t i = 1; i < line.size(); ++i) {
+      const Vec2 step = line[i] - line[i - 1];
+      slab.solid += Panel({.07f, length(step) + .05f}, kChalk, kChalk)
+                        .Turned({0, 0, -YawOf(step)})
+                        .At({at + line[i] - step / 2.f, kFace});
+    }
+  };
+  std::vector<Vec2> spiral;
+  for (int i = 0; i < 24; ++i) spiral.push_back(Heading(i * 40 + seed * 90) * (.04f + i * .02f));
+  draw({-.6f, 2.6f}, spiral);
+  for (const Vec2& sheep : {Vec2(.1f, 1.5f), {1.1f, 2}, {1.2f, .9f}}) {
+    draw(sheep, {{-.3f, -.3f}, {-.25f, 0}, {.2f, 0}, {.25f, -.3f}});
+    draw(sheep, {{-.3f, .06f}, {.2f, .06f}, {.36f, .24f}, {.24f, .42f}, {.06f, .34f}});
+  }
+  constexpr Vec2 kHunter{-1.1f, 1.2f};
+  draw(kHunter, {{-.2f, -.5f}, {0, -.1f}, {0, .5f}, {0, -.1f}, {.2f, -.5f}});
+  draw(kHunter, {{-.25f, .05f}, {0, .25f}, {.45f, .25f}, {.3f, .6f}, {.3f, -.1f}, {.45f, .25f}});
+  return slab.Turned({12, 0, 0});
 }
 
 Piece Pine(int seed) {

@@ -20,6 +20,8 @@ Piece Palisade(float length, int seed);
 Piece Lookout();
 // On its side, with its wheels to the front.
 Piece OverturnedCoach();
+// A leaning stone with a hunt pecked into it.
+Piece PaintedSlab(int seed);
 Piece Pine(int seed);
 Piece Driftwood(int seed);
 
