@@ -1,5 +1,6 @@
 #include "baker/cast/cast.h"
 
+#include "baker/cast/horse/horse.h"
 #include "baker/cast/human_clips/human_clips.h"
 #include "baker/cast/people/people.h"
 #include "baker/rig/bundles.h"
@@ -23,6 +24,7 @@ void AddDatabaseJob(Jobs& jobs) {
 }  // namespace
 
 void AddCastJobs(Jobs& jobs) {
+  AddHorseJobs(jobs);
   AddPeopleJobs(jobs);
   AddHumanClipJobs(jobs);
 

@@ -14,11 +14,17 @@ constexpr int kDyeCount = 31;
 // or neighbouring ones: the strip is read between its corners.
 constexpr Rgb Dye(int index) { return {-1, -1 - index, -1}; }
 
+// Stands for whatever the coat's picture shows at the vertex's uv: for patches, dapples and stripes
+// that are finer than the mesh. It may be darkened like a dye, but mixes with none.
+constexpr Rgb kPainted = Dye(kDyeCount);
+// The colour of a coat's picture at a uv in [0, 1].
+using Painter = std::function<Rgb(Vec2 uv)>;
+
 // Turns every Dye into a shade of grey and a place on the strip.
 Shape WithDyesResolved(const Shape& shape);
 
 // The material "Materials/<name>", as "Horse/horse_01", and its texture.
-Files CoatFiles(std::string_view name, const std::vector<Rgb>& dyes);
+Files CoatFiles(std::string_view name, const std::vector<Rgb>& dyes, const Painter& painter = {});
 
 // A lit material, with the texture of the coat if one is named.
 std::string MaterialText(std::string_view coat = {});

@@ -34,6 +34,36 @@ float Shortfall(const Skeleton& skeleton, const Pose& pose, const Limb& limb, Ve
   return hip.y - foot.y - std::sqrt(reach * reach - level * level);
 }
 
+// 1 on the ground, fading to 0 in the air.
+float Contact(const Leg& leg, float t) {
+  const float swing = StepPhase(leg, t) - 1;
+  return 1 - Ramp(std::min(swing, 1 - swing), 0, kContactFade);
+}
+
+// Rises from 0 to 1 a quarter of the way through a swing, and dies away by its end.
+float EarlyHump(float swing) { return 256 / 27.f * swing * std::pow(1 - swing, 3.f); }
+
+void MoveGirdle(const Skeleton& skeleton, Pose& pose, const Leg& leg, Vec3 foot, float contact) {
+  if (leg.girdle == kNoBone) return;
+  const Joint& girdle = skeleton[leg.girdle];
+  const Vec3 rest = skeleton[leg.limb.end].pivot;
+  const Place trunk = PlaceOf(skeleton, pose, girdle.parent);
+  const float ahead = trunk.Inverse().Point(foot).z + skeleton[girdle.parent].pivot.z - rest.z;
+  pose += Angles({{leg.girdle, kX * (-leg.girdleSwing * ahead)}});
+
+  const Vec3 line = foot - PlaceOf(skeleton, pose, leg.limb.upper).position;
+  const float lack = length(line) - distance(rest, skeleton[leg.limb.upper].pivot);
+  const float slide = Clamp(lack, -leg.girdleGive, leg.girdleGive) * contact;
+  pose.shifts[leg.girdle] += inverse(trunk.rotation) * Normalised(line) * slide;
+}
+
+// The knee stays over the foot however the hips swing.
+void BendLeg(const Skeleton& skeleton, Pose& pose, const Leg& leg, const Place& foot) {
+  const Vec3 line = foot.position - PlaceOf(skeleton, pose, leg.limb.upper).position;
+  const Vec3 pole = FromToRotation(-kY, line) * AngleAxis(leg.splay, kY) * leg.limb.bend;
+  Plant(skeleton, pose, leg.limb, foot, pole);
+}
+
 }  // namespace
 
 Place FootPlace(const Skeleton& skeleton, const Gait& gait, const Leg& leg, float t) {
@@ -59,31 +89,29 @@ Place FootPlace(const Skeleton& skeleton, const Gait& gait, const Leg& leg, floa
   const float roll = mix(leg.push, -leg.strike, eased);
   const Vec3 ankle =
       mix(RolledAnkle(leg, rest.y, leg.push), RolledAnkle(leg, rest.y, -leg.strike), eased);
-  return {middle + stride * ahead + splay * ankle +
+  const float flight = leg.reach * EarlyHump(1 - swing) - leg.trail * EarlyHump(swing);
+  return {middle + stride * ahead + Normalised(stride) * flight + splay * ankle +
               kY * (leg.lift * arc * std::sqrt(std::max(arc, 0.f))),
           splay * AngleAxis(roll + leg.curl * arc * arc, kX)};
+}
+
+void SetFoot(const Skeleton& skeleton, Pose& pose, const Leg& leg, const Place& foot,
+             float contact) {
+  MoveGirdle(skeleton, pose, leg, foot.position, contact);
+  BendLeg(skeleton, pose, leg, foot);
 }
 
 Pose Stepping(const Skeleton& skeleton, const Gait& gait, Pose body, float t) {
   float sink = 0;
   for (const Leg& leg : gait.legs) {
     const Vec3 foot = FootPlace(skeleton, gait, leg, t).position;
-    if (leg.girdle != kNoBone) {
-      const float ahead = foot.z - skeleton[leg.limb.end].pivot.z;
-      body += Angles({{leg.girdle, kX * (-leg.girdleSwing * ahead)}});
-    }
-    const float swing = StepPhase(leg, t) - 1;
-    const float contact = 1 - Ramp(std::min(swing, 1 - swing), 0, kContactFade);
-    sink = std::max(sink, contact * Shortfall(skeleton, body, leg.limb, foot));
+    const float contact = Contact(leg, t);
+    MoveGirdle(skeleton, body, leg, foot, contact);
+    if (leg.girdleGive == 0)
+      sink = std::max(sink, contact * Shortfall(skeleton, body, leg.limb, foot));
   }
   body = body.Moved(-kY * sink);
-  for (const Leg& leg : gait.legs) {
-    const Place foot = FootPlace(skeleton, gait, leg, t);
-    // The knee stays over the foot however the hips swing.
-    const Vec3 line = foot.position - PlaceOf(skeleton, body, leg.limb.upper).position;
-    const Vec3 pole = FromToRotation(-kY, line) * AngleAxis(leg.splay, kY) * leg.limb.bend;
-    Plant(skeleton, body, leg.limb, foot, pole);
-  }
+  for (const Leg& leg : gait.legs) BendLeg(skeleton, body, leg, FootPlace(skeleton, gait, leg, t));
   return body;
 }
 

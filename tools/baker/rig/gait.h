@@ -21,6 +21,11 @@ struct Leg {
   // A bone above the limb (a shoulder blade, a horse's thigh) that swings along with the foot.
   Bone girdle = kNoBone;
   float girdleSwing = 0;  // degrees per metre that the foot is ahead
+  // Metres that the girdle may slide so that a leg on the ground stays as straight as it is at
+  // rest. Such a leg never pulls the body down.
+  float girdleGive = 0;
+  // Metres that a galloping foot flies out behind after leaving, and ahead before landing.
+  float trail = 0, reach = 0;
 };
 
 struct Gait {
@@ -31,6 +36,10 @@ struct Gait {
 
 // Where the leg's end is at the fraction `t` of the cycle.
 Place FootPlace(const Skeleton& skeleton, const Gait& gait, const Leg& leg, float t);
+
+// Puts one foot at `foot`, with the girdle's help. `contact` is 1 on the ground and 0 in the air.
+void SetFoot(const Skeleton& skeleton, Pose& pose, const Leg& leg, const Place& foot,
+             float contact = 1);
 
 // Puts the legs under `body`, the pose of everything else at `t`. The body is lowered as far as a
 // foot on the ground needs.

@@ -1,5 +1,6 @@
 #include "baker/cast/human_clips/human_clips.h"
 
+#include "baker/cast/riding/riding.h"
 #include "baker/cast/skeletons/biped.h"
 #include "baker/rig/bundles.h"
 #include "baker/rig/gait.h"
@@ -60,8 +61,10 @@ Motion Walk(const Skeleton& skeleton) {
 Files BakeHumans(const JobInputs&) {
   Files files;
   for (const Skeleton* skeleton : {&CowboySkeleton(), &NpcSkeleton()}) {
-    files.merge(CharacterBaseBundle(*skeleton, {{"Idle_01", Frames(90), Idle(*skeleton)},
-                                                {"walk", kWalkSeconds, Walk(*skeleton)}}));
+    Clips clips = RidingClips(Idle(*skeleton)(0));
+    clips.push_back({"Idle_01", Frames(90), Idle(*skeleton)});
+    clips.push_back({"walk", kWalkSeconds, Walk(*skeleton)});
+    files.merge(CharacterBaseBundle(*skeleton, clips));
   }
   files.merge(CharacterBaseBundle(LadySkeleton(), {}));
   return files;
