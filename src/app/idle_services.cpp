@@ -7,7 +7,9 @@
 #include "game/services/ads.h"
 #include "game/services/banners.h"
 #include "game/services/blood_bars.h"
+#include "game/services/camera_rig.h"
 #include "game/services/hud.h"
+#include "game/services/map_icons.h"
 #include "game/services/markers.h"
 #include "game/services/mini_games.h"
 #include "game/services/missions.h"
@@ -15,6 +17,7 @@
 #include "game/services/player_control.h"
 #include "game/services/rewards.h"
 #include "game/services/shop.h"
+#include "game/services/tracers.h"
 #include "game/services/windows.h"
 
 namespace dw {
@@ -68,6 +71,19 @@ class IdleMission final : public services::MissionService {
 
 class IdlePlayerControl final : public services::PlayerControlService {
   void SubPlayerBlood(int, Vec3) override {}
+  bool CanMaxRun() override { return true; }
+};
+
+class IdleCameraRig final : public services::CameraRigService {
+  void SetCameraFieldOfView(CameraFieldViewState) override {}
+};
+
+class IdleTracer final : public services::TracerService {
+  void GenerateEnemyBulletTail(Vec3, Player&, bool) override {}
+};
+
+class IdleMapIcon final : public services::MapIconService {
+  void SetHintsActive(MiniMapHintsType, Node*, bool) override {}
 };
 
 class IdleOutfit final : public services::OutfitService {
@@ -132,6 +148,7 @@ void ProvideEach() {
 void ProvideIdleServices() {
   ProvideEach<IdleHud, IdleBloodBar, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit,
               IdleMarker, IdleMiniGame, IdleWindow, IdleBanner, IdleAd, IdleShop>();
+  ProvideEach<IdleCameraRig, IdleTracer, IdleMapIcon>();
 }
 
 }  // namespace dw

@@ -7,7 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/services/analytics.h"
+#include "game/services/blood_bars.h"
+#include "game/services/camera_rig.h"
 #include "game/services/hud.h"
+#include "game/services/map_icons.h"
+#include "game/services/player_control.h"
 #include "game/services/rewards.h"
 
 namespace dw::test {
@@ -16,6 +20,20 @@ struct MockAnalytics : services::AnalyticsService {
   MockAnalytics() { Provide(); }
 
   MOCK_METHOD(void, FlurryTouched, (FlurryType, int), (override));
+};
+
+struct MockBloodBars : services::BloodBarService {
+  MockBloodBars() { Provide(); }
+
+  MOCK_METHOD(void, SetCurrentBlood, (Node*, int, int), (override));
+  MOCK_METHOD(void, SetCurrentBloodEnable, (Node*, bool), (override));
+  MOCK_METHOD(void, GenerateEnemySubBlood, (int, Node*), (override));
+};
+
+struct MockCameraRig : services::CameraRigService {
+  MockCameraRig() { Provide(); }
+
+  MOCK_METHOD(void, SetCameraFieldOfView, (CameraFieldViewState), (override));
 };
 
 struct MockHud : services::HudService {
@@ -42,6 +60,19 @@ struct MockHud : services::HudService {
   MOCK_METHOD(void, DisableMissitonTimeRegulator, (), (override));
   MOCK_METHOD(void, UpdateMissionDescribeState, (), (override));
   MOCK_METHOD(void, CheckButtonMissionScale, (), (override));
+};
+
+struct MockMapIcons : services::MapIconService {
+  MockMapIcons() { Provide(); }
+
+  MOCK_METHOD(void, SetHintsActive, (MiniMapHintsType, Node*, bool), (override));
+};
+
+struct MockPlayerControl : services::PlayerControlService {
+  MockPlayerControl() { Provide(); }
+
+  MOCK_METHOD(void, SubPlayerBlood, (int, Vec3), (override));
+  MOCK_METHOD(bool, CanMaxRun, (), (override));
 };
 
 struct MockRewards : services::RewardService {

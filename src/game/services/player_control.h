@@ -10,6 +10,8 @@ class PlayerControlService : public Service<PlayerControlService> {
  public:
   // A blow that has landed, before the player's defence is taken off.
   virtual void SubPlayerBlood(int subBlood, Vec3 attackerPosition) = 0;
+  // Whether the horse has the wind to sprint.
+  virtual bool CanMaxRun() = 0;
 };
 
 inline PlayerControlService& PlayerControl() { return PlayerControlService::Get(); }
