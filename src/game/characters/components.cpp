@@ -2,6 +2,9 @@
 
 #include "engine/scene/template.h"
 #include "game/characters/animation/animation_ctrl.h"
+#include "game/characters/body/game_region.h"
+#include "game/characters/body/player.h"
+#include "game/characters/logic/enemy_factory.h"
 #include "game/characters/models/character_element.h"
 #include "game/characters/models/character_generate.h"
 #include "game/characters/rigs/aim_controller.h"
@@ -14,6 +17,7 @@
 namespace dw {
 
 void RegisterCharacterComponents() {
+  RegisterComponents<Player, ColliderBody, StopColliderMove, EnemyFactory>();
   RegisterComponents<AnimationCtrl, BonesHolder, CharacterGenerate>();
   RegisterComponents<HeadLookController, GunLookController, GunLookControllerL, GunLookControllerM,
                      GunLookControllerR, DoubleGunLookController>();

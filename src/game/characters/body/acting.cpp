@@ -158,7 +158,8 @@ float Acting::PlayTalkAni() { return PlayAndMeasure(body_, RepertoireOf(body_).t
 
 float Acting::PlayNpcShow() {
   const Clip show = ShowOf(body_.Kind());
-  return PlayAndMeasure(body_, show, show == Clip::dance_pro01 ? Playing{.fade = kSlowFade} : Playing{});
+  return PlayAndMeasure(body_, show,
+                        show == Clip::dance_pro01 ? Playing{.fade = kSlowFade} : Playing{});
 }
 
 float Acting::PlayBeHitAni() { return PlayAndMeasure(body_, RepertoireOf(body_).beHit); }

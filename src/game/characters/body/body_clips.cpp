@@ -22,7 +22,8 @@ bool BodyClips::IsBackPast(AnimationType clip, float fraction) const {
 void BodyClips::PlayHold(float weight) const {
   constexpr float kKnifeLoweringSeconds = 1;
   if (Gun()) Play(Gun()->hold, {.weight = weight});
-  if (weapon_ == GunType::Knife) Play(AnimationType::knifeTakeIdle, {.fade = kKnifeLoweringSeconds});
+  if (weapon_ == GunType::Knife)
+    Play(AnimationType::knifeTakeIdle, {.fade = kKnifeLoweringSeconds});
 }
 
 void BodyClips::PlayAim() const {

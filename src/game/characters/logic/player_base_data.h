@@ -2,6 +2,7 @@
 // a character lives here.
 #pragma once
 
+#include "engine/base/ref.h"
 #include "game/characters/animation/animation_type.h"
 #include "game/core/character_kinds.h"
 #include "game/core/regulators.h"

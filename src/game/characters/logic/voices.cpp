@@ -21,14 +21,14 @@ constexpr float kHumanDeathVolume = 1 / 1.3f;
 
 using Sound = std::optional<AudioName>;
 
-struct Voice {
+struct Cries {
   Sound hurt;
   Sound death;
   Sound attack;
   float deathVolume = 1;
 };
 
-Voice VoiceOf(ModelBonesType rig) {
+Cries CriesOf(ModelBonesType rig) {
   using enum AudioName;
   switch (rig) {
     case ModelBonesType::NPC:
@@ -80,16 +80,16 @@ void PlayFrom(const Player& body, Sound sound, float range, float volume = 1) {
 }  // namespace
 
 void PlayerBase::AudioBeHit() const {
-  PlayFrom(m_dPlayer, VoiceOf(Property().modelType).hurt, kCryRange);
+  PlayFrom(m_dPlayer, CriesOf(Property().modelType).hurt, kCryRange);
 }
 
 void PlayerBase::AudioDie() const {
-  const Voice voice = VoiceOf(Property().modelType);
-  PlayFrom(m_dPlayer, voice.death, kCryRange, voice.deathVolume);
+  const Cries cries = CriesOf(Property().modelType);
+  PlayFrom(m_dPlayer, cries.death, kCryRange, cries.deathVolume);
 }
 
 void PlayerBase::AudioAttack() const {
-  PlayFrom(m_dPlayer, VoiceOf(Property().modelType).attack, kGrowlRange);
+  PlayFrom(m_dPlayer, CriesOf(Property().modelType).attack, kGrowlRange);
 }
 
 void PlayerBase::AudioGunShoot() const {
