@@ -3,6 +3,7 @@
 #include "baker/cast/horse/horse.h"
 #include "baker/cast/human_clips/human_clips.h"
 #include "baker/cast/people/people.h"
+#include "baker/cast/weapons/weapons.h"
 #include "baker/rig/bundles.h"
 
 namespace dw::baker {
@@ -26,6 +27,7 @@ void AddDatabaseJob(Jobs& jobs) {
 void AddCastJobs(Jobs& jobs) {
   AddHorseJobs(jobs);
   AddPeopleJobs(jobs);
+  AddWeaponJobs(jobs);
   AddHumanClipJobs(jobs);
 
   AddDatabaseJob(jobs);

@@ -107,11 +107,13 @@ Files ElementBundles(const Skeleton& skeleton, const std::vector<Element>& eleme
   return files;
 }
 
-Files WeaponBundle(std::string_view name, const Shape& shape) {
+Files WeaponBundle(std::string_view name, const std::function<Shape(Detail)>& recipe) {
   ModelData model;
-  model.meshes.push_back(
-      {std::string(name), "", SelfShaded(shape, {}, kWeaponShadeRange).ToMeshData()});
-  model.nodes.push_back({.name = std::string(name), .mesh = 0});
+  for (const bool near : {true, false}) {
+    model.meshes.push_back({std::string(name) + (near ? "" : "_far"), "",
+                            SelfShaded(recipe({near}), {}, kWeaponShadeRange).ToMeshData()});
+  }
+  model.nodes.push_back({.name = std::string(name), .mesh = 0, .farMesh = 1});
   return Bundle(kWeapons, name, {{fmt::format("{}.glb", name), WriteGlb(model)}});
 }
 

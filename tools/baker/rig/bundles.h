@@ -33,7 +33,7 @@ Files CharacterBaseBundle(const Skeleton& skeleton, const Clips& clips);
 // Bakes the shade that each element casts on itself.
 Files ElementBundles(const Skeleton& skeleton, const std::vector<Element>& elements);
 // Origin at the grip, barrel or blade along +Z, top +Y.
-Files WeaponBundle(std::string_view name, const Shape& shape);
+Files WeaponBundle(std::string_view name, const std::function<Shape(Detail)>& recipe);
 // Lists the element bundles among `files`.
 Files ElementDatabaseBundle(const Files& files);
 
