@@ -9,11 +9,11 @@ namespace {
 // The sun stands higher than in the town, to reach the floor, and the red walls warm the shade.
 Atmosphere CanyonAir() {
   Atmosphere air;
-  air.toSun = normalize(Vec3(.52f, .78f, -.42f));
-  air.sunLight = {.86f, .7f, .42f};
-  air.skyFill = {.46f, .46f, .64f};
-  air.bounce = {.7f, .46f, .33f};
-  air.fogColour = HexColour(0xd9b4a4);
+  air.toSun = normalize(Vec3(.5f, .73f, -.47f));
+  air.sunLight = {1.08f, .88f, .48f};
+  air.skyFill = {.34f, .4f, .66f};
+  air.bounce = {.62f, .42f, .34f};
+  air.fogColour = HexColour(0xcdb2b8);
   air.haze = .2f;
   air.hazeDensity = .009f;
   air.zenith = HexColour(0x2f68b4);
@@ -24,7 +24,7 @@ Atmosphere CanyonAir() {
 Layout Canyon() {
   Layout layout;
   layout.atmosphere = CanyonAir();
-  layout.distances = {.chunk = 22, .detail = 20, .near = 20, .middle = 50};
+  layout.distances = {.chunk = 22, .detail = 26, .near = 26, .middle = 75};
   layout.occlusionRange = 4;
   canyon::ShapeLand(layout);
   canyon::BuildLandmarks(layout);
@@ -34,7 +34,7 @@ Layout Canyon() {
   markers::View(layout, "arch", {90, 2.8f, 17}, {44, 9, 7});
   markers::View(layout, "crossroads", {12, 2.6f, -6}, {-14, 7, 28});
   markers::View(layout, "camp", {-27, 2.8f, 3}, {-48, 4, 18});
-  markers::View(layout, "trestle", {-4, 2, -50}, {40, 9, -64});
+  markers::View(layout, "trestle", {-1, 2, -51}, {40, 9, -64});
   markers::View(layout, "above", {60, 88, -88}, {0, 0, -5});
   return layout;
 }

@@ -1,6 +1,7 @@
 // The floor of the canyon, its walls, and the rock that stands free of them.
 #include "baker/places/badlands/dressing.h"
 #include "baker/places/canyon/site.h"
+#include "baker/places/canyon/structures.h"
 #include "baker/scenery/nature.h"
 
 namespace dw::baker::canyon {
@@ -62,8 +63,12 @@ float Height(Vec2 p) {
 Rgb Soil(Vec2 p) {
   const float room = kLand.Contains(p) ? Room(p) : 20;
   if (room < -6) return kTalus;
-  Rgb sand = mix(kRedSand, kSand * .95f, smoothstep(-.2f, .5f, Rolling(p, 17, 21)));
-  sand = mix(sand, Hex(0xb39c58), .45f * smoothstep(.55f, .8f, Growth(p) + .2f * Patches(p, 1, 6)));
+  Rgb sand = mix(kRedSand * .95f, kSand * .95f, smoothstep(-.2f, .3f, Rolling(p, 13, 21)));
+  // Where the sand has blown away, the pale rock beneath shows in terraces.
+  const float bare = Rolling(p, 8, 27);
+  sand = mix(sand, kMud * (.88f + .035f * std::floor(bare * 9 - 2)),
+             .7f * smoothstep(.27f, .3f, bare));
+  sand = mix(sand, Hex(0xa39650), .55f * smoothstep(.55f, .8f, Growth(p) + .2f * Patches(p, 1, 6)));
   sand = mix(sand, kTalus, .8f * smoothstep(5.5f, 2.5f, room + 1.6f * Patches(p, 2.6f, 4)));
   sand =
       mix(sand, Hex(0x7f8a48), .75f * smoothstep(.2f, .8f, Greenness(p) + .2f * Patches(p, 2, 9)));
@@ -92,10 +97,23 @@ Piece GreatArch() {
   return {.solid = badlands::Banded(arch, RedBeds()), .collision = arch};
 }
 
+// Junipers, wherever the walls are level enough to hold one.
+void PlantLedges(Layout& layout, const Shape& walls) {
+  constexpr float kLevel = .9f, kFurthestBack = -11;
+  for (size_t i = 0; i < walls.corners.size(); i += 3) {
+    const Vertex* face = &walls.corners[i];
+    const Vec3 middle = (face[0].position + face[1].position + face[2].position) / 3.f;
+    if (face->normal.y < kLevel || middle.y < kAlcoveFloor - 1) continue;
+    if (Room(Plan(middle)) < kFurthestBack || distance(Plan(middle), kAlcove) < 14) continue;
+    if (Hash(i) + .5f * Patches(Plan(middle), 12, 33) - Blight(Plan(middle)) > .8f)
+      layout.Place(Juniper(i), middle, 0, Sight::Far);
+  }
+}
+
 void AddHoodoos(Layout& layout) {
   // Paler than the walls that they stand before.
   const auto hoodoo = [](float radius, float height, int seed) {
-    return badlands::Hoodoo(radius, height, seed, RedBeds()).Tinted(Hex(0xd49a6c), .42f);
+    return badlands::Hoodoo(radius, height, seed, RedBeds()).Tinted(Hex(0xd49a6c), .25f);
   };
   struct Pillar {
     Vec2 foot;
@@ -103,11 +121,11 @@ void AddHoodoos(Layout& layout) {
   };
   constexpr Pillar kPillars[] = {
       {{-19, -15}, 2.3f, 16},  {{-23.5f, -11}, 1.5f, 10}, {{-16, -20}, 1.1f, 6.5f},
-      {{22, 18}, 2, 13},       {{25.5f, 13.5f}, 1.2f, 7}, {{76, 25}, 1.9f, 12},
-      {{71, 27}, 1.2f, 7.5f},  {{14, -38}, 2.1f, 15},     {{18, -42}, 1.3f, 8},
+      {{22, 18}, 2, 13},       {{25.5f, 13.5f}, 1.2f, 7}, {{73, 27}, 1.7f, 12},
+      {{68, 28}, 1.2f, 7.5f},  {{14, -38}, 2.1f, 15},     {{18, -42}, 1.3f, 8},
       {{-26, -43}, 1.7f, 11},  {{8, -67}, 1.8f, 13},      {{-84, -22}, 1.6f, 11},
       {{-67, -24}, 1.2f, 8},   {{-30, 82}, 1.7f, 12},     {{-24, 67}, 1.2f, 8},
-      {{74, -39}, 1.5f, 10},   {{91, -30}, 1.9f, 14},     {{79, -58}, 1.3f, 8},
+      {{72, -36}, 1.5f, 10},   {{91, -30}, 1.9f, 14},     {{79, -58}, 1.3f, 8},
       {{-37, 81}, 1.1f, 6.5f}, {{-74, -47}, 1.5f, 12}};
   int seed = 0;
   for (const Pillar& pillar : kPillars) {
@@ -218,6 +236,7 @@ void ShapeLand(Layout& layout) {
     const Rgb ashen = Hex(0xd8d0e0) * (v.colour.r + v.colour.g + v.colour.b) / 3.f;
     v.colour = mix(v.colour, ashen, .75f * Blight(Plan(v.position)));
   }));
+  PlantLedges(layout, walls.solid);
   layout.Place(GreatArch(), Raised(kArch, 0), -10);
   AddHoodoos(layout);
   badlands::CrackGround(layout, {{-84, -72}, {92, -8}}, 1.15f, kMud, [](Vec2 p) {

@@ -237,6 +237,24 @@ Piece Pine(int seed) {
   return pine;
 }
 
+Piece Juniper(int seed) {
+  Dice dice{seed};
+  const Rgb green = mix(Hex(0x4c6a3c), kSage, dice(0, .7f));
+  Shape crown;
+  for (int i = 0; i < 8; ++i) {
+    const Vertex tip{kY * dice(1.3f, 2.f), green * 1.25f};
+    const auto root = [&](int side) {
+      return Vertex{Raised(Heading(side * 120) * .55f, 0), green * .7f};
+    };
+    Shape spray;
+    for (int side = 0; side < 3; ++side) spray.Triangle(root(side), root((side + 1) % 3), tip);
+    crown += spray.Turned({i * 9, i * 137.5f, 0});
+  }
+  return {crown.Edited([](Vertex& v) { v.normal = normalize(v.position + kY); })
+              .At(kY * -.2f)
+              .Scaled(Vec3(dice(.7f, 1.15f)))};
+}
+
 Piece Driftwood(int seed) {
   Dice dice{seed};
   const Rgb bleached = Hex(0xc4b49c) * dice(.85f, 1);

@@ -22,6 +22,8 @@ Piece Lookout();
 Piece OverturnedCoach();
 // A leaning stone with a hunt pecked into it.
 Piece PaintedSlab(int seed);
+// Only ever seen from below and afar.
+Piece Juniper(int seed);
 Piece Pine(int seed);
 Piece Driftwood(int seed);
 

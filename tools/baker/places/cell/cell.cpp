@@ -27,7 +27,7 @@ Atmosphere NoonAir() {
 Layout Cell() {
   Layout layout;
   layout.atmosphere = NoonAir();
-  layout.distances = {.chunk = 18, .detail = 22, .near = 20, .middle = 55};
+  layout.distances = {.chunk = 18, .detail = 26, .near = 24, .middle = 80};
   cell::ShapeLand(layout);
   cell::BuildJail(layout);
   cell::SowWeeds(layout);

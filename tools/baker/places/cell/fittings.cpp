@@ -109,7 +109,7 @@ Piece Flagpole() {
   pole.solid += Surface(7, 5, [](float u, float v) {
                   const float x = u * (2.1f + .5f * Hash(v * 5.01f));
                   return Vertex{{x, 8.5f + v * 1.3f - .22f * x * x, .16f * sin(x * 4 + v)},
-                                v > .4f && v < .6f ? kCream : kRed * 1.15f};
+                                u < .15f ? kCream : kOchre};
                 }).TwoSided();
   return pole;
 }

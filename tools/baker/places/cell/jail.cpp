@@ -70,7 +70,7 @@ void BuildYard(Layout& layout) {
   layout.Place(WardensHouse(), {-17, -4.5f}, -90);
   layout.Place(Scaffold(), {-9, 14}, -30);
   layout.Place(Flagpole(), {-8.5f, -2}, 30);
-  layout.Place(Bleached(props::Well()), kYard + Vec2(3, 1), 25);
+  layout.Place(Bleached(props::Well()), kYard + Vec2(5.5f, 3), 25);
   layout.Place(Pillory(), {9, 19}, 30);
   layout.Place(Bleached(props::WaterTower()), {17.5f, 26.5f}, 20);
   layout.Place(Bleached(props::WreckedWagon()), {10, -3}, 70);
@@ -80,8 +80,8 @@ void BuildYard(Layout& layout) {
   layout.Place(Bleached(props::Stores(2)), {-4, 5}, 15);
   layout.Place(Bleached(props::Stores(7)), {4, 18}, -10);
   layout.Place(Bleached(props::Stores(4)), {-10, -11}, 5);
-  layout.Place(Bleached(props::Trough()), {4, 14}, 10);
-  layout.Place(StoneStack(1), {10, 8}, 20);
+  layout.Place(Bleached(props::Trough()), {3, 15}, 10);
+  layout.Place(StoneStack(1), {10, 6}, 20);
   layout.Place(StoneStack(2), {-14, 8}, 70);
   AddStump(layout, {-10, 3.5f}, {-6.5f, 8.5f});
   AddStump(layout, {8, 2}, {4, 3});
@@ -95,7 +95,7 @@ void BuildYard(Layout& layout) {
   markers::Post(layout, Cell_MissionEnemyA, {kYard - Vec2(1, 0), 180});
   markers::Post(layout, Cell_MissionEnemyB, {{4, -7.5f}, -110});
   markers::SpawnArea(layout, Cell_MissionEnemyA, kYard + Vec2(0, 2), 8, 11);
-  markers::ShootPositions(layout, {0, 0}, 21, 24);
+  markers::ShootPositions(layout, {0, 4}, 17, 22);
   markers::ModelInitPos(layout, {-4, 38});
 }
 
@@ -155,7 +155,11 @@ void BuildQuarry(Layout& layout) {
 
 void BuildSaltFlat(Layout& layout) {
   constexpr float kFenceX = kFloor.high.x - .5f;
-  layout.Add(WireFence(layout.Along({{kFenceX, kFloor.low.y}, {kFenceX, kFloor.high.y + 4}}, 3)));
+  layout.Add(WireFence(layout.Along({{34, kFloor.low.y + .5f},
+                                     {kFenceX, kFloor.low.y + .5f},
+                                     {kFenceX, kFloor.high.y - .5f},
+                                     {32, kFloor.high.y - .5f}},
+                                    3)));
   layout.Place(PrisonWagon().Turned({4, 0, 14}).At(kY * -.4f), {40, -8}, 35);
   layout.Place(badlands::Carcass(), {43, -2}, 30);
   Piece warning =

@@ -41,13 +41,14 @@ float Quarried(Vec2 p) { return smoothstep(34.f, 22.f, distance(p, kQuarry)); }
 float RockDepth(Vec3 point, const Bed& bed) {
   const Vec2 p = Plan(point);
   const float weathered = 2.2f * Patches(p, 8, 40 + bed.formation) +
-                          glm::round(1.4f * Patches(p, 4, 50 + bed.formation));
+                          glm::round(1.4f * Patches(p, 4, 50 + bed.formation)) +
+                          .5f * Noise({p / 3.f, bed.top * 7});
   const float sawn =
-      1.8f * glm::round(Hash(std::floor(p.x / 7), std::floor(p.y / 7), bed.formation));
+      1.2f * glm::round(Hash(std::floor(p.x / 7), std::floor(p.y / 7), bed.formation));
   const float rim = mix(21 + 14 * Patches(p, 26, 6), 5.f, smoothstep(5.f, 70.f, p.x));
   return std::min(
       -Room(p) - bed.setback * (1 - .5f * Redness(p)) + mix(weathered, sawn, Quarried(p)),
-      (rim - point.y) * 1.5f);
+      (rim - point.y) * 3);
 }
 
 float Brine(Vec2 p) {
@@ -64,7 +65,7 @@ float Height(Vec2 p) {
 // Flagstones from the gate to the cells, half lost under blown dust.
 float Paving(Vec2 p) {
   const float outside =
-      std::min({abs(p.x) - 2.4f, 22.5f - p.y, distance(p, kYard + Vec2(2, 1)) - 4.6f,
+      std::min({abs(p.x) - 2.4f, 22.5f - p.y, distance(p, kYard + Vec2(3.5f, 3)) - 4.6f,
                 Outside({{14.5f, 3}, {18, 22}}, p)});
   return smoothstep(.5f, -.5f, outside) * smoothstep(-.65f, -.25f, Patches(p, 2.6f, 13));
 }
@@ -77,7 +78,7 @@ Rgb Soil(Vec2 p) {
   const float worn = smoothstep(1.3f, .7f, abs(distance(p, kYard) - 8) + .4f * Patches(p, 1.5f, 2));
   const Rgb ground = mix(MottledSoil(p, dust, kRut * .9f, Hex(0xa39a62)), kTrodden, .8f * worn);
   const Rgb salt = mix(kSalt * .86f, Hex(0xc7a58c), smoothstep(0.f, .3f, Brine(p)));
-  const Rgb grouted = mix(ground, kShale * 1.2f, kWalls.Contains(p) ? .5f * Paving(p) : 0);
+  const Rgb grouted = mix(ground, kShale, kWalls.Contains(p) ? .45f * Paving(p) : 0);
   return mix(grouted, mix(salt, kSalt, smoothstep(50.f, 80.f, length(p)) * (Brine(p) == 0)),
              smoothstep(.3f, .6f, Saltiness(p) + .2f * Patches(p, 2, 7)));
 }
@@ -96,7 +97,9 @@ void AddRock(Layout& layout) {
   }));
   int seed = 0;
   for (const Vec3& pillar : {Vec3(41, 9, -41), {45, 5.5f, -38}, {43, 11, 40}, {47, 6, 35}})
-    layout.Place(badlands::Hoodoo(pillar.y * .17f, pillar.y, ++seed, kBenches), Plan(pillar));
+    layout.Place(
+        badlands::Hoodoo(pillar.y * .17f, pillar.y, ++seed, kBenches).Tinted(kLimestone, .45f),
+        Plan(pillar));
 }
 
 // Blue ranges, far across the salt.
@@ -137,7 +140,7 @@ void ShapeLand(Layout& layout) {
   badlands::CrackGround(layout, {{26, -54}, {64, 52}}, 1.7f, kSalt, [](Vec2 p) {
     return smoothstep(.55f, .9f, Saltiness(p)) * (Brine(p) < .05f) * (kSaltTrack.Distance(p) > 2);
   });
-  badlands::CrackGround(layout, kWalls, .85f, Hex(0xbfb5a2), Paving);
+  badlands::CrackGround(layout, kWalls, .85f, Hex(0xb8ac98), Paving);
   AddSkyline(layout);
 }
 
