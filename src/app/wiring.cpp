@@ -6,6 +6,7 @@
 #include "game/device/components.h"
 #include "game/device/scene_download.h"
 #include "game/flow/components.h"
+#include "game/overlay/components.h"
 #include "game/services/analytics.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
@@ -24,6 +25,7 @@ class HostAnalytics final : public services::AnalyticsService {
 void WireGame(const Settings& settings) {
   RegisterHostComponents();
   RegisterDeviceComponents();
+  RegisterOverlayComponents();
   RegisterWorldComponents();
   RegisterCharacterComponents();
   RegisterFlowComponents();

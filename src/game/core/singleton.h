@@ -8,20 +8,29 @@
 namespace dw {
 
 // One is expected in a scene. A second one is warned of and works on, but is not the instance.
-template <class T>
-class ComponentSingleton : public Component {
+template <class T, class Base = Component>
+class ComponentSingleton : public Base {
  public:
   // Null in a scene that has none.
   static Ref<T> GetInstance() { return instance; }
 
  protected:
+  using Base::Base;
+
   void OnCreate() override {
-    if (instance) return LogWarning("{} instance should be singleton!", instance->GetNode().Name());
-    instance = static_cast<T*>(this);
+    if (instance) {
+      LogWarning("{} instance should be singleton!", instance->GetNode().Name());
+    } else {
+      instance = static_cast<T*>(this);
+    }
+    Base::OnCreate();
   }
 
   // Whichever one goes, the slot is emptied.
-  void OnDestroy() override { instance = nullptr; }
+  void OnDestroy() override {
+    Base::OnDestroy();
+    instance = nullptr;
+  }
 
  private:
   static inline Ref<T> instance;

@@ -1,0 +1,111 @@
+#include "game/overlay/ui_manage.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "game/core/device_tier.h"
+#include "game/data/save/game_data_save.h"
+#include "game/services/ads.h"
+#include "game/services/banners.h"
+
+namespace dw {
+namespace {
+
+using enum UI_Manage_Message;
+
+constexpr UI_Manage_Message kCreationOrder[] = {
+    UMM_Character_Show,     UMM_PlayingUI_Show,   UMM_Shop_Show,          UMM_Store_Show,
+    UMM_VipWindow_Show,     UMM_MainMenu_Show,    UMM_Setting_Show,       UMM_Rate_Show,
+    UMM_Credits_Show,       UMM_Downloading_Show, UMM_FreeReward_Show,    UMM_Exit_Show,
+    UMM_Achievement_Show,   UMM_Pause_Show,       UMM_ReplayMission_Show, UMM_MissionRelate_Show,
+    UMM_ShootPractice_Show, UMM_QuickDraw_Show,   UMM_HorseRide_Show,     UMM_Dart_Show,
+    UMM_TwentyOne_Show,     UMM_Map_Show,         UMM_SpecialOffer_Show,  UMM_SevenDaily_Show,
+    UMM_DiedRecover_Show,   UMM_Warnning_Show,
+};
+
+// The windows that do not push the ads of the main menu and the HUD aside.
+constexpr UI_Manage_Message kNoOverlays[] = {UMM_Character_Show, UMM_PlayingUI_Show,
+                                             UMM_MainMenu_Show, UMM_Credits_Show};
+
+bool IsShow(UI_Manage_Message message) { return static_cast<int>(message) % 2 == 1; }
+
+UI_Manage_Message ShowOf(UI_Manage_Message message) {
+  return IsShow(message) ? message : static_cast<UI_Manage_Message>(static_cast<int>(message) - 1);
+}
+
+bool IsMiniGame(UI_Manage_Message show) {
+  return show >= UMM_ShootPractice_Show && show <= UMM_TwentyOne_Show;
+}
+
+// "UMM_Pause_Show" gives "UI_Pause".
+std::string PrefabNameOf(UI_Manage_Message show) {
+  const std::string_view name = EnumName(show);
+  const size_t first = name.find('_');
+  return fmt::format("UI{}", name.substr(first, name.rfind('_') - first));
+}
+
+void NotifyBanners(UI_Manage_Message message) {
+  if (std::ranges::count(kNoOverlays, ShowOf(message)) > 0) return;
+  if (IsShow(message)) return services::Banners().OnOverlayShow();
+  // The rate dialog is about to follow.
+  if (message == UMM_SevenDaily_Hide && !GameDataSave::ShowedRate)
+    services::Banners().DelayRecoverAdOnce();
+  services::Banners().OnOverlayHide();
+}
+
+}  // namespace
+
+Ref<UI_Manage> UI_Manage::GetInstance() {
+  const Ref<UI_Manage> manager = PersistentSingleton::GetInstance();
+  if (!manager) LogError("UI_Manage.instance==null");
+  return manager;
+}
+
+void UI_Manage::Send(UI_Manage_Message message, std::any parameter) {
+  if (UI_Manage* manager = GetInstance()) manager->HandleMessage(message, std::move(parameter));
+}
+
+void UI_Manage::Describe(Fields& fields) { fields("googleAdsIgnoreUIs", googleAdsIgnoreUIs); }
+
+void UI_Manage::InitAllUI() {
+  for (const UI_Manage_Message show : kCreationOrder) {
+    UICreator& creator = creators_.try_emplace(show, GetNode(), PrefabNameOf(show)).first->second;
+    creator.willDestroy = DeviceTier::ShouldDestroyUIWhenLoad() && !IsMiniGame(show);
+    // The mission window only holds pages, which end by themselves.
+    creator.finishesBeforeDestroying = show != UMM_MissionRelate_Show;
+  }
+  if (DeviceTier::ShouldDynamicLoadUI()) return;
+  for (const UI_Manage_Message show : kCreationOrder) {
+    Guarded(EnumName(show), [&] { CreatorOf(show).Init(); });
+  }
+}
+
+UICreator& UI_Manage::CreatorOf(UI_Manage_Message message) { return creators_.at(ShowOf(message)); }
+
+void UI_Manage::HandleMessage(UI_Manage_Message message, std::any parameter) {
+  if (!creators_.contains(ShowOf(message))) return;
+  NotifyBanners(message);
+  if (IsShow(message)) {
+    CreatorOf(message).Show(parameter);
+  } else {
+    CreatorOf(message).Hide(parameter);
+  }
+}
+
+void UI_Manage::PushInputEscapeLisener(InputEscapeLisener lisener) {
+  inputEscapeLiseners.push_back(lisener);
+}
+
+void UI_Manage::PopInputEscapeLisener(const InputEscapeLisener& lisener) {
+  if (!inputEscapeLiseners.empty() && inputEscapeLiseners.back() == lisener)
+    inputEscapeLiseners.pop_back();
+}
+
+void UI_Manage::OnUpdate() {
+  if (!Input::BackPressed() || inputEscapeLiseners.empty()) return;
+  if (services::Ads().IsFullInterstitialShowing()) return;
+  const InputEscapeLisener top = inputEscapeLiseners.back();  // a copy: it is likely to pop itself
+  top();
+}
+
+}  // namespace dw

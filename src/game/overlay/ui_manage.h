@@ -1,0 +1,64 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <vector>
+
+#include "game/core/singleton.h"
+#include "game/core/windows.h"
+#include "game/overlay/ui_creator.h"
+
+namespace dw {
+
+// The window manager. Nobody builds or finds a window: they send it a message. It also keeps the
+// stack of listeners for the back key, of which only the top one is called.
+class UI_Manage final : public PersistentSingleton<UI_Manage> {
+ public:
+  // A method of a component. One whose component is gone does nothing.
+  class InputEscapeLisener {
+   public:
+    template <class Target, class Base>
+    InputEscapeLisener(Target& target, void (Base::*method)())
+        : target_(target), method_(static_cast<void (Component::*)()>(method)) {}
+
+    void operator()() const {
+      if (Component* target = target_) (target->*method_)();
+    }
+    bool operator==(const InputEscapeLisener& other) const {
+      return target_.Get() == other.target_.Get() && method_ == other.method_;
+    }
+
+   private:
+    Ref<Component> target_;
+    void (Component::*method_)();
+  };
+
+  // Logs an error when there is none.
+  static Ref<UI_Manage> GetInstance();
+  static void Send(UI_Manage_Message message, std::any parameter = {});
+
+  void Describe(Fields& fields) override;
+
+  // The parameter is a copy, since a window may be sent the very record that it keeps.
+  void HandleMessage(UI_Manage_Message message, std::any parameter = {});
+  // By either of the window's two messages.
+  UICreator& CreatorOf(UI_Manage_Message message);
+
+  // The same listener may be on the stack more than once.
+  void PushInputEscapeLisener(InputEscapeLisener lisener);
+  // Removes only the top one, and only if it is this one.
+  void PopInputEscapeLisener(const InputEscapeLisener& lisener);
+
+  // What does not keep a tap from reaching an ad board behind it.
+  std::vector<Ref<Node>> googleAdsIgnoreUIs;
+
+ private:
+  void OnKept() override { InitAllUI(); }
+  void OnUpdate() override;
+  void InitAllUI();
+
+  std::map<UI_Manage_Message, UICreator> creators_;  // by the message that shows
+  std::vector<InputEscapeLisener> inputEscapeLiseners;
+};
+
+}  // namespace dw
