@@ -19,6 +19,8 @@ struct ByPrefix {
 const ByPrefix kWeapons[] = {{"rightHand", {"gun02@Bip001_R_ Prop"}},
                              {"duel", {"gun02@Bip001_R_ Prop"}},
                              {"bothHands", {"gun02@Bip001_R_ Prop", "gun02@Bip001_L_ Prop"}},
+                             {"run_h", {"gun02@Bip001_R_ Prop"}},
+                             {"run_r", {"gun14@Bip001_M_ Prop"}},
                              {"rife", {"gun14@Bip001_M_ Prop"}},
                              {"knife", {"knife_04@Bip001_R_ Prop_kinfe"}}};
 

@@ -39,7 +39,8 @@ Skeleton Gunman(std::string character) {
   // The stock stands over the right shoulder, and the gun lies flat across the back.
   skeleton.Add(SlungGun, "Bip001_M_ Prop_point", Chest, {.12f, 1.42f, -.175f},
                LookRotation({-.45f, -.89f, 0}, -kX));
-  skeleton.Add(Knife, "Bip001_R_ Prop_kinfe", HandR, kGrip);
+  // A knife lies aslant in the fist, leaning toward the knuckles.
+  skeleton.Add(Knife, "Bip001_R_ Prop_kinfe", HandR, kGrip, AngleAxis(28, kX));
   return skeleton;
 }
 
