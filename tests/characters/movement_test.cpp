@@ -84,7 +84,7 @@ TEST_F(MovementTest, HorseAndRiderChangeGaitTogetherWithOneHoofSound) {
 
   for (int frame = 0; frame < 150; ++frame) {
     Step();
-    const int pace = (Speed(horse) >= 4) + (Speed(horse) >= 13);
+    const int pace = (Speed(horse) > 3.99f) + (Speed(horse) > 12.99f);
     const Clip horseClips[] = {Clip::horseWalk_horse, Clip::horseRun_horse, Clip::horseRush_horse};
     const Clip riderClips[] = {Clip::horseWalk, Clip::horseRun, Clip::horseRush};
     ASSERT_EQ(Movement(horse), horseClips[pace]);
@@ -103,6 +103,14 @@ TEST_F(MovementTest, HorseAndRiderChangeGaitTogetherWithOneHoofSound) {
   EXPECT_NEAR(Angle(horse.GetCurrentVelocity(), kForward), glm::degrees(std::atan(0.06f)), 0.05f);
   Step(59);
   EXPECT_NEAR(Speed(horse), 9, 0.01f);
+}
+
+TEST_F(MovementTest, ATopSpeedOnAThresholdGivesOneGaitInEveryDirection) {
+  Player& horse = MakeBody(AnimalType::Horse1);
+  for (int yaw = 0; yaw < 360; ++yaw) {
+    horse.PlayRunAnimationWithVel(Normalised(AngleAxis(yaw, kUp) * kForward) * 13.f);
+    ASSERT_EQ(Movement(horse), Clip::horseRush_horse) << yaw;
+  }
 }
 
 TEST_F(MovementTest, AnotherRidersHorseIsSilent) {

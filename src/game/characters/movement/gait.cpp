@@ -34,6 +34,13 @@ constexpr float kFastestCarryRate = 1.4f;
 constexpr float kGaitFade = 0.2f;
 constexpr float kCarryFade = 0.3f;
 
+// To the millimetre a second. A top speed may lie exactly on a threshold, and the last digit of a
+// length changes with the direction, which would make the gait flicker.
+float SpeedOf(Vec3 velocity) {
+  constexpr float kMillimetres = 1000;
+  return std::round(glm::length(velocity) * kMillimetres) / kMillimetres;
+}
+
 float ClampRate(float rate, float fastest = kFastestRate) {
   return rate < 0 ? Clamp(rate, -fastest, -kSlowestRate) : Clamp(rate, kSlowestRate, fastest);
 }
@@ -85,7 +92,7 @@ struct Gait::PlainGait {
 };
 
 void Gait::PlayRunAnimationWithVel(Vec3 velocity, Player* rider) {
-  const float speed = glm::length(velocity);
+  const float speed = SpeedOf(velocity);
   switch (body_.Rig()) {
     using enum ModelBonesType;
     case Cowboy:
