@@ -131,7 +131,7 @@ void Run(const Arguments& arguments) {
   const size_t perPage =
       std::max(1.f, arguments.Number("--page", static_cast<float>(clips.size())));
   for (size_t first = 0; first < clips.size(); first += perPage) {
-    ContactSheet sheet(kStripFrames);
+    ContactSheet sheet(RoundToInt(arguments.Number("--columns", kStripFrames)));
     for (size_t i = first; i < std::min(first + perPage, clips.size()); ++i)
       AddStrips(studio, sheet, arguments, clips[i]);
     std::filesystem::path file = std::filesystem::absolute(arguments.Text("--out", "sandbox.png"));
@@ -152,6 +152,7 @@ const Registration registration(
       {"--to", "The fraction at which they end [1]"},
       {"--hold", "weapon@node; repeatable [for a cowboy, what suits the clip]"},
       {"--horse", "Seats him on this horse (horse_horse_01), which plays the twin clip"},
+      {"--columns", "Frames in a row [8]"},
       {"--page", "Clips to a picture; the pictures are then numbered [all]"},
       {"--size", "WxH of each frame [240x280]"}},
      Run});
