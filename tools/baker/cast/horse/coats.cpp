@@ -45,7 +45,7 @@ constexpr Coat kCoats[] = {
      .hindSock = .36f, .blaze = .06f,
      .saddle = Hex(0x5d3a28), .straps = kDarkLeather, .fittings = kBrass, .bedroll = Hex(0x8d8f7c),
      .weave = Weave::Stripes, .cloth = kTeal, .figure = kCream, .hem = Hex(0xad4638)},
-    {.body = Hex(0xc9a162), .points = Hex(0x33261f), .muzzle = Hex(0x4a382c),
+    {.body = Hex(0xbfa173), .points = Hex(0x33261f), .muzzle = Hex(0x4a382c),
      .hair = Hex(0x2a201c), .hairTips = Hex(0x58402c), .hoof = Hex(0x37302c),
      .pattern = Pattern::DorsalStripe,
      .saddle = Hex(0x9a6334), .straps = Hex(0x69401f), .fittings = kSteel, .bedroll = Hex(0x8a4b35),
@@ -60,7 +60,7 @@ constexpr Coat kCoats[] = {
      .pattern = Pattern::Dapples,
      .saddle = Hex(0x302b2e), .straps = Hex(0x221e20), .fittings = kSteel, .bedroll = kBlue,
      .weave = Weave::Diamonds, .cloth = Hex(0xb0302a), .figure = kInk, .hem = kCream},
-    {.body = Hex(0xd9993c), .points = Hex(0xc98a3a), .muzzle = Hex(0x8a634a),
+    {.body = Hex(0xcf9a4c), .points = Hex(0xbb8543), .muzzle = Hex(0x8a634a),
      .hair = Hex(0xe9dcbc), .hairTips = Hex(0xfdf7e8), .hoof = Hex(0xa08a68),
      .foreSock = .42f, .hindSock = .5f, .blaze = .11f, .star = .15f,
      .saddle = Hex(0x833620), .straps = Hex(0x5e2617), .fittings = kBrass, .bedroll = kCream,
@@ -84,7 +84,7 @@ float PintoWhite(Vec2 p) {
   struct Patch {
     Vec2 centre, radius;
   };
-  constexpr Patch kChestnut[] = {{{-.62f, 1.3f}, {.2f, .3f}},
+  constexpr Patch kChestnut[] = {{{-.72f, 1.32f}, {.28f, .3f}},
                                  {{-.16f, .98f}, {.25f, .22f}},
                                  {{.68f, 1.17f}, {.25f, .26f}},
                                  {{1.13f, 1.86f}, {.3f, .3f}},
@@ -107,12 +107,12 @@ float Dapple(Vec2 p) {
   }
   const float topline = 1.5f + std::max(0.f, p.x - .45f) * .9f;
   const float flank = smoothstep(0.f, .1f, topline - p.y) * smoothstep(-.84f, -.74f, p.x);
-  return mix(.4f, 1 - smoothstep(.22f, .48f, nearest), flank) * smoothstep(.7f, 1.f, p.y);
+  return mix(.4f, 1 - smoothstep(.25f, .68f, nearest), flank) * smoothstep(.7f, 1.f, p.y);
 }
 
 Rgb Hide(const Coat& coat, Vec2 p) {
   Rgb colour = coat.body * (1 + .05f * Ragged(p, 4));
-  if (coat.pattern == Pattern::Dapples) colour = mix(colour, Hex(0xdcdcdc), Dapple(p) * .85f);
+  if (coat.pattern == Pattern::Dapples) colour = mix(colour, Hex(0xdcdcdc), Dapple(p) * (.62f + .25f * Ragged(p, 3.5f)));
   if (coat.pattern == Pattern::Pinto) colour = mix(colour, kWhiteHair, PintoWhite(p));
   if (coat.pattern == Pattern::DorsalStripe) {
     const float croup = 1.525f - .75f * std::pow(std::min(p.x + .46f, 0.f), 2.f);

@@ -38,22 +38,23 @@ Gait FourLegs(float seconds, float speed, const Step& fore, const Step& hind) {
 // The body rocks like a see-saw: up in front as the hind legs land, down over the leading foreleg,
 // and gathered with its back rounded while all four are in the air. `effort` is 0 to 1.
 Pose Galloping(float effort, float t) {
-  const float rock = Wave(t, 1, .58f), gather = Wave(t, 1, .88f), nod = Wave(t, 1, .6f);
-  const Pose body({0, -.075f - .025f * effort + .055f * gather, .03f * Wave(t, 1, .35f)},
-                  {{Body, {.5f + (5.5f - effort) * rock, 0, 1.2f * Wave(t, 1, .3f)}},
+  const float rock = Wave(t, 1, .64f), gather = Wave(t, 1, .88f), nod = Wave(t, 1, .6f);
+  const Pose body({0, -.045f - .025f * effort + .05f * gather, .03f * Wave(t, 1, .35f)},
+                  {{Body, {-1 + (5.5f - effort) * rock, 0, 1.2f * Wave(t, 1, .3f)}},
                    {Pelvis, {-2 - (6 + 3 * effort) * gather, 0, 0}},
-                   {Chest, {2 * gather, 0, 0}},
+                   {Chest, {1.5f * gather, 0, 0}},
                    {Neck, {17 + 13 * effort + 6 * nod, 0, 0}},
                    {Crest, {2 * nod, 0, 0}},
                    {Poll, {-19 - 17 * effort - 5 * Wave(t, 1, .68f), 0, 0}},
                    {EarR, {-15 - 40 * effort, 0, 0}},
                    {EarL, {-15 - 40 * effort, 0, 0}},
-                   {Dock, {42 + 18 * effort, 0, 0}},
+                   {Dock, {46 + 12 * effort, 0, 0}},
                    {Tail, {16, 0, 0}},
                    {TailTip, {6, 0, 0}}});
-  auto streaming = [&](float peak) { return Vec3(0, .09f + .06f * Wave(t, 1, peak), -.11f); };
-  return body.Moved(streaming(.25f), ManeLow).Moved(streaming(.1f), ManeHigh) +
-         TailWave({13, 4, 0}, t - .2f);
+  // The mane lifts as the neck drops away under it.
+  auto streaming = [&](float peak) { return Vec3(.04f, .05f, -.1f) + Vec3(.04f, .075f, 0) * Wave(t, 1, peak); };
+  const Pose mane = Pose().Moved(streaming(.48f), ManeLowR).Moved(streaming(.34f), ManeHighR);
+  return body + Symmetric(HorseSkeleton(), mane) + TailWave({11, 5, 0}, t - .2f);
 }
 
 Gait GallopGait() {
@@ -71,8 +72,7 @@ Gait GallopGait() {
                    .right = .16f,
                    .duty = .29f,
                    .ahead = .14f,
-                   .lift = .27f,
-                   .liftPeak = .42f,
+                   .lift = .26f, .liftPeak = .52f,
                    .curl = 60,
                    .trail = .2f,
                    .reach = .05f});
@@ -88,7 +88,7 @@ Leg Foreleg(int side) {
           .push = 42,
           .girdle = ShoulderR + side,
           .girdleSwing = 36,
-          .girdleGive = .11f};
+          .girdleGive = .13f};
 }
 
 Leg HindLeg(int side) {
@@ -98,8 +98,7 @@ Leg HindLeg(int side) {
           .strike = 8,
           .push = 42,
           .girdle = ThighR + side,
-          .girdleSwing = 40,
-          .girdleGive = .05f};
+          .girdleSwing = 44, .girdleGive = .07f};
 }
 
 Action Walk() {

@@ -68,7 +68,7 @@ Shape HeadShape(Detail detail) {
                        {{0, -.044f, .63f}, {.03f, .036f}, kPainted}};
   const float poll = skull.front().centre.z, lips = skull.back().centre.z;
   // An odd number of sides puts an edge down the middle of the face, where the picture is mirrored.
-  Shape head = Loft(Sparse(skull, detail), detail(13, 5), kZ).Smoothed(kCarved);
+  Shape head = Loft(Sparse(skull, detail), detail(13, 7), kZ).Smoothed(kCarved);
   head = head.Edited([&](Vertex& v) {
     const float round = std::atan2(abs(v.position.x), (v.position.y + .045f) * .75f) / kPi;
     v.uv = FaceUv(InverseLerp(poll, lips, v.position.z), round);
@@ -129,7 +129,7 @@ Shape Mane(Detail detail) {
     const Vec3 fall = OnSide(side, {.125f, -.2f, -.06f}) * (1 + .22f * Hash(i, 1));
     mane += Lock({{root + Vec3(0, .005f, .03f), {.03f, .045f}, kHair, skin},
                   {root + OnSide(side, {.052f, -.012f, -.035f}), {.04f, .078f}, kHair, skin},
-                  {root + fall, Vec2(.004f), kHair, along < 2.6f ? ManeLow : ManeHigh}},
+                  {root + fall, Vec2(.004f), kHair, (along < 2.6f ? ManeLowR : ManeHighR) + side}},
                  4, i);
   }
   return mane;
@@ -161,7 +161,7 @@ Shape LegShape(Detail detail, Vec2 at, Bone cannon, Bone hoof, const Rings& uppe
                  {{x, .25f, z}, {.037f, .044f}, kPainted, cannon}};
   if (!detail.near) rings = {rings[0], rings[1], rings[3]};
   for (size_t i = 0; i < upper.size(); ++i) {
-    if (detail.near || i % 2 == 1) rings.push_back(upper[i]);
+    if (detail.near || i % 2 == 1 || i + 2 == upper.size()) rings.push_back(upper[i]);
   }
   return WithHide(Loft(rings, detail(10, 5), kY));
 }
@@ -193,8 +193,8 @@ Shape Legs(Detail detail) {
 
 Shape Model(Detail detail) {
   const Rings barrel = Barrel();
-  Shape horse = WithHide(Loft(Sparse(barrel, detail), detail(16, 8), kZ));
-  horse += WithHide(Loft(NeckRings(), detail(12, 5)));
+  Shape horse = WithHide(Loft(barrel, detail(16, 8), kZ));
+  horse += WithHide(Loft(NeckRings(), detail(12, 6)));
   horse += HeadShape(detail);
   horse += Mane(detail);
   horse += Legs(detail);

@@ -164,8 +164,9 @@ Action Fidget() {
     const float pawing = Ramp(t, .12f, .2f) * (1 - Ramp(t, .48f, .56f));
     const float up = std::max(0.f, .35f + .65f * Wave(t, 7, .2f)) * pawing;
     const Vec3 hoof(0, .3f * up, (.14f + .2f * Wave(t, 7, .235f)) * pawing);
-    return Standing(body.Moved(kX * (.06f * shake), ManeLow).Moved(kX * (.08f * shake), ManeHigh),
-                    {HoofR, hoof, 55 * up});
+    const Vec3 flung = Vec3(.07f, .08f, 0) * abs(shake);
+    const Pose mane = Pose().Moved(flung * .6f, ManeLowR).Moved(flung, ManeHighR);
+    return Standing(body + Symmetric(HorseSkeleton(), mane), {HoofR, hoof, 55 * up});
   };
   return {Frames(150), motion};
 }

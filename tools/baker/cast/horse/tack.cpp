@@ -44,20 +44,19 @@ Shape Stirrup() {
 }
 
 Shape SaddleBag(Detail detail) {
-  if (!detail.near) return {};
-  Shape bag = Box({.1f, .25f, .25f}, kSaddle, .03f);
-  bag += Box({.11f, .11f, .262f}, kSaddle * .75f, .02f).At({.004f, .08f, 0});
-  bag += Concho({.058f, .045f, 0}, .024f);
+  Shape bag = Box({.1f, .25f, .25f}, kSaddle, detail(.03f, 0.f));
+ if (detail.near) { bag += Box({.11f, .11f, .262f}, kSaddle * .75f, .02f).At({.004f, .08f, 0}); bag += Concho({.058f, .045f, 0}, .024f); }
   return bag.Turned({0, 0, 14}).At({.325f, 1.33f, -.4f});
 }
 
 Shape BreastCollar() {
   constexpr Vec2 kStrap{.022f, .022f};
   return Loft({{{.2f, 1.45f, .28f}, kStrap, kSaddle, Body},
-               {{.245f, 1.35f, .5f}, kStrap, kSaddle, Chest},
-               {{.225f, 1.26f, .72f}, kStrap, kSaddle, Chest},
-               {{.125f, 1.19f, .825f}, kStrap, kSaddle, Chest},
-               {{0, 1.15f, .855f}, kStrap, kSaddle, Chest}},
+               {{.24f, 1.35f, .5f}, kStrap, kSaddle, Chest},
+{{.24f, 1.3f, .62f}, kStrap, kSaddle, Chest},
+               {{.2f, 1.26f, .72f}, kStrap, kSaddle, Chest},
+               {{.115f, 1.2f, .815f}, kStrap, kSaddle, Chest},
+               {{0, 1.16f, .842f}, kStrap, kSaddle, Chest}},
               4);
 }
 
@@ -86,7 +85,7 @@ Shape SeatAndBedroll(Detail detail) {
                         {-.12f, 1.61f, -.37f},
                         {.12f, 1.61f, -.37f},
                         {.3f, 1.55f, -.37f}},
-                       .085f, detail(8, 4), kBedroll)
+                       .085f, detail(8, 6), kBedroll)
                       .Smoothed(.4f);
 }
 
@@ -95,7 +94,7 @@ Shape SeatAndBedroll(Detail detail) {
 Shape Saddlery(const Rings& barrel, Detail detail) {
   Shape tack =
       Draped(barrel, {-.3f, .38f, 96, detail(.018f, .03f), kPainted}, detail(12, 6), detail(4, 2));
-  tack += SeatAndBedroll(detail);
+  tack += SeatAndBedroll(detail); tack += SaddleBag(detail).Mirrored();
   if (!detail.near) return tack;
 
   tack += Draped(barrel, {-.24f, .32f, 56, .036f, kSaddle * .8f, .25f}, 12, 4);
@@ -103,7 +102,6 @@ Shape Saddlery(const Rings& barrel, Detail detail) {
   tack += Lathe({{.024f, -.1f}, {.016f, -.03f}, {.038f, -.015f}, {.03f, 0}}, 6, kStraps)
               .At(kHorn / kBuild);
   Shape right = Stirrup();
-  right += SaddleBag(detail);
   right += Tube({{.14f, 1.604f, -.37f}, {.17f, 1.595f, -.37f}}, .092f, 8, kStraps);
   right += Concho({.147f, 1.58f, .27f}, .026f);
   right += Concho({.168f, 1.56f, -.17f}, .026f);

@@ -31,13 +31,19 @@ Clip Thrown(const Pose& standing) {
   // From here on, places are measured from where he will stand.
   auto there = [](const Pose& pose) { return StandingOn(horse::ThrownTo, pose); };
   // clang-format off
-  const Pose flying = Figure({.55f, 1.3f, -.35f},
+  const Pose flying = Figure({.72f, 1.32f, -.5f},
       {{Body, {62, -30, 14}}, {Spine, {-8, 0, 0}}, {Head, {-35, 0, 0}},
        {ArmR, {-120, 0, 25}}, {ForearmR, {-30, 0, 0}}, {ArmL, {-100, 0, -40}}, {ForearmL, {-35, 0, 0}},
        {ThighR, {15, 0, 25}}, {ShinR, {65, 0, 0}}, {ThighL, {-30, 0, -15}}, {ShinL, {55, 0, 0}}});
   auto handsDown = [](const Figure& figure) {
-    return figure.Hand(Right, {.3f, .06f, .5f}, {1, .6f, -.6f}).Fist(Right, -1)
-                 .Hand(Left, {-.32f, .06f, .46f}, {-1, .6f, -.6f}).Fist(Left, -1);
+    Pose pose = figure.Fist(Right, -1).Fist(Left, -1);
+    for (int side : kSides) {
+      const Quat palmDown = LookRotation(-kX, -kZ);
+      Plant(Man(), pose, kArm.On(side),
+            {OnSide(side, {.29f, .05f, .44f}), side == Right ? palmDown : Reflected(palmDown)},
+            OnSide(side, {1, .6f, -.6f}));
+    }
+    return pose;
   };
   const Pose striking = handsDown(Figure({.05f, .24f, -.1f},
       {{Body, {88, -10, 0}}, {Spine, {-6, 0, 0}}, {Head, {-35, 0, 0}},
@@ -46,6 +52,9 @@ Clip Thrown(const Pose& standing) {
       {{Body, {88, -4, 0}}, {Spine, {-4, 0, 0}}, {Head, {-18, 30, 0}},
        {ThighR, {-2, 0, 12}}, {ShinR, {14, 0, 0}}, {FootR, {40, 0, 0}},
        {ThighL, {-2, 0, -8}}, {ShinL, {10, 0, 0}}, {FootL, {40, 0, 0}}}));
+  const Pose pushingUp = handsDown(Figure({0, .37f, -.04f}, {{Body, {84, 0, 0}}, {Head, {-5, 10, 0}}})
+      .Foot(Right, {.18f, .17f, -.76f}, {85, 0, 0}, -kY)
+      .Foot(Left, {-.16f, .17f, -.74f}, {85, 0, 0}, -kY));
   const Pose allFours = handsDown(Figure({0, .48f, -.1f}, {{Body, {80, 0, 0}}, {Head, {-10, 0, 0}}})
       .Foot(Right, {.14f, .17f, -.5f}, {70, 0, 0}, {0, -1, 1})
       .Foot(Left, {-.14f, .17f, -.46f}, {70, 0, 0}, {0, -1, 1}));
@@ -64,9 +73,8 @@ Clip Thrown(const Pose& standing) {
                                   {.48f, there(flying), Ease::Linear},
                                   {kLands, there(striking), Ease::Flow},
                                   {.6f, there(flat), Ease::Out},
-                                  {.64f, there(flat)},
-                                  {.74f, there(allFours)},
-                                  {.84f, there(kneeling), Ease::Flow},
+                                  {.63f, there(flat)}, {.7f, there(pushingUp), Ease::In}, {.76f, there(allFours), Ease::Flow},
+                                  {.85f, there(kneeling), Ease::Flow},
                                   {.93f, there(rising), Ease::Flow},
                                   {1, there(standing), Ease::Out}});
   return {"horseFallOff", horse.seconds, SeenFrom(horse::ThrownTo, [=](float t) {

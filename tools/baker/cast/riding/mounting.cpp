@@ -41,7 +41,7 @@ Climb ClimbOn(int side) {
                                           {Spine, {4, 0, -8}},
                                           {Head, {-28, -10, 0}}}},
                                         {-.2f, 0, 1}))
-                     .Foot(Right, {-.44f, 1.98f, -.8f}, {85, 40, 0}, {.6f, -1, 0})
+                     .Foot(Right, {-.5f, 2.04f, -.78f}, {85, 40, 0}, {.6f, -1, 0})
                      .Hand(Right, kPommel, {1, .2f, -.6f}),
       .legOver = HoldingHorn(LeftFootUp({{-.19f, 1.95f, .02f},
                                          {{Body, {42, 6, 14}},
@@ -49,13 +49,13 @@ Climb ClimbOn(int side) {
                                           {Spine, {-2, 0, -10}},
                                           {Head, {-26, 0, 0}}}},
                                         {-.6f, 0, 1}))
-                     .Foot(Right, {.27f, 2.12f, -.62f}, {70, 20, 50}, {1, -.2f, .5f})
+                     .Foot(Right, {.3f, 2.18f, -.58f}, {70, 20, 50}, {1, -.2f, .5f})
                      .Hand(Right, kPommel, {1, .2f, -.6f}),
       .legDown =
           HoldingHorn(LeftFootUp({{-.05f, 1.91f, 0},
                                   {{Body, {18, 0, 4}}, {Spine, {4, 0, -3}}, {Head, {-14, 0, 0}}}},
                                  {-.9f, 0, 1}))
-              .Foot(Right, {.62f, 1.46f, -.12f}, {25, 25, 25}, {.7f, .3f, 1})
+              .Foot(Right, {.68f, 1.56f, -.06f}, {25, 25, 25}, {.7f, .3f, 1})
               .Hand(Right, kPommel, {1, 0, -.8f})};
   if (side == Left) return climb;
   for (Pose* pose :
@@ -118,19 +118,13 @@ Clip Dismount(const char* name, int side, const Pose& standing) {
           .Hand(Left, {-.5f, 1.66f, .36f}, {-1, -1, 0})
           .Hand(Right, {-.24f, 1.78f, -.12f}, {0, -1, -1});
   if (side == Right) dropping = Mirrored(Man(), dropping);
-  const Pose absorbing = Crouched(end, .19f, 16).pose +
+  const Pose armsOut =
                          Symmetric(Man(), Angles({{ArmR, {-22, 0, 14}}, {ForearmR, {-30, 0, 0}}}));
   return Climbing(name, horse::BeDismounted(side), point,
                   {{0, Seated()},
-                   {.15f, climb.legDown, Ease::Flow},
-                   {.27f, climb.legOver, Ease::Flow},
-                   {.38f, climb.legBack, Ease::Flow},
-                   {.52f, climb.inStirrup, Ease::Flow},
-                   {.66f, dropping, Ease::Flow},
-                   {.73f, Crouched(end, .03f, 8), Ease::Linear},
-                   {.81f, absorbing, Ease::Out},
+                   {.13f, climb.legDown, Ease::Flow}, {.24f, climb.legOver, Ease::Flow}, {.34f, climb.legBack, Ease::Flow}, {.47f, climb.inStirrup, Ease::Flow}, {.63f, dropping, Ease::Flow}, {.71f, Crouched(end, .03f, 8).pose + armsOut * 1.8f, Ease::Linear}, {.8f, Crouched(end, .19f, 16).pose + armsOut, Ease::Out},
                    {1, end}},
-                  {{.52f, 1}, {.7f, 0}});
+                  {{.47f, 1}, {.68f, 0}});
 }
 
 // A stride, both hands on the croup, and a leapfrog into the saddle.

@@ -5,6 +5,9 @@
 namespace dw::baker::horse {
 namespace {
 
+// Degrees. The head's hit box slopes like a rider's shot at a man on foot.
+constexpr float kHeadDroop = 8;
+
 struct Part {
   Bone bone;
   const char* name;
@@ -21,16 +24,16 @@ constexpr Part kTrunk[] = {
     {Neck, "Bip001 Neck", Chest, {0, 1.35f, .58f}},
     {Crest, "Bip001 Neck1", Neck, {0, 1.74f, .9f}},
     {Poll, "Bip001 Neck2", Crest, {0, 1.95f, 1.16f}},
-    {Head, "Bip001 Head", Poll, {0, 1.67f, 1.39f}},
-    {ManeLow, "Mane", Neck, {0, 1.7f, .6f}},
-    {ManeHigh, "Mane1", Crest, {0, 1.98f, .95f}},
+    {Head, "Bip001 Head", Poll, {0, 1.64f, 1.38f}},
     {Dock, "Bip001 Tail", Pelvis, {0, 1.43f, -.82f}},
     {Tail, "Bip001 Tail1", Dock, {0, 1.2f, -1}},
     {TailTip, "Bip001 Tail2", Tail, {0, .88f, -1.03f}},
 };
 
 constexpr Part kPairs[] = {
-    {EarR, "horse:{} Ear", Head, {.056f, 2, 1.22f}},
+    {ManeLowR, "horse:{} Mane", Neck, {.1f, 1.55f, .6f}},
+{ManeHighR, "horse:{} Mane1", Crest, {.1f, 1.8f, .95f}},
+{EarR, "horse:{} Ear", Head, {.056f, 2, 1.22f}},
     {BitR, "bridle_{}", Head, {.078f, 1.545f, 1.483f}},
     {ReinR, "horse:{} Rein", Body, {.17f, 1.56f, .85f}},
     {ShoulderR, "horse:Bip001 {} UpperArm", Chest, {.15f, 1.32f, .53f}},
@@ -52,7 +55,7 @@ void AddGroundPoints(Skeleton& skeleton) {
   add(DismountR, "TakeOff_Right", {.85f, 0, 0}, 0);
   add(DismountL, "TakeOff_Left", {-.85f, 0, 0}, 0);
   add(MountBehind, "TakeOn_black", {0, 0, -2}, 0);
-  add(ThrownTo, "horseFallOff", {-1.2f, 0, .9f}, 0);
+  add(ThrownTo, "horseFallOff", {-1.5f, 0, 1.1f}, 0);
   add(FallsDeadAt, "horseFallDie", {-1.35f, 0, -.2f}, 0);
   add(GroomStands, "Groom_show", {-.8f, 0, 1.3f}, 80);
 }
@@ -60,7 +63,7 @@ void AddGroundPoints(Skeleton& skeleton) {
 Skeleton MakeSkeleton() {
   Skeleton skeleton("horse");
   for (const auto& [bone, name, parent, pivot] : kTrunk)
-    skeleton.Add(bone, std::string("horse:") + name, parent, pivot * kBuild, FourLeggedAxes());
+    skeleton.Add(bone, std::string("horse:") + name, parent, pivot * kBuild, AngleAxis(bone == Head ? kHeadDroop : 0, kX) * FourLeggedAxes());
   for (const auto& [bone, name, parent, pivot] : kPairs)
     skeleton.AddPair(bone, name, parent, pivot * kBuild);
   skeleton.HangUnder(Loins, Pelvis);

@@ -9,8 +9,8 @@ namespace dw::baker::horse {
 // which keeps its hit box under a rider's line of fire.
 // clang-format off
 enum : Bone {
-  Body, Pelvis, Loins, Back, Chest, Neck, Crest, Poll, Head, ManeLow, ManeHigh,
-  Dock, Tail, TailTip, EarR, EarL, BitR, BitL, ReinR, ReinL,
+  Body, Pelvis, Loins, Back, Chest, Neck, Crest, Poll, Head, Dock, Tail, TailTip,
+  ManeLowR, ManeLowL, ManeHighR, ManeHighL, EarR, EarL, BitR, BitL, ReinR, ReinL,
   ShoulderR, ShoulderL, ForearmR, ForearmL, CannonR, CannonL, HoofR, HoofL,
   ThighR, ThighL, GaskinR, GaskinL, HockR, HockL, HindHoofR, HindHoofL,
   Seat,
@@ -26,7 +26,7 @@ constexpr Limb kHindLeg{GaskinR, HockR, HindHoofR, -kZ};
 constexpr float kBuild = 1.1f;
 
 // In metres, on the horse at rest: a seated rider's hips and right ankle, and where the reins end.
-constexpr Vec3 kRiderHips{0, 1.83f, -.02f};
+constexpr Vec3 kRiderHips{0, 1.815f, -.03f};
 constexpr Vec3 kRiderAnkle{.415f, 1.14f, .12f};
 constexpr Vec3 kHorn{0, 1.93f, .33f};
 
