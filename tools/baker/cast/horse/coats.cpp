@@ -129,7 +129,7 @@ Rgb Face(const Coat& coat, Vec2 at) {
   const float along = at.x, round = abs(at.y) + .012f * Ragged(at, 30);
   Rgb colour = coat.pattern == Pattern::Dapples ? mix(coat.body, Hex(0xdcdcdc), .5f) : coat.body;
   const float eyeShade = 1 - smoothstep(.04f, .13f, distance(at, Vec2(.35f, .31f)));
-  colour = mix(colour, coat.muzzle, std::max(smoothstep(.66f, .9f, along), eyeShade * .55f));
+  colour = mix(colour * (1 - .4f * eyeShade), coat.muzzle, smoothstep(.66f, .9f, along));
   const float blaze = coat.blaze * (1.3f - 1.3f * std::pow(abs(along - .56f) / .38f, 4.f));
   const float star = coat.star * (1 - abs(along - .36f) / .11f);
   const float white = std::max(coat.blaze > 0 ? blaze : -1, coat.star > 0 ? star : -1);

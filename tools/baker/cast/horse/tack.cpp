@@ -73,7 +73,7 @@ Shape Rein() {
 }
 
 Shape SeatAndBedroll(Detail detail) {
-  Shape shape = Loft({{{0, 1.63f, -.24f}, {.12f, .035f}, kStraps},
+  Shape shape = Loft({{{0, 1.63f, -.24f}, {.12f, .035f}, kSaddle * .7f},
                       {{0, 1.55f, -.18f}, {.17f, .09f}, kSaddle},
                       {{0, 1.49f, -.06f}, {.17f, .07f}, kSaddle},
                       {{0, 1.5f, .14f}, {.14f, .065f}, kSaddle},

@@ -36,14 +36,8 @@ Clip Thrown(const Pose& standing) {
        {ArmR, {-120, 0, 25}}, {ForearmR, {-30, 0, 0}}, {ArmL, {-100, 0, -40}}, {ForearmL, {-35, 0, 0}},
        {ThighR, {15, 0, 25}}, {ShinR, {65, 0, 0}}, {ThighL, {-30, 0, -15}}, {ShinL, {55, 0, 0}}});
   auto handsDown = [](const Figure& figure) {
-    Pose pose = figure.Fist(Right, -1).Fist(Left, -1);
-    for (int side : kSides) {
-      const Quat palmDown = LookRotation(-kX, -kZ);
-      Plant(Man(), pose, kArm.On(side),
-            {OnSide(side, {.29f, .05f, .44f}), side == Right ? palmDown : Reflected(palmDown)},
-            OnSide(side, {1, .6f, -.6f}));
-    }
-    return pose;
+    return figure.Palm(Right, {.29f, .05f, .46f}, {1, .6f, -.6f})
+                 .Palm(Left, {-.3f, .05f, .42f}, {-1, .6f, -.6f});
   };
   const Pose striking = handsDown(Figure({.05f, .24f, -.1f},
       {{Body, {88, -10, 0}}, {Spine, {-6, 0, 0}}, {Head, {-35, 0, 0}},

@@ -130,29 +130,28 @@ Clip Dismount(const char* name, int side, const Pose& standing) {
 // A stride, both hands on the croup, and a leapfrog into the saddle.
 Clip Vault(const Pose& standing) {
   const Pose start = StandingOn(horse::MountBehind, standing);
-  auto both = [](const Figure& figure, Vec3 ankle, Vec3 foot, Vec3 knee, Vec3 wrist, Vec3 elbow) {
-    return Symmetric(
-        Man(), figure.Foot(Right, ankle, foot, knee).Hand(Right, wrist, elbow).Fist(Right, -1));
-  };
-  const Pose stride = Figure({0, .9f, -1.8f}, {{Body, {12, 0, 0}},
+  auto both = [](const Figure& rightSide) { return Symmetric(Man(), rightSide); };
+  const Pose stride = Figure({0, .9f, -1.86f}, {{Body, {12, 0, 0}},
                                                {ArmR, {35, 0, 10}},
                                                {ForearmR, {-50, 0, 0}},
                                                {ArmL, {-25, 0, -10}},
                                                {ForearmL, {-60, 0, 0}},
                                                {Head, {-12, 0, 0}}})
                           .Foot(Left, start)
-                          .Foot(Right, {.14f, .24f, -1.6f}, {-10, 8, 0}, kZ);
-  constexpr Vec3 kCroup{.15f, 1.72f, -.68f};
-  const Pose gathered = both({{0, .72f, -1.56f}, {{Body, {26, 0, 0}}, {Head, {-30, 0, 0}}}},
-                             {.14f, .09f, -1.46f}, {0, 8, 0}, kZ, {.3f, .85f, -1.6f}, {.3f, 1, -1});
-  const Pose springing = both({{0, 1.5f, -1.3f}, {{Body, {30, 0, 0}}, {Head, {-26, 0, 0}}}},
-                              {.2f, .7f, -1.48f}, {55, 10, 0}, kZ, kCroup, {1, 0, -.6f});
-  const Pose over =
-      both({{0, 2.08f, -.92f}, {{Body, {52, 0, 0}}, {Spine, {10, 0, 0}}, {Head, {-42, 0, 0}}}},
-           {.66f, 1.66f, -1.16f}, {50, 30, 30}, {.7f, 0, 1}, kCroup, {1, 0, -1});
-  const Pose flying =
-      both({{0, 2.17f, -.36f}, {{Body, {16, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-12, 0, 0}}}},
-           {.66f, 1.66f, -.14f}, {10, 30, 25}, {.6f, .4f, 1}, {.2f, 2.25f, .22f}, {1, -.4f, -.4f});
+                          .Foot(Right, {.14f, .24f, -1.68f}, {-10, 8, 0}, kZ);
+  constexpr Vec3 kCroup{.15f, 1.69f, -.76f};
+  const Pose gathered = both(Figure({0, .72f, -1.7f}, {{Body, {22, 0, 0}}, {Head, {-30, 0, 0}}})
+      .Foot(Right, {.14f, .09f, -1.58f}, {0, 8, 0}, kZ)
+      .Hand(Right, {.3f, .95f, -1.42f}, {.3f, 0, -1}));
+  const Pose springing = both(Figure({0, 1.52f, -1.38f}, {{Body, {30, 0, 0}}, {Head, {-26, 0, 0}}})
+      .Foot(Right, {.2f, .72f, -1.58f}, {55, 10, 0}, kZ)
+      .Palm(Right, kCroup, {1, 0, -.6f}));
+  const Pose over = both(Figure({0, 2.03f, -1.04f}, {{Body, {60, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-46, 0, 0}}})
+      .Foot(Right, {.68f, 1.66f, -1.34f}, {50, 30, 30}, {.7f, 0, 1})
+      .Palm(Right, kCroup, {1, 0, -1}));
+  const Pose flying = both(Figure({0, 2.17f, -.38f}, {{Body, {16, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-12, 0, 0}}})
+      .Foot(Right, {.66f, 1.66f, -.14f}, {10, 30, 25}, {.6f, .4f, 1})
+      .Hand(Right, {.2f, 2.25f, .22f}, {1, -.4f, -.4f}));
   return Climbing("horseTakeOn_back", horse::BeVaulted(), horse::MountBehind,
                   {{0, start},
                    {.14f, stride, Ease::Flow},

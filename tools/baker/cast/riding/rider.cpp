@@ -35,6 +35,13 @@ Figure Figure::Hand(int side, Vec3 wrist, Vec3 elbow) const {
   return reaching;
 }
 
+Figure Figure::Palm(int side, Vec3 wrist, Vec3 elbow) const {
+  const Quat palmDown = LookRotation(-kX, -kZ);
+  Pose pressing = Fist(side, -1);
+  Plant(Man(), pressing, kArm.On(side), {wrist, side == Right ? palmDown : Reflected(palmDown)}, elbow);
+  return pressing;
+}
+
 Figure Figure::Fist(int side, float closed) const { return pose + biped::Fist(side, closed); }
 
 Pose Seated(const Pose& trunk, const Hands& hands) {

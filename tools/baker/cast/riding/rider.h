@@ -22,6 +22,8 @@ struct Figure {
   Figure Foot(int side, const Pose& asIn) const;
   Figure InStirrup(int side) const;
   Figure Hand(int side, Vec3 wrist, Vec3 elbow) const;
+  // Flat on something level, with the fingers forward.
+  Figure Palm(int side, Vec3 wrist, Vec3 elbow) const;
   Figure Fist(int side, float closed = 1) const;
 };
 
