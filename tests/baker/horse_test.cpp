@@ -28,7 +28,9 @@ float Apart(const Place& frameA, const Pose& a, const Place& frameB, const Pose&
   return worst;
 }
 
-Place PointOf(Bone point, const Pose& pose = {}) { return NodePlaceOf(HorseSkeleton(), pose, point); }
+Place PointOf(Bone point, const Pose& pose = {}) {
+  return NodePlaceOf(HorseSkeleton(), pose, point);
+}
 
 TEST(Horse, AHoofOnTheGroundMovesBackAtTheGaitsSpeed) {
   constexpr int kSteps = 200;
@@ -62,8 +64,10 @@ TEST(Riding, TheRiderKeepsTimeWithTheHorseAndHisFeetInTheStirrups) {
     EXPECT_EQ(clip.seconds, Named(name + "_horse").seconds) << name;
     for (float t = 0; t < 1; t += .05f) {
       for (int side : kSides) {
-        const Place ankle = PointOf(horse::Seat) * PlaceOf(Man(), clip.motion(t), biped::FootR + side);
-        ASSERT_LT(distance(ankle.position, OnSide(side, horse::kRiderAnkle)), .01f) << name << " " << t;
+        const Place ankle =
+            PointOf(horse::Seat) * PlaceOf(Man(), clip.motion(t), biped::FootR + side);
+        ASSERT_LT(distance(ankle.position, OnSide(side, horse::kRiderAnkle)), .01f)
+            << name << " " << t;
       }
     }
   }
@@ -76,13 +80,11 @@ TEST(Riding, GettingOnAndOffJoinsTheSaddleToTheGroundWithoutAJump) {
     float seatedAt;
     bool stands = true;
   };
-  const Case cases[] = {{"horseTakeOn_left", horse::MountL, 1},
-                        {"horseTakeOn_right", horse::MountR, 1},
-                        {"horseTakeOn_back", horse::MountBehind, 1},
-                        {"horseTakeOff_left", horse::DismountL, 0},
-                        {"horseTakeOff_right", horse::DismountR, 0},
-                        {"horseFallOff", horse::ThrownTo, 0},
-                        {"horseFallDie", horse::FallsDeadAt, 0, false}};
+  const Case cases[] = {
+      {"horseTakeOn_left", horse::MountL, 1},        {"horseTakeOn_right", horse::MountR, 1},
+      {"horseTakeOn_back", horse::MountBehind, 1},   {"horseTakeOff_left", horse::DismountL, 0},
+      {"horseTakeOff_right", horse::DismountR, 0},   {"horseFallOff", horse::ThrownTo, 0},
+      {"horseFallDie", horse::FallsDeadAt, 0, false}};
   const Place seat = PointOf(horse::Seat, Named("horseRideIdle01_horse").motion(0));
   const Pose seated = Named("horseRideIdle01").motion(0);
   for (const auto& [name, point, seatedAt, stands] : cases) {

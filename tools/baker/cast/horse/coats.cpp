@@ -112,7 +112,8 @@ float Dapple(Vec2 p) {
 
 Rgb Hide(const Coat& coat, Vec2 p) {
   Rgb colour = coat.body * (1 + .05f * Ragged(p, 4));
-  if (coat.pattern == Pattern::Dapples) colour = mix(colour, Hex(0xdcdcdc), Dapple(p) * (.62f + .25f * Ragged(p, 3.5f)));
+  if (coat.pattern == Pattern::Dapples)
+    colour = mix(colour, Hex(0xdcdcdc), Dapple(p) * (.62f + .25f * Ragged(p, 3.5f)));
   if (coat.pattern == Pattern::Pinto) colour = mix(colour, kWhiteHair, PintoWhite(p));
   if (coat.pattern == Pattern::DorsalStripe) {
     const float croup = 1.525f - .75f * std::pow(std::min(p.x + .46f, 0.f), 2.f);

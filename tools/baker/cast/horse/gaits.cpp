@@ -52,7 +52,9 @@ Pose Galloping(float effort, float t) {
                    {Tail, {16, 0, 0}},
                    {TailTip, {6, 0, 0}}});
   // The mane lifts as the neck drops away under it.
-  auto streaming = [&](float peak) { return Vec3(.04f, .05f, -.1f) + Vec3(.04f, .075f, 0) * Wave(t, 1, peak); };
+  auto streaming = [&](float peak) {
+    return Vec3(.04f, .05f, -.1f) + Vec3(.04f, .075f, 0) * Wave(t, 1, peak);
+  };
   const Pose mane = Pose().Moved(streaming(.48f), ManeLowR).Moved(streaming(.34f), ManeHighR);
   return body + Symmetric(HorseSkeleton(), mane) + TailWave({11, 5, 0}, t - .2f);
 }
@@ -72,7 +74,8 @@ Gait GallopGait() {
                    .right = .16f,
                    .duty = .29f,
                    .ahead = .14f,
-                   .lift = .26f, .liftPeak = .52f,
+                   .lift = .26f,
+                   .liftPeak = .52f,
                    .curl = 60,
                    .trail = .2f,
                    .reach = .05f});
@@ -98,7 +101,8 @@ Leg HindLeg(int side) {
           .strike = 8,
           .push = 42,
           .girdle = ThighR + side,
-          .girdleSwing = 44, .girdleGive = .07f};
+          .girdleSwing = 44,
+          .girdleGive = .07f};
 }
 
 Action Walk() {

@@ -87,7 +87,7 @@ Action Show() {
 
 // Turns its head to the groom and pushes at his hand.
 Action Nuzzle() {
-  return {Frames(105), [](float t) {
+  return {Frames(112), [](float t) {
             const float near = Ramp(t, 0, .22f) * (1 - Ramp(t, .78f, 1));
             const Pose leaning({-.02f, 0, .04f}, {{EarR, {15, 0, -20}}, {EarL, {15, 0, 20}}});
             const Pose push = NeckBent({20 + 4 * Wave(t, 4), -34, 0}) +
@@ -99,6 +99,8 @@ Action Nuzzle() {
 // Hangs the middle of each rein between the bit and the horn, outside the neck.
 Pose WithReins(Pose pose) {
   constexpr float kNeckShare = .45f;
+  // The lower the head, the thicker the part of the neck that a rein has to pass.
+  constexpr float kSpreadPerDrop = .3f;
   const Skeleton& skeleton = HorseSkeleton();
   const Place toBody = PlaceOf(skeleton, pose, Body).Inverse();
   auto moved = [&](Bone bone) {
@@ -108,6 +110,7 @@ Pose WithReins(Pose pose) {
     const Vec3 restBit = skeleton[BitR + side].pivot, bit = moved(BitR + side);
     Vec3 shift = (bit - restBit) * kNeckShare;
     shift.x = (moved(Crest).x + shift.x) / 2;
+    shift += OnSide(side, kX) * (kSpreadPerDrop * std::max(-shift.y, 0.f));
     pose.shifts[ReinR + side] = shift;
     pose.turns[ReinR + side] = FromToRotation(restBit - kHorn, bit - kHorn);
   }

@@ -45,7 +45,10 @@ Shape Stirrup() {
 
 Shape SaddleBag(Detail detail) {
   Shape bag = Box({.1f, .25f, .25f}, kSaddle, detail(.03f, 0.f));
- if (detail.near) { bag += Box({.11f, .11f, .262f}, kSaddle * .75f, .02f).At({.004f, .08f, 0}); bag += Concho({.058f, .045f, 0}, .024f); }
+  if (detail.near) {
+    bag += Box({.11f, .11f, .262f}, kSaddle * .75f, .02f).At({.004f, .08f, 0});
+    bag += Concho({.058f, .045f, 0}, .024f);
+  }
   return bag.Turned({0, 0, 14}).At({.325f, 1.33f, -.4f});
 }
 
@@ -53,7 +56,7 @@ Shape BreastCollar() {
   constexpr Vec2 kStrap{.022f, .022f};
   return Loft({{{.2f, 1.45f, .28f}, kStrap, kSaddle, Body},
                {{.24f, 1.35f, .5f}, kStrap, kSaddle, Chest},
-{{.24f, 1.3f, .62f}, kStrap, kSaddle, Chest},
+               {{.24f, 1.3f, .62f}, kStrap, kSaddle, Chest},
                {{.2f, 1.26f, .72f}, kStrap, kSaddle, Chest},
                {{.115f, 1.2f, .815f}, kStrap, kSaddle, Chest},
                {{0, 1.16f, .842f}, kStrap, kSaddle, Chest}},
@@ -94,7 +97,8 @@ Shape SeatAndBedroll(Detail detail) {
 Shape Saddlery(const Rings& barrel, Detail detail) {
   Shape tack =
       Draped(barrel, {-.3f, .38f, 96, detail(.018f, .03f), kPainted}, detail(12, 6), detail(4, 2));
-  tack += SeatAndBedroll(detail); tack += SaddleBag(detail).Mirrored();
+  tack += SeatAndBedroll(detail);
+  tack += SaddleBag(detail).Mirrored();
   if (!detail.near) return tack;
 
   tack += Draped(barrel, {-.24f, .32f, 56, .036f, kSaddle * .8f, .25f}, 12, 4);

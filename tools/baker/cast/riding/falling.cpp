@@ -67,7 +67,9 @@ Clip Thrown(const Pose& standing) {
                                   {.48f, there(flying), Ease::Linear},
                                   {kLands, there(striking), Ease::Flow},
                                   {.6f, there(flat), Ease::Out},
-                                  {.63f, there(flat)}, {.7f, there(pushingUp), Ease::In}, {.76f, there(allFours), Ease::Flow},
+                                  {.63f, there(flat)},
+                                  {.7f, there(pushingUp), Ease::In},
+                                  {.76f, there(allFours), Ease::Flow},
                                   {.85f, there(kneeling), Ease::Flow},
                                   {.93f, there(rising), Ease::Flow},
                                   {1, there(standing), Ease::Out}});

@@ -118,11 +118,16 @@ Clip Dismount(const char* name, int side, const Pose& standing) {
           .Hand(Left, {-.5f, 1.66f, .36f}, {-1, -1, 0})
           .Hand(Right, {-.24f, 1.78f, -.12f}, {0, -1, -1});
   if (side == Right) dropping = Mirrored(Man(), dropping);
-  const Pose armsOut =
-                         Symmetric(Man(), Angles({{ArmR, {-22, 0, 14}}, {ForearmR, {-30, 0, 0}}}));
+  const Pose armsOut = Symmetric(Man(), Angles({{ArmR, {-22, 0, 14}}, {ForearmR, {-30, 0, 0}}}));
   return Climbing(name, horse::BeDismounted(side), point,
                   {{0, Seated()},
-                   {.13f, climb.legDown, Ease::Flow}, {.24f, climb.legOver, Ease::Flow}, {.34f, climb.legBack, Ease::Flow}, {.47f, climb.inStirrup, Ease::Flow}, {.63f, dropping, Ease::Flow}, {.71f, Crouched(end, .03f, 8).pose + armsOut * 1.8f, Ease::Linear}, {.8f, Crouched(end, .19f, 16).pose + armsOut, Ease::Out},
+                   {.13f, climb.legDown, Ease::Flow},
+                   {.24f, climb.legOver, Ease::Flow},
+                   {.34f, climb.legBack, Ease::Flow},
+                   {.47f, climb.inStirrup, Ease::Flow},
+                   {.63f, dropping, Ease::Flow},
+                   {.71f, Crouched(end, .03f, 8).pose + armsOut * 1.8f, Ease::Linear},
+                   {.8f, Crouched(end, .19f, 16).pose + armsOut, Ease::Out},
                    {1, end}},
                   {{.47f, 1}, {.68f, 0}});
 }
@@ -132,26 +137,28 @@ Clip Vault(const Pose& standing) {
   const Pose start = StandingOn(horse::MountBehind, standing);
   auto both = [](const Figure& rightSide) { return Symmetric(Man(), rightSide); };
   const Pose stride = Figure({0, .9f, -1.86f}, {{Body, {12, 0, 0}},
-                                               {ArmR, {35, 0, 10}},
-                                               {ForearmR, {-50, 0, 0}},
-                                               {ArmL, {-25, 0, -10}},
-                                               {ForearmL, {-60, 0, 0}},
-                                               {Head, {-12, 0, 0}}})
+                                                {ArmR, {35, 0, 10}},
+                                                {ForearmR, {-50, 0, 0}},
+                                                {ArmL, {-25, 0, -10}},
+                                                {ForearmL, {-60, 0, 0}},
+                                                {Head, {-12, 0, 0}}})
                           .Foot(Left, start)
                           .Foot(Right, {.14f, .24f, -1.68f}, {-10, 8, 0}, kZ);
   constexpr Vec3 kCroup{.15f, 1.69f, -.76f};
   const Pose gathered = both(Figure({0, .72f, -1.7f}, {{Body, {22, 0, 0}}, {Head, {-30, 0, 0}}})
-      .Foot(Right, {.14f, .09f, -1.58f}, {0, 8, 0}, kZ)
-      .Hand(Right, {.3f, .95f, -1.42f}, {.3f, 0, -1}));
+                                 .Foot(Right, {.14f, .09f, -1.58f}, {0, 8, 0}, kZ)
+                                 .Hand(Right, {.3f, .95f, -1.42f}, {.3f, 0, -1}));
   const Pose springing = both(Figure({0, 1.52f, -1.38f}, {{Body, {30, 0, 0}}, {Head, {-26, 0, 0}}})
-      .Foot(Right, {.2f, .72f, -1.58f}, {55, 10, 0}, kZ)
-      .Palm(Right, kCroup, {1, 0, -.6f}));
-  const Pose over = both(Figure({0, 2.03f, -1.04f}, {{Body, {60, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-46, 0, 0}}})
-      .Foot(Right, {.68f, 1.66f, -1.34f}, {50, 30, 30}, {.7f, 0, 1})
-      .Palm(Right, kCroup, {1, 0, -1}));
-  const Pose flying = both(Figure({0, 2.17f, -.38f}, {{Body, {16, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-12, 0, 0}}})
-      .Foot(Right, {.66f, 1.66f, -.14f}, {10, 30, 25}, {.6f, .4f, 1})
-      .Hand(Right, {.2f, 2.25f, .22f}, {1, -.4f, -.4f}));
+                                  .Foot(Right, {.2f, .72f, -1.58f}, {55, 10, 0}, kZ)
+                                  .Palm(Right, kCroup, {1, 0, -.6f}));
+  const Pose over = both(
+      Figure({0, 2.03f, -1.04f}, {{Body, {60, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-46, 0, 0}}})
+          .Foot(Right, {.68f, 1.66f, -1.34f}, {50, 30, 30}, {.7f, 0, 1})
+          .Palm(Right, kCroup, {1, 0, -1}));
+  const Pose flying =
+      both(Figure({0, 2.17f, -.38f}, {{Body, {16, 0, 0}}, {Spine, {12, 0, 0}}, {Head, {-12, 0, 0}}})
+               .Foot(Right, {.66f, 1.66f, -.14f}, {10, 30, 25}, {.6f, .4f, 1})
+               .Hand(Right, {.2f, 2.25f, .22f}, {1, -.4f, -.4f}));
   return Climbing("horseTakeOn_back", horse::BeVaulted(), horse::MountBehind,
                   {{0, start},
                    {.14f, stride, Ease::Flow},

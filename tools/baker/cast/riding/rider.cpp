@@ -38,7 +38,8 @@ Figure Figure::Hand(int side, Vec3 wrist, Vec3 elbow) const {
 Figure Figure::Palm(int side, Vec3 wrist, Vec3 elbow) const {
   const Quat palmDown = LookRotation(-kX, -kZ);
   Pose pressing = Fist(side, -1);
-  Plant(Man(), pressing, kArm.On(side), {wrist, side == Right ? palmDown : Reflected(palmDown)}, elbow);
+  Plant(Man(), pressing, kArm.On(side), {wrist, side == Right ? palmDown : Reflected(palmDown)},
+        elbow);
   return pressing;
 }
 

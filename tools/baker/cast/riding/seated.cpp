@@ -41,7 +41,7 @@ Pose Fidget(const horse::Action& horse, float t) {
   const float down = Ramp(t, .06f, .22f) * (1 - Ramp(t, .46f, .6f));
   const float hat = Ramp(t, .62f, .74f) * (1 - Ramp(t, .84f, .98f));
   const Vec3 pat = Vec3(-.03f, -.08f, .46f) + Vec3(.035f, .025f, 0) * (1 + Wave(t, 11));
-  const Vec3 brim(-.1f, .61f - .03f * Pulse(t, .74f, .8f, .86f), .1f);
+  const Vec3 brim(-.03f, .66f - .03f * Pulse(t, .74f, .8f, .86f), .06f);
   const Vec3 wayRound = Vec3(.08f, 0, .22f) * (4 * hat * (1 - hat));
   return Seated(
       Balance(horse, t) + Leaning(Vec3(27, -12, -5) * down) + Looking(kX * (22 * down + 9 * hat)),
@@ -60,7 +60,8 @@ Pose Walk(const horse::Action& horse, float t) {
 // The knees take up the horse's rise and fall, and the hands give to its head.
 Pose Gallop(const horse::Action& horse, float t) {
   const float give = Wave(t, 1, .6f);
-  const Pose hips({0, .018f + .022f * Wave(t, 1, .2f), .01f + .03f * give}, {{Pelvis, {6 - 5 * give, 0, 0}}});
+  const Pose hips({0, .018f + .022f * Wave(t, 1, .2f), .01f + .03f * give},
+                  {{Pelvis, {6 - 5 * give, 0, 0}}});
   const Vec3 reins(0, .02f * Wave(t, 1, .2f), .03f + .035f * give);
   return Seated(
       Balance(horse, t) + hips + Leaning({21 + 6 * Wave(t, 1, .38f), 0, 0}) + Looking(kX * -5.f) +
@@ -74,7 +75,8 @@ Pose Sprint(const horse::Action& horse, float t) {
   const Pose hips({0, .055f + .025f * Wave(t, 1, .35f), -.02f + .03f * give},
                   {{Pelvis, {28, 0, 0}}});
   const Vec3 reins(0, -.01f + .025f * Wave(t, 1, .3f), .09f + .06f * give);
-  return Seated(Balance(horse, t) + hips + Leaning({42 + 5 * Wave(t, 1, .42f), -3, 0}) + Angles({{Spine, {14, 0, 0}}}) + Looking(kX * -14.f) + Fist(Right),
+  return Seated(Balance(horse, t) + hips + Leaning({42 + 5 * Wave(t, 1, .42f), -3, 0}) +
+                    Angles({{Spine, {14, 0, 0}}}) + Looking(kX * -14.f) + Fist(Right),
                 {.left = reins, .right = kToReins + reins});
 }
 

@@ -32,8 +32,8 @@ constexpr Part kTrunk[] = {
 
 constexpr Part kPairs[] = {
     {ManeLowR, "horse:{} Mane", Neck, {.1f, 1.55f, .6f}},
-{ManeHighR, "horse:{} Mane1", Crest, {.1f, 1.8f, .95f}},
-{EarR, "horse:{} Ear", Head, {.056f, 2, 1.22f}},
+    {ManeHighR, "horse:{} Mane1", Crest, {.1f, 1.8f, .95f}},
+    {EarR, "horse:{} Ear", Head, {.056f, 2, 1.22f}},
     {BitR, "bridle_{}", Head, {.078f, 1.545f, 1.483f}},
     {ReinR, "horse:{} Rein", Body, {.17f, 1.56f, .85f}},
     {ShoulderR, "horse:Bip001 {} UpperArm", Chest, {.15f, 1.32f, .53f}},
@@ -57,13 +57,14 @@ void AddGroundPoints(Skeleton& skeleton) {
   add(MountBehind, "TakeOn_black", {0, 0, -2}, 0);
   add(ThrownTo, "horseFallOff", {-1.5f, 0, 1.1f}, 0);
   add(FallsDeadAt, "horseFallDie", {-1.35f, 0, -.2f}, 0);
-  add(GroomStands, "Groom_show", {-.8f, 0, 1.3f}, 80);
+  add(GroomStands, "Groom_show", {-.76f, 0, 1}, 90);
 }
 
 Skeleton MakeSkeleton() {
   Skeleton skeleton("horse");
   for (const auto& [bone, name, parent, pivot] : kTrunk)
-    skeleton.Add(bone, std::string("horse:") + name, parent, pivot * kBuild, AngleAxis(bone == Head ? kHeadDroop : 0, kX) * FourLeggedAxes());
+    skeleton.Add(bone, std::string("horse:") + name, parent, pivot * kBuild,
+                 AngleAxis(bone == Head ? kHeadDroop : 0, kX) * FourLeggedAxes());
   for (const auto& [bone, name, parent, pivot] : kPairs)
     skeleton.AddPair(bone, name, parent, pivot * kBuild);
   skeleton.HangUnder(Loins, Pelvis);
