@@ -33,6 +33,7 @@ const ByPrefix kRidingFrames[] = {{"horseTakeOn_left", {"TakeOn_Left"}},
                                   {"horseTakeOn_back", {"TakeOn_black"}},
                                   {"horseFallOff", {"horseFallOff"}},
                                   {"horseFallDie", {"horseFallDie"}},
+                                  {"NPC_Groom_show", {"Groom_show", "horseGroom_show"}},
                                   {"horseTurnLeft_idle", {"cowboy", "horseTurnLeft_horse_idle"}},
                                   {"horseTurnRight_idle", {"cowboy", "horseTurnRight_horse_idle"}}};
 

@@ -48,9 +48,8 @@ Figure Figure::Fist(int side, float closed) const { return pose + biped::Fist(si
 Pose Seated(const Pose& trunk, const Hands& hands) {
   constexpr Vec3 kReinWrist = horse::kHorn + Vec3(-.07f, .075f, -.07f);
   constexpr Vec3 kThighWrist{.24f, 1.855f, .09f};
-  const Figure seat(
-      horse::kRiderHips,
-      {{Pelvis, {-8, 0, 0}}, {Spine, {3, 0, 0}}, {Chest, {1, 4, 0}}, {Head, {-2, -4, 0}}});
+  const Figure seat(horse::kRiderHips,
+                    {{Spine, {3, 0, 0}}, {Chest, {1, 4, 0}}, {Head, {-2, -4, 0}}});
   // The elbow comes under a hand that is raised.
   const Vec3 elbow = mix(Vec3(.9f, -.3f, -1), Vec3(.7f, -1, .1f), Ramp(hands.right.y, .2f, .5f));
   return Figure(seat.pose + trunk)
