@@ -47,7 +47,6 @@ TEST_F(Bodies, EveryRigIsStruckWhereItStandsAndHasItsClips) {
       {AnimalType::Cowboy1, 1.05f, 1.7f},
       {AnimalType::Sheriff, 1.05f, 1.7f},
       {AnimalType::Horse1, 1.2f, 1.9f},
-      // MORE
   };
   for (const auto& [kind, belly, face] : rigs) {
     SCOPED_TRACE(EnumName(kind));
@@ -77,7 +76,7 @@ TEST_F(Bodies, EveryRigIsStruckWhereItStandsAndHasItsClips) {
 }
 
 TEST_F(Bodies, TheBarrelFollowsTheAimPoint) {
-  constexpr float kWidestMiss = 20;  // degrees
+  constexpr float kWidestMiss = 9;  // degrees
   for (const GunType gun : {GunType::RightGun, GunType::DoubleGun, GunType::LongGunRilfe}) {
     Player& body = Build(AnimalType::Cowboy1);
     body.InitGunLookParam();

@@ -58,8 +58,11 @@ void BendingSegment::Bend(Vec3 lookDirWorld, float effect, float seconds) {
   const Quat parent = ParentRotation(*firstTransform);
   const Vec3 goal = glm::inverse(parent) * lookDirWorld;
   const float horizontal = AngleAroundAxis(referenceLookDir, goal, referenceUpDir);
-  const float vertical =
-      AngleAroundAxis(Perpendicular(goal, referenceUpDir), goal, glm::cross(referenceUpDir, goal));
+  const auto pitchOf = [up = referenceUpDir](Vec3 direction) {
+    return AngleAroundAxis(Perpendicular(direction, up), direction, glm::cross(up, direction));
+  };
+  // The clip's own look need not be level: two pistols are held a little raised.
+  const float vertical = pitchOf(goal) - pitchOf(referenceLookDir);
   angleH = Lerp(angleH, Shaped(horizontal), seconds * responsiveness);
   angleV = Lerp(angleV, Shaped(vertical), seconds * responsiveness);
 
