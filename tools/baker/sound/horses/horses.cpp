@@ -18,9 +18,10 @@ struct Stride {
   float force;                     // 0 to 1
 };
 
+// As long as the horse's strides at the rates at which its usual speeds play them.
 constexpr Stride kWalk{0.9f, {0, 0.23f, 0.5f, 0.73f}, 0.1f};
 constexpr Stride kCanter{0.6f, {0, 0.22f, 0.27f, 0.49f}, 0.6f};
-constexpr Stride kGallop{0.47f, {0, 0.15f, 0.33f, 0.49f}, 1};
+constexpr Stride kGallop{0.545f, {0, 0.15f, 0.33f, 0.49f}, 1};
 
 constexpr float kHorsesThroat = 1.25f;
 
