@@ -7,6 +7,7 @@
 #include "baker/places/bar/bar.h"
 #include "baker/places/canyon/canyon.h"
 #include "baker/places/cell/cell.h"
+#include "baker/places/forest/forest.h"
 #include "baker/places/village/village.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
@@ -33,6 +34,7 @@ Jobs AllJobs() {
   AddCastJobs(jobs);
   AddSceneryTextureJobs(jobs);
   AddVillageJob(jobs);
+  AddForestJob(jobs);
   AddBarJob(jobs);
   AddCanyonJob(jobs);
   AddCellJob(jobs);

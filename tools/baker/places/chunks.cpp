@@ -140,7 +140,11 @@ struct LitChunk {
 
 LitChunk Light(const Chunk& chunk, const Lighting& lighting) {
   const auto lit = [&](Shape shape) {
-    return lighting.Lit(shape += chunk.solid, chunk.batch.occlusionRange).ToMeshData();
+    MeshData mesh = lighting.Lit(shape += chunk.solid, chunk.batch.occlusionRange).ToMeshData();
+    // Digits that nobody can see would make up much of a compressed bundle.
+    constexpr float kStepsPerMetre = 512;
+    for (Vec3& p : mesh.positions) p = glm::round(p * kStepsPerMetre) / kStepsPerMetre;
+    return mesh;
   };
   LitChunk meshes{lit(chunk.detail)};
   const bool hasFar = !chunk.detail.corners.empty() && chunk.batch.castsShadow && chunk.object < 0;
