@@ -17,7 +17,8 @@ struct ByPrefix {
 
 // What a clip is shown with when nothing is asked for. Mounts are given by the cowboy's names.
 const ByPrefix kWeapons[] = {{"rightHand", {"gun02@Bip001_R_ Prop"}},
-                             {"duel", {"gun02@Bip001_R_ Prop"}},
+                             {"duelShoot", {"gun02@Bip001_R_ Prop"}},
+                             {"duel", {"gun02@Bip001_R_ Prop_point"}},
                              {"bothHands", {"gun02@Bip001_R_ Prop", "gun02@Bip001_L_ Prop"}},
                              {"run_h", {"gun02@Bip001_R_ Prop"}},
                              {"run_r", {"gun14@Bip001_M_ Prop"}},

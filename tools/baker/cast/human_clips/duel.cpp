@@ -20,7 +20,7 @@ Stance Poised() {
   return Standing()
       .Leaning(trunk)
       .On(Boot(kRightFoot, 22), Boot(kLeftFoot, -14))
-      .With(Right, Grip({.34f, .95f, .02f}, {68, 0, 15}), -.5f, kElbowBack)
+      .With(Right, Grip({.33f, .92f, .02f}, {68, 0, 15}), -.5f, kElbowBack)
       .With(Left, Grip({-.33f, .89f, .16f}, {62, 5, -15}), 0, kElbowBack);
 }
 
@@ -42,7 +42,7 @@ Acting Shooting() {
                     {{Spine, {-2, -12, 0}}, {Chest, {-2, -20, 0}}, {Head, {2, 32, 0}}});
   const Stance aim = Poised()
                          .Leaning(crouch)
-                         .With(Right, Grip({.15f, 1.3f, .66f}, {0, -1, 0}))
+                         .With(Right, Grip({.15f, 1.32f, .7f}, {0, -1, 0}))
                          .With(Left, Grip({-.44f, .98f, -.04f}, {45, -35, -20}), kOpen, kElbowBack);
   const Stance upright = Poised().Carried({{0, .025f, 0}, {{Spine, {-6, 0, 0}}}});
   const Stance blowing = upright.Leaning(Angles({{Head, {2, 14, -4}}}))

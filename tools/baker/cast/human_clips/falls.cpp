@@ -91,20 +91,22 @@ Acting FallingForward() {
 // Hit in the shoulder: he is spun half round, his legs give, and he drops on his side.
 Acting FallingSpun() {
   const Place pivot = Boot({-.16f, .04f}, -16), back = Boot({.02f, -.38f}, 95);
-  const Stance struck = Tumbled({0, .91f, -.06f}, {-6, 32, 0}, -14, {-10, -25, 0})
-                            .With(Right, Grip({.52f, 1.3f, -.3f}, {-20, 110, 0}), kOpen)
-                            .On(Grip({.15f, .17f, -.16f}, {25, 50, 0}), pivot);
+  const Stance struck =
+      Tumbled({0, .91f, -.06f}, {-6, 32, 0}, -14, {-10, -25, 0})
+          .With(Right, Grip({.52f, 1.3f, -.3f}, {-20, 110, 0}), kOpen, {-.5f, -1, -.3f})
+          .On(Grip({.15f, .17f, -.16f}, {25, 50, 0}), pivot);
   const Stance reeling = Clutching(Tumbled({-.03f, .84f, -.22f}, {4, 78, -6}, 18, {15, 10, 0}),
                                    Left, {.08f, 1.38f, .15f})
                              .On(back, Boot({-.12f, -.02f}, 45, 25));
-  const Stance buckling = Clutching(Tumbled({-.05f, .5f, -.42f}, {8, 88, -28}, 30, {20, 0, 18}),
-                                    Left, {.08f, 1.36f, .15f})
-                              .With(Right, Grip({.2f, .42f, -.98f}, {55, 150, 0}), kOpen)
-                              .On(back, Boot({-.12f, -.02f}, 70, 45));
+  const Stance buckling =
+      Clutching(Tumbled({-.05f, .5f, -.42f}, {8, 88, -28}, 30, {20, 0, 18}), Left,
+                {.08f, 1.36f, .15f})
+          .With(Right, Grip({.2f, .42f, -.98f}, {55, 110, 0}), kOpen, {-1, 0, -.2f})
+          .On(back, Boot({-.12f, -.02f}, 70, 45));
   const Stance down =
       Tumbled({-.05f, .19f, -.62f}, {0, 90, -84}, 22, {12, 12, -12})
           .On(Lying({-.12f, -.02f}, {25, 90, -85}), Grip({.06f, .11f, .14f}, {25, 90, -75}))
-          .With(Right, Grip({.6f, .05f, -1.3f}, {0, 125, -85}), -.3f, {.2f, 0, 1})
+          .With(Right, Grip({.6f, .05f, -1.3f}, {0, 115, -50}), -.3f, {-.6f, 0, -1})
           .With(Left, Grip({.42f, .06f, -.88f}, {35, 100, -70}), 0, {0, .6f, 1});
   const Script script{
       {0, Standing()},     {4, struck, Out},
@@ -116,7 +118,8 @@ Acting FallingSpun() {
 // From the saloon's floor, with a sore head. The game plays it at half speed.
 Acting WakingUp() {
   constexpr float kHips = -.52f;
-  const Stance asleep = OnHisBack(kHips);
+  const Stance asleep =
+      OnHisBack(kHips).With(Right, Grip({.08f, .29f, kHips - .16f}, {0, -60, 80}), -.3f, kElbowOut);
   const Stance propped =
       Tumbled({0, .13f, kHips}, {-58, 0, 0}, 22, {22, 0, 0})
           .On(asleep.feet[Right], asleep.feet[Left])

@@ -55,10 +55,10 @@ float Load(float t) { return Wave(t, 2, .14f); }
 
 // `twist` is how freely the shoulders swing against the hips.
 Pose RunningTrunk(float t, float twist) {
-  const Pose carriage({0, -.04f, .03f}, {{Pelvis, {8, 0, 0}}});
+  const Pose carriage({0, -.028f, .04f}, {{Pelvis, {11, 0, 0}}});
   const Pose hips = Angles({{Pelvis, {0, -10, 0}}});
   const Pose shoulders = Angles({{Spine, {0, 4, 0}}, {Chest, {0, 10, 0}}, {Head, {0, -12, 0}}});
-  const Pose sink({0, -.034f, 0}, {{Spine, {1.5f, 0, 0}}, {Chest, {1, 0, 0}}});
+  const Pose sink({0, -.028f, 0}, {{Spine, {1.5f, 0, 0}}, {Chest, {1, 0, 0}}});
   const Pose nod = Angles({{Head, {-2, 0, 0}}});
   const Pose sway({.014f, 0, 0}, {{Pelvis, {0, 0, 4}}, {Spine, {0, 0, -1.5f}}});
   return carriage + RunningLean() + (hips + shoulders * twist) * Stride(t) + sink * Load(t) +
@@ -69,8 +69,8 @@ Pose RunningTrunk(float t, float twist) {
 Pose PumpingArms(float ahead, float elbowAhead) {
   auto arm = [](float swing, float elbow) {
     return Angles({{ClavicleR, {0, -5 * swing, 0}},
-                   {ArmR, {12 - 42 * swing, -10 - 8 * swing, 13}},
-                   {ForearmR, {-78 - 20 * elbow, 0, 0}}}) +
+                   {ArmR, {6 - 44 * swing, -10 - 8 * swing, 13}},
+                   {ForearmR, {-86 - 16 * elbow, 0, 0}}}) +
            Fist(Right, .85f);
   };
   return arm(ahead, elbowAhead) + Mirrored(CowboySkeleton(), arm(-ahead, -elbowAhead));
@@ -81,9 +81,9 @@ Motion Running(Motion body) {
                 {.limb = kLeg,
                  .lands = kRightLands,
                  .duty = .29f,
-                 .centre = {-.045f, 0, -.07f},
-                 .lift = .27f,
-                 .liftPeak = .36f,
+                 .centre = {-.045f, 0, -.085f},
+                 .lift = .33f,
+                 .liftPeak = .44f,
                  .strike = 12,
                  .push = 52,
                  .curl = 38,
@@ -100,7 +100,7 @@ Pose WithPistols(float t) {
   for (int side : kSides) {
     const float ahead = side == Right ? -Stride(t) : Stride(t);
     const Vec3 fist(.27f - .02f * ahead, 1.25f + .06f * ahead - .03f * Load(t - .04f),
-                    .33f + .1f * ahead);
+                    .39f + .11f * ahead);
     stance =
         stance.With(side, Grip(OnSide(side, fist), {-38 - 14 * ahead + 4 * Load(t - .08f), 0, 0}));
   }

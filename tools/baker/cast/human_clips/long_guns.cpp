@@ -15,7 +15,7 @@ Stance Shouldered(float yaw) {
                              {Head, {-2, -20 + yaw, -10}}, {ClavicleR, {0, -10, 10}},
                              {ClavicleL, {0, 10, 0}}});
   // clang-format on
-  return Standing().Leaning(trunk).WithLongGun(Grip({.165f, 1.5f, .29f}, {0, yaw, 0}));
+  return Standing().Leaning(trunk).WithLongGun(Grip({.16f, 1.53f, .29f}, {0, yaw, 0}));
 }
 
 Stance AtTheReady() {
@@ -39,9 +39,11 @@ Acting Unslinging(const Stance& aim, float frames, float grips, float lifts, boo
   auto after = [&](float share) { return mix(lifts, frames, share); };
   return Script{
       {0, start},
-      {grips * .55f, swung(Mix(start, turned, .6f), {.36f, 1.5f, .16f}, {-95, 0, 30}, kElbowOut),
-       In},
-      {grips, gripping, Out},
+      {grips * .4f, swung(Mix(start, turned, .4f), {.38f, 1.36f, .36f}, {-45, 10, 10}, kElbowDown),
+       Linear},
+      {grips * .7f,
+       swung(Mix(start, turned, .8f), {.35f, 1.74f, .02f}, {-165, 10, 30}, {.8f, -.1f, 1}), Linear},
+      {grips, gripping, Linear},
       {lifts, gripping.Nudged(Right, {0, 0, -.02f}), In},
       {after(.16f), swung(turned, {.35f, 1.74f, -.16f}, {-205, 10, 50}, kElbowUp), Flow},
       {after(.33f), swung(turned, {.37f, 1.7f, .14f}, {-110, 0, 10}, {1, -.2f, .5f}), Flow},

@@ -98,8 +98,8 @@ Acting TryingOnClothes() {
 }  // namespace
 
 Stance TouchingHat(const Stance& stance, int side) {
-  const Vec3 brim = stance.PointOf(Head, OnSide(side, {.1f, 1.72f, .21f}));
-  return stance.With(side, Grip(brim, {-68, side == Right ? -35 : 35, 0}), .3f, {1, -.7f, .4f});
+  const Vec3 brim = stance.PointOf(Head, OnSide(side, {.15f, 1.72f, .17f}));
+  return stance.With(side, Grip(brim, {-68, side == Right ? -35 : 35, 0}), .3f, {1, -.5f, .1f});
 }
 
 Clips MannerClips(Role role) {

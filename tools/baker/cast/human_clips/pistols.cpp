@@ -7,7 +7,7 @@ using enum Ease;
 
 // The barrels' directions from which the aim rigs start: (0.7, 0, 1) and (0, 0.2, 1).
 constexpr float kRigYaw = 35, kRigRise = 11.3f;
-constexpr float kArmsLength = .585f;
+constexpr float kArmsLength = .608f;
 
 // Each rig measures its direction from the bone above the arm, as that is at rest.
 Stance Squared(Stance stance, Bone bone) {
@@ -40,8 +40,8 @@ Stance TwinAim(float rise) {
                                              {ClavicleL, {0, 8, -3}}}));
   stance = Squared(stance, Neck);
   for (int side : kSides) {
-    stance = Pointing(stance, side, {-rise, 0, 0}, .55f)
-                 .Nudged(side, OnSide(side, {.075f, -.06f, 0}), {0, 0, side == Right ? 10 : -10});
+    stance = Pointing(stance, side, {-rise, 0, 0}, .585f)
+                 .Nudged(side, OnSide(side, {.075f, -.04f, 0}), {0, 0, side == Right ? 10 : -10});
   }
   return stance;
 }
@@ -85,7 +85,7 @@ Acting Drawing(const Stance& aim, const std::vector<int>& sides, Draw draw) {
             .With(side, Grip(OnSide(side, {.27f, 1.13f, -.01f}), {66, 0, 0}), kClosed, kElbowBack)
             .Leaning(Angles({{ClavicleR + side, {0, 0, side == Right ? 10 : -10}}}));
     level = level.With(side, Grip(OnSide(side, {.31f, 1.26f, .27f}), {2, yaw / 2, 0}));
-    thrust = thrust.Nudged(side, {0, .025f, .012f}, {-7, 0, 0});
+    thrust = thrust.Nudged(side, {0, .025f, 0}, {-7, 0, 0});
   }
   auto after = [&](float share) { return mix(draw.clears, draw.frames * 1.f, share); };
   return Script{{0, start},

@@ -23,7 +23,7 @@ Clips TownsfolkClips();
 
 // An overlay for the trunk of a man who runs.
 inline Pose RunningLean() {
-  return Angles({{Spine, {9, 0, 0}}, {Chest, {3, 0, 0}}, {Head, {-9, 0, 0}}});
+  return Angles({{Spine, {13, 0, 0}}, {Chest, {4, 0, 0}}, {Head, {-13, 0, 0}}});
 }
 // With two fingers at the brim of the hat.
 Stance TouchingHat(const Stance& stance, int side);

@@ -141,7 +141,7 @@ Stance Mix(const Stance& from, const Stance& to, float fraction) {
 
 Stance Standing() {
   // clang-format off
-  const Pose pose({.015f, -.014f, 0},
+  const Pose pose({.015f, -.007f, 0},
       {{Pelvis, {0, 4, 3}}, {Spine, {-2, 2, 0}}, {Chest, {1, -3, -2}}, {Head, {-1, 2, 2}},
        {ArmR, {10, 0, 9}}, {ForearmR, {-28, 0, -4}}, {ArmL, {4, 0, -6}}, {ForearmL, {-20, 0, 4}}});
   // clang-format on

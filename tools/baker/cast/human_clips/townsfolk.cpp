@@ -6,7 +6,7 @@ namespace {
 
 using enum Ease;
 
-constexpr float kSeatHeight = .45f, kCounterHeight = 1.05f;
+constexpr float kSeatHeight = .44f, kTableHeight = .78f, kCounterHeight = 1.08f;
 
 // `way` is 1 for a noise to his right.
 Acting Startled(float way) {
@@ -34,7 +34,7 @@ Stance Terrified(float frame) {
                      {Head, {-16, 22 * glance, shiver}},
                      {ClavicleR, {0, 0, 16}},
                      {ClavicleL, {0, 0, -16}}});
-  const Place raised = Grip({.33f + .006f * shiver, 1.72f, .12f}, {-92, 0, 75 + 5 * shiver});
+  const Place raised = Grip({.42f + .006f * shiver, 1.76f, .12f}, {-92, 0, 75 + 5 * shiver});
   return Standing().WithBoth(raised, kOpen, {1, -.8f, .3f}).Carried(cringe);
 }
 
@@ -50,22 +50,24 @@ Stance InCover(float frame) {
       .Leaning(crouch)
       .On(Boot({.16f, -.42f}, 6, 62), Boot({-.17f, .16f}, -12))
       .With(Right, Grip({.27f, .72f, .36f}, {-48, -8, 0}))
-      .With(Left, Grip({-.17f, .6f, .38f}, {5, 35, -30}), kClosed, kElbowOut)
+      .With(Left, Grip({-.13f, .6f, .33f}, {5, 35, -30}), kClosed, {.7f, -1, -.2f})
       .Carried(Breath(2 * t, 1.4f));
 }
 
-// The game's anvil rings on frame 3, and twice more as the hammer bounces.
+// The anvil's face is 0.85 before him and 0.89 high. In the game it rings on frame 3, and twice
+// more as the hammer bounces.
 Acting Hammering() {
   auto swing = [](float bow, float turn, Vec3 fist, float pitch) {
-    const Pose trunk({-.015f, -.03f - bow * .002f, -.04f}, {{Pelvis, {6, 0, 0}},
-                                                            {Spine, {bow, turn * .4f, 0}},
-                                                            {Chest, {bow * .4f, turn * .6f, 0}},
-                                                            {Head, {26 - bow * .7f, -turn, 0}}});
+    const Pose trunk({-.015f, -.035f - bow * .002f, .02f + bow * .003f},
+                     {{Pelvis, {6, 0, 0}},
+                      {Spine, {bow, turn * .4f, 0}},
+                      {Chest, {bow * .4f, turn * .6f, 0}},
+                      {Head, {26 - bow * .7f, -turn, 0}}});
     return Standing()
         .Leaning(trunk)
-        .On(Boot({.2f, -.14f}, 24), Boot({-.19f, .1f}, -10))
-        .With(Right, Grip(fist, {pitch, -14, 0}), kClosed, kElbowOut)
-        .With(Left, Grip({-.17f, .96f, .38f}, {25, 25, -30}), kClosed, kElbowOut);
+        .On(Boot({.2f, -.08f}, 24), Boot({-.19f, .22f}, -10))
+        .With(Right, Grip(fist + kZ * .16f, {pitch, -14, 0}), kClosed, kElbowOut)
+        .With(Left, Grip({-.2f, .98f, .48f}, {25, 25, -30}), kClosed, kElbowOut);
   };
   const Stance falling = swing(8, 8, {.27f, 1.46f, .36f}, -25);
   const Stance struck = swing(20, -8, {.14f, .94f, .39f}, 84);
@@ -101,7 +103,7 @@ Acting Grooming() {
                 {83, lifted, Out}, {87, patting, In}, {93, patting}, {112, Standing()}};
 }
 
-// He takes a warrant from his waistcoat, unrolls it, reads it through and shakes his head.
+// He takes a warrant from his waistcoat, reads it through, puts it back and rubs his chin.
 Acting ReadingWarrant() {
   auto reading = [](float spread, Vec3 head) {
     return Standing()
@@ -114,35 +116,48 @@ Acting ReadingWarrant() {
   Stance musing = Standing().Leaning(Angles({{Head, {-6, 12, -6}}}));
   musing = musing.With(Right, Grip(musing.PointOf(Head, {.02f, 1.55f, .14f}), {-70, -40, 0}), .6f)
                .With(Left, Grip({.08f, 1.16f, .2f}, {0, 85, 0}), .5f, kElbowOut);
-  return Script{{0, Standing()},
-                {14, pocket},
-                {19, pocket.Nudged(Right, {0, 0, .03f})},
-                {30, reading(.05f, {14, 0, 0})},
-                {38, reading(.19f, {8, -10, 0}), Overshoot},
-                {52, reading(.19f, {10, 10, 0})},
-                {57, reading(.19f, {15, -10, 0})},
-                {70, reading(.19f, {18, 10, 0})},
-                {80, reading(.05f, {8, -12, 0})},
-                {91, pocket},
-                {104, musing},
-                {111, musing.Nudged(Right, {0, 0, -.03f}).Leaning(Angles({{Head, {3, -14, 0}}}))},
-                {118, musing},
-                {136, Standing()}};
+  const Script script{
+      {0, Standing()},
+      {14, pocket},
+      {19, pocket.Nudged(Right, {0, 0, .03f})},
+      {30, reading(.14f, {14, 0, 0})},
+      {38, reading(.125f, {8, -10, 0}), Overshoot},
+      {52, reading(.125f, {10, 10, 0})},
+      {57, reading(.125f, {15, -10, 0})},
+      {70, reading(.125f, {18, 10, 0})},
+      {80, reading(.13f, {8, -12, 0})},
+      {91, pocket},
+      {104, musing},
+      {111, musing.Nudged(Right, {0, 0, -.03f}).Leaning(Angles({{Head, {3, -14, 0}}}))},
+      {118, musing},
+      {136, Standing()}};
+  return [=](float frame) {
+    Stance stance = script(frame);
+    const Place chest = PlaceOf(NpcSkeleton(), stance.body, Chest);
+    const Place stowed{NpcSkeleton()[Warrant].pivot - NpcSkeleton()[Chest].pivot};
+    const Place inHand =
+        reading(.125f, {}).hands[Right].grip.Inverse() * Grip({0, 1.37f, .39f}, {38, 0, 0});
+    const Place paper = baker::Mix(stowed, chest.Inverse() * stance.hands[Right].grip * inHand,
+                                   Ramp(frame, 18, 24) - Ramp(frame, 86, 92));
+    stance.body.turns[Warrant] = paper.rotation;
+    stance.body.shifts[Warrant] = paper.position - stowed.position;
+    return stance;
+  };
 }
 
 Stance WipingCounter(float frame) {
   const float t = frame / 48, across = sin(2 * kTau * t), along = Wave(t, 2), drift = sin(kTau * t);
-  const Pose trunk({.012f * across - .015f, -.015f, -.04f},
+  const Pose trunk({.012f * across - .015f, -.015f, .04f},
                    {{Pelvis, {6, 0, 0}},
                     {Spine, {14 + 2 * along, 3 * drift, 0}},
                     {Chest, {5, 4 * across - 4 * along - 4, 0}},
                     {Head, {12, 8 * drift + 4 * along, 0}}});
   const float palms = kCounterHeight + .02f;
-  const Vec3 rag(.15f + .1f * across + .07f * drift, palms, .5f + .07f * along);
+  const Vec3 rag(.15f + .1f * across + .07f * drift, palms, .6f + .06f * along);
   return Standing()
       .Leaning(trunk)
       .With(Right, Grip(rag, {8, -18 + 14 * across, 85}), -.5f, kElbowOut)
-      .With(Left, Grip({-.3f, palms, .4f}, {8, 15, -85}), kOpen, kElbowOut);
+      .With(Left, Grip({-.3f, palms, .5f}, {8, 15, -85}), kOpen, kElbowOut);
 }
 
 Stance Seated(float bow) {
@@ -165,7 +180,7 @@ Stance Dozing(float frame) {
       .Carried(Breath(2 * t, 1.8f));
 }
 
-constexpr Vec3 kCupAtRest{.08f, .83f, .36f};
+constexpr Vec3 kCupAtRest{.08f, kTableHeight + .06f, .37f};
 
 Stance Stirring(float frame) {
   const float t = frame / 90;
@@ -178,16 +193,16 @@ Stance Stirring(float frame) {
 }
 
 Acting Drinking() {
-  const Place knee = Grip({-.17f, .66f, .29f}, {20, 10, -80});
+  const Place table = Grip({-.17f, kTableHeight + .02f, .35f}, {0, 25, -80});
   auto sipping = [&](float tilt) {
     const Stance back = Seated(4 - tilt * .08f).Leaning(Angles({{Head, {-tilt * .4f, 0, 0}}}));
     const Vec3 cup = back.PointOf(Head, {.015f, 1.59f + tilt * .0003f, .165f});
     return back.With(Right, Grip(cup, {-tilt, 0, 0}) * Grip({}, {0, -55, 0}), .6f, {1, -.8f, .3f})
-        .With(Left, knee, -.4f, kElbowOut);
+        .With(Left, table, -.4f, kElbowOut);
   };
   const Stance content = Seated(2)
                              .With(Right, Grip(kCupAtRest + kY * .06f, {0, -30, 0}), .6f)
-                             .With(Left, knee, -.4f, kElbowOut);
+                             .With(Left, table, -.4f, kElbowOut);
   return Script{{0, Stirring(0)},  {20, sipping(8)}, {32, sipping(42)}, {46, sipping(54)},
                 {56, sipping(10)}, {70, content},    {88, Stirring(0)}};
 }

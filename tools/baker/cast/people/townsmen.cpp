@@ -64,6 +64,16 @@ Shape Shopowner(Detail detail) {
        figure.Trousers({.cloth = kCharcoal, .boot = kInk, .bootTop = .11f})});
 }
 
+// Printed on the side toward its reader: a heading, a face under a hat, and the reward.
+Shape WantedPoster() {
+  Shape poster = Panel({.21f, .27f}, kCream, kLinen).TwoSided();
+  for (const Vec3& mark :
+       {Vec3(.095f, .16f, .03f), Vec3(.04f, .11f, .014f), Vec3(.015f, .06f, .09f),
+        Vec3(-.07f, .13f, .02f), Vec3(-.105f, .16f, .008f)})
+    poster += Panel({mark.y, mark.z}, kLeather, kLeather).At({0, mark.x, -.002f});
+  return poster.At(NpcSkeleton()[Warrant].pivot).Bound(Warrant);
+}
+
 Shape Sheriff(Detail detail) {
   const Figure figure(detail, {.chest = 1.08f, .waist = 1.12f, .limbs = 1.05f, .belly = .02f});
   const Portrait head(detail, {.skin = kSkin,
@@ -95,7 +105,7 @@ Shape Sheriff(Detail detail) {
        WatchChain(figure, kWaistcoatLayer),
        figure.Pinned(Star(.052f, kGold), 1.35f, -40, kCoatLayer),
        figure.Trousers({Hex(0x9c8660), kDarkLeather, kDarkLeather, .13f, kSteel}),
-       GunBelt(figure, {kDarkLeather, kSilver})});
+       GunBelt(figure, {kDarkLeather, kSilver}), WantedPoster()});
 }
 
 Shape Blacksmith(Detail detail) {

@@ -37,8 +37,8 @@ Skeleton Gunman(std::string character) {
   skeleton.AddPair(HolsterR, "Bip001_{}_ Prop_point", ThighR, {.212f, .955f, -.045f}, Hanging());
   skeleton.Add(LongGun, "Bip001_M_ Prop", HandR, kGrip, Hanging());
   // The stock stands over the right shoulder, and the gun lies flat across the back.
-  skeleton.Add(SlungGun, "Bip001_M_ Prop_point", Chest, {.12f, 1.42f, -.175f},
-               LookRotation({-.45f, -.89f, 0}, -kX));
+  skeleton.Add(SlungGun, "Bip001_M_ Prop_point", Chest, {.12f, 1.42f, -.165f},
+               LookRotation({-.45f, -.89f, .02f}, -kX));
   // A knife lies aslant in the fist, leaning toward the knuckles.
   skeleton.Add(Knife, "Bip001_R_ Prop_kinfe", HandR, kGrip, AngleAxis(28, kX));
   return skeleton;
@@ -51,6 +51,7 @@ Skeleton Npc() {
   skeleton.Rename(PistolR, "Bip001_R_ Prop002");
   skeleton.Rename(HolsterR, "Bip001_R_ Prop002_point");
   skeleton.Add(Cup, "NPC_Blacksmith_tool02_bone01", HandR, kGrip, Hanging());
+  skeleton.Add(Warrant, "Warrant", Chest, {0, 1.31f, 0});
   return skeleton;
 }
 

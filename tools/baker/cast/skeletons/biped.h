@@ -17,6 +17,8 @@ enum : Bone {
   // Mount points, which only the cowboy and npc skeletons have. In a hanging hand a gun points down
   // with its top forward, a knife points forward, and a cup has its top forward.
   PistolR, PistolL, HolsterR, HolsterL, LongGun, SlungGun, Knife, Cup,
+  // Carries the paper that the sheriff reads, which at rest is hidden inside his chest.
+  Warrant,
   BoneCount
 };
 // clang-format on

@@ -213,7 +213,7 @@ void MarkPosts(Layout& layout) {
               kY * (kSaloon.yaw + 180));
   markers::Post(layout, NV_PoliceStation, kSheriff.FacingOut(4.2f));
   markers::Post(layout, NV_PoliceWarrant, {{5.1f, -20.2f}, -55});
-  markers::Post(layout, NV_Blacksmith, kSmithy.FacingOut(1.3f, .3f));
+  markers::Post(layout, NV_Blacksmith, kSmithy.FacingOut(.65f, -.9f));
   markers::Post(layout, NV_StableMission, kStable.FacingOut(4));
   markers::Post(layout, NV_StableGroom, {kStable.Before(4.2f, -4.6f), 90});
   markers::Post(layout, NV_StableHorse, {kStable.Before(4.6f, -5.7f), 180});
