@@ -8,6 +8,7 @@
 #include "baker/places/canyon/canyon.h"
 #include "baker/places/cell/cell.h"
 #include "baker/places/forest/forest.h"
+#include "baker/places/mine/mine.h"
 #include "baker/places/village/village.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
@@ -36,6 +37,7 @@ Jobs AllJobs() {
   AddVillageJob(jobs);
   AddForestJob(jobs);
   AddBarJob(jobs);
+  AddMineJob(jobs);
   AddCanyonJob(jobs);
   AddCellJob(jobs);
   AddSceneJobs(jobs);  // after every place

@@ -29,6 +29,7 @@ std::pair<int, int> CellOf(Vec2 point) {
 
 Vec3 Layout::Resolve(Spot spot) const {
   if (spot.onGround && terrain_) spot.position.y = terrain_->HeightAt(Plan(spot.position));
+  if (spot.onGround && floor) spot.position.y = floor(Plan(spot.position));
   return spot.position;
 }
 

@@ -13,7 +13,7 @@
 
 namespace dw::baker {
 
-// {x, z} lies on the terrain, or at y = 0 without one; {x, y, z} is where it says.
+// {x, z} lies on the terrain, or indoors on the floor; {x, y, z} is where it says.
 struct Spot {
   Spot(float x, float z) : position(x, 0, z), onGround(true) {}
   Spot(float x, float y, float z) : position(x, y, z) {}
@@ -101,6 +101,7 @@ class Layout {
   float occlusionRange = 2.5f;  // of the baked shade in corners
   // Nobody can walk out of it, so lay it along cliffs, fences and thickets. Empty for no limit.
   Outline bound;
+  std::function<float(Vec2)> floor;  // its level, where there is no terrain; 0 by default
   std::vector<JumpZone> jumpZones;
   std::vector<SwitchableObject> objects;
   std::vector<MarkerField> markerFields;
