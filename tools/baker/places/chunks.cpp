@@ -138,7 +138,7 @@ struct LitChunk {
   MeshData near, far;
 };
 
-LitChunk Light(const Chunk& chunk, const Lighting& lighting) {
+LitChunk Light(const Chunk& chunk, const Lighting& lighting, float detailDistance) {
   const auto lit = [&](Shape shape) {
     MeshData mesh = lighting.Lit(shape += chunk.solid, chunk.batch.occlusionRange).ToMeshData();
     // Digits that nobody can see would make up much of a compressed bundle.
@@ -148,7 +148,8 @@ LitChunk Light(const Chunk& chunk, const Lighting& lighting) {
   };
   LitChunk meshes{lit(chunk.detail)};
   const bool hasFar = !chunk.detail.corners.empty() && chunk.batch.castsShadow && chunk.object < 0;
-  if (hasFar) meshes.far = lit(chunk.far);
+  const bool isSeenFar = chunk.batch.drawDistance == 0 || chunk.batch.drawDistance > detailDistance;
+  if (hasFar && isSeenFar) meshes.far = lit(chunk.far);
   return meshes;
 }
 
@@ -169,7 +170,7 @@ ModelData SceneryModel(const Layout& layout, const Lighting& lighting,
   std::vector<const std::pair<const std::string, Chunk>*> chunks;
   for (const auto& entry : chunker.chunks) chunks.push_back(&entry);
   std::vector<LitChunk> lit(chunks.size());
-  ParallelFor(chunks.size(), [&](int i) { lit[i] = Light(chunks[i]->second, lighting); });
+  ParallelFor(chunks.size(), [&](int i) { lit[i] = Light(chunks[i]->second, lighting, layout.distances.detail); });
 
   constexpr int kSceneryNode = 0, kObjectsNode = 1, kFirstObjectNode = 2;
   ModelData model{.nodes = {{.name = "Scenery"}, {.name = "Objects"}}};

@@ -1,8 +1,10 @@
+#include "engine/anim/animator.h"
 #include "engine/base/error.h"
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/renderer.h"
+#include "sandbox/actor.h"
 #include "sandbox/contact_sheet.h"
 #include "sandbox/studio.h"
 
@@ -76,11 +78,26 @@ std::vector<std::pair<std::string, View>> ViewsOf(const Node& place, const Argum
   return views;
 }
 
+// To judge how well the cast reads in the place's light.
+void StandFigures(const Node& place, const std::string& who) {
+  for (const char* group : {"SpawnAreas", "ShootPositions", "Posts"}) {
+    for (const Node* marker : place.Find(group)->Subtree()) {
+      if (marker->LocalPosition() == Vec3(0) || marker->Name().ends_with("Trans")) continue;
+      Node& actor = CreateActor(who, false);
+      actor.SetPosition(marker->Position());
+      actor.SetRotation(marker->Rotation());
+      if (Animator* animator = actor.Get<Animator>(); animator && animator->Find("Idle_01"))
+        animator->Sample("Idle_01", 0);
+    }
+  }
+}
+
 void Run(const Arguments& arguments) {
   MountScenePacks();
   Studio studio;
   Node& place = Template::Load("Places/" + arguments.Text("name")).Instantiate();
   if (arguments.Has("--walking")) ShowWalking(place);
+  if (arguments.Has("--who")) StandFigures(place, arguments.Text("--who"));
   if (arguments.Has("--objects")) place.Find("Objects")->SetActiveWithChildren(true);
 
   studio.Shoot({.size = {16, 16}});  // draws the shadow map, which no view should count
@@ -104,7 +121,8 @@ const Registration registration({"place",
                                   {"--fov", "Vertical degrees [55]"},
                                   {"--size", "WxH of each view"},
                                   {"--each", "Write <this><view>.png for each, not one sheet"},
-                                  {"--walking", "Show the navigation mesh and the markers", true},
+                                  {"--who", "One of the cast, to stand on every post and enemy position"},
+{"--walking", "Show the navigation mesh and the markers", true},
                                   {"--objects", "Show the hidden objects too", true}},
                                  Run});
 

@@ -107,7 +107,7 @@ void MarkViews(Layout& layout) {
 Layout Bar() {
   Layout layout;
   layout.atmosphere = Lamplight();
-  layout.distances = {.chunk = 8, .detail = 40, .near = 40};
+  layout.distances = {.chunk = 8, .detail = 40, .near = 40, .middle = 40, .far = 40};
   layout.occlusionRange = 1.3f;
   layout.jumpZones.push_back({Oblong({0, 0}, Vec2(2 * kEast + 2))});
   BuildHall(layout);

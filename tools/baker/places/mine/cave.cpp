@@ -7,7 +7,7 @@
 namespace dw::baker::mine {
 namespace {
 
-constexpr float kCell = .95f;
+constexpr float kCell = 1.02f;
 
 // Below 0 inside the unit arch, which is the squarer the higher the power.
 float Arch(float across, float up, float power) {

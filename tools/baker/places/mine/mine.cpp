@@ -63,7 +63,7 @@ void PerchBottles(Layout& layout) {
 void MarkViews(Layout& layout) {
   markers::View(layout, "gallery", {.5f, 2.4f, 3}, {-1, 2.4f, 20});
   markers::View(layout, "tunnel", {2, 2.6f, 39}, {8, 2, 54});
-  markers::View(layout, "trestle", {56, 1.5f, 57}, {62, -2.6f, 65});
+  markers::View(layout, "trestle", {52, 1, 64}, {62, -1.2f, 65});
   markers::View(layout, "chamber", {84, -1.2f, 37}, {85, 0, 15});
   markers::View(layout, "lake", {45, .6f, 2.5f}, {34, -.3f, -7});
   markers::View(layout, "above", {72, 4.5f, 14}, {88, -3, 24});
@@ -72,7 +72,7 @@ void MarkViews(Layout& layout) {
 Layout Mine() {
   Layout layout;
   layout.atmosphere = Underground();
-  layout.distances = {.chunk = 18, .detail = 45, .near = 28, .middle = 50, .far = 70};
+  layout.distances = {.chunk = 18, .detail = 70, .near = 28, .middle = 50, .far = 70};
   layout.occlusionRange = 1.8f;
   layout.floor = FloorLevel;
   Site site;

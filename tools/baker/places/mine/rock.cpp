@@ -55,7 +55,7 @@ Piece Water(Vec2 radius) {
 Piece GrowingFrom(const Piece& piece, const Cave::Hit& hit) {
   const float lift = hit.normal.y < -.5f ? 0 : .9f;
   const Vec3 up = Normalised(hit.normal + kY * lift);
-  return piece.Turned({Angle(up, kY), YawOf(Plan(up)), 0}).At(hit.position);
+  return piece.Turned({Angle(up, kY), YawOf(Plan(up)), 0}).At(hit.position + hit.normal * .25f);
 }
 
 // Low enough to be walked over: mostly a few chips of stone, sometimes a slab or a lost plank.
@@ -86,15 +86,16 @@ void Strew(Layout& layout, const Cave& cave) {
     const Vec3 foot = Raised(spot, cave.floor(spot)), eye = foot + kY * 2.f;
     const float room = -cave.Depth(eye);
     if (room < .1f || cave.Depth(foot - kY * .3f) < 0) continue;
-    if (room < 1.1f && luck < .5f) {
+    if (distance(spot, kChasm.centre) < kChasm.radius.x && cave.Depth(foot - kY * 2.f) < 1) continue;
+    if (room < 1.1f && luck < .33f) {
       layout.Place({rocks::Boulder(.25f + size * size * .5f, i, kStone).solid}, foot, yaw, Sight::Middle);
-    } else if (room < .6f && luck < .58f) {
+    } else if (room < .6f && luck < .41f) {
       layout.Place(GoldLump(i), foot, yaw, Sight::Middle);
-    } else if (room < .9f && luck < .62f && cave.InCavern(spot)) {
+    } else if (room < .9f && luck < .44f && cave.InCavern(spot)) {
       layout.Place(Crystals(.3f + size * .3f, i), foot, yaw, Sight::Middle);
-    } else if (luck < .3f + .3f * Patches(spot, 3, 6)) {
+    } else if (luck < .24f + .3f * Patches(spot, 3, 6)) {
       layout.Place(Litter(i), foot, yaw, Sight::Near);
-    } else if (luck > .965f && cave.InCavern(spot) && distance(spot, kSkylight) > 6) {
+    } else if (luck > .975f && cave.InCavern(spot) && distance(spot, kSkylight) > 6) {
       const Vec3 roof = cave.Cast(eye, kY).position;
       const float length = std::min((roof.y - foot.y - 5) * (.3f + size * .5f), 4.f);
       if (length > .7f) layout.Place(Dripstone(length, i).Turned({180, 0, 0}), roof, yaw, Sight::Far);

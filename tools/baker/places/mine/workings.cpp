@@ -37,7 +37,7 @@ void Timber(Layout& layout, Site& site, const Path& tunnel, float from, float to
     if (site.cave.InCavern(point) || distance(point, kChasm.centre) < kChasm.radius.z) continue;
     const float side = count / 2 % 2 ? 1 : -1, yaw = tunnel.YawAt(along);
     Piece set = TimberSet(along);
-    if (count % 2 == 0) set += HangingLantern(10.5f).At({side * 2.1f, 4.3f, -.3f});
+    if (count % 2 == 0) set += HangingLantern(10.5f, .55f).At({side * 1.7f, kSetHeadroom, 0});
     layout.Place(set, point, yaw);
     if (count % 4 == 1) {
       const Vec3 middle = layout.Resolve(tunnel.At(along + kSetSpacing / 2)) + kY;
@@ -126,7 +126,7 @@ void FurnishJunction(Layout& layout, Site& site) {
   layout.Place(PropStack(2), {26.5f, 71}, -35);
   layout.Place(PowderStore(2), {39, 71.3f}, 35);
   layout.Place(props::Stores(5), {37.5f, 60.5f}, 150);
-  PostLanterns(layout, kJunction, {{28, 60.5f}, {29, 72.5f}, {38.5f, 62.3f}});
+  PostLanterns(layout, kJunction, {{28, 60.5f}, {29, 72.5f}, {38.5f, 62.3f}, {40.5f, 69.5f}});
   RaiseScaffold(layout, site, kJunction, 197);
   RingWithCrystals(layout, site, kJunction, {170, 320}, 1.9f);
 }
@@ -198,9 +198,12 @@ void FurnishLake(Layout& layout, Site& site) {
 // Where a prospector has made his camp.
 void FurnishGrotto(Layout& layout, Site& site) {
   layout.Place(props::Campfire(), kGrotto.centre + Vec2(.5f, -2.2f));
-  layout.Place(Bedroll(), kGrotto.centre + Vec2(2.8f, -2), 20);
+  layout.Place(Bedroll(), kGrotto.centre + Vec2(2.3f, -3), 50);
   layout.Place(Tools(), kGrotto.centre + Vec2(-1.5f, 3.5f));
-  RingWithCrystals(layout, site, kGrotto, {0, 45, 90, 160}, 1.9f);
+  layout.Place(props::Tent().Scaled(Vec3(.8f)), kGrotto.centre + Vec2(4.2f, -.6f), 95);
+  layout.Place(OreHeap(4).Scaled(Vec3(.6f)), kGrotto.centre + Vec2(-3.2f, 3.2f));
+  PostLanterns(layout, kGrotto, {kGrotto.centre + Vec2(1, 3.4f)});
+  RingWithCrystals(layout, site, kGrotto, {0, 45, 135, 190}, 1.9f);
 }
 
 }  // namespace

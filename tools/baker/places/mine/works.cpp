@@ -57,11 +57,13 @@ Shape ForestView(Vec2 size) {
 
 }  // namespace
 
-Piece HangingLantern(float range) {
+Piece HangingLantern(float range, float chain) {
   Piece lantern = props::Lantern(true).Scaled(Vec3(1.25f));
   lantern.glow = glow::Halo(1.3f, glow::kLamplight * .85f).At(kY * .2f);
   lantern.lamps = {{kY * .2f, range, 2}};
-  return lantern.At(kY * -.75f);
+  lantern = lantern.At(kY * (-.75f - chain));
+  lantern.solid += Tube({{}, kY * -chain}, .018f, 3, kInk);
+  return lantern;
 }
 
 Piece LanternPost() {
@@ -72,7 +74,7 @@ Piece LanternPost() {
 }
 
 Piece TimberSet(int seed) {
-  constexpr float kCap = 5, kLean = .25f;
+  constexpr float kCap = kSetHeadroom + .15f, kLean = .25f;
   Dice dice{seed};
   Piece set{Baulk({-3.7f, kCap + dice(-.08f, .08f), 0}, {3.7f, kCap + dice(-.08f, .08f), 0}, .42f)};
   for (const float side : {-1, 1}) {
@@ -110,9 +112,9 @@ Piece Portal() {
 
 Piece CaveIn(std::string_view warning) {
   Piece fall{.barrier = Block({9, 2, .4f})};
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 12; ++i) {
     const int row = i / 3;
-    fall += rocks::Boulder(1.6f, i, kStone).At({(i % 3 - 1) * 2.4f + row * .4f, row * 1.3f, 1.7f + row * .7f});
+    fall += rocks::Boulder(1.6f, i, kStone).At({(i % 3 - 1) * 2.4f + row * .4f, row * 1.4f + .4f * Hash(i), 1.9f + row * .4f + .4f * Hash(i, 2)});
   }
   for (int i = 0; i < 3; ++i) {
     fall.solid += Box({7, .3f, .07f}, kGreyWood * (.9f + .1f * Hash(i)))
@@ -120,7 +122,7 @@ Piece CaveIn(std::string_view warning) {
                       .At({0, .7f + i * .75f, -.24f - i * .01f});
   }
   fall += Signboard(warning, {2, .6f}, kRed, kProp, kCream).Turned({0, 0, -6}).At({0, 1.8f, -.36f});
-  fall += HangingLantern().At({1.8f, 4.8f, -.5f});
+  fall += HangingLantern().At({1.4f, kSetHeadroom, -.1f});
   return fall += TimberSet(1);
 }
 
@@ -331,9 +333,9 @@ Piece Dripstone(float size, int seed) {
   Shape spikes;
   for (int i = 0; i < 3; ++i) {
     const float length = size * (1 - i * .3f), radius = .12f + length * .14f;
-    const std::vector<Vec2> profile = {{radius * 1.9f, -.5f}, {radius, length * .15f}, {radius * .62f, length * .45f},
- {radius * .48f, length * .7f}, {.04f, length}};
-    spikes += Lathe(profile, 5, kStone * dice(1, 1.2f)).Displaced(radius * .3f, 1.7f).Mottled(.07f)
+    const std::vector<Vec2> profile = {{radius * 1.9f, -.5f}, {radius * .85f, length * .2f},
+ {radius * .55f, length * .62f}, {0, length}};
+    spikes += Lathe(profile, 5, kStone * dice(1, 1.2f)).Turned({dice(-4, 4), 0, 0})
                   .Placed(Raised(Heading(dice(0, 360)) * (i ? size * .25f : 0), 0), dice(0, 360));
   }
   return {spikes};

@@ -8,10 +8,10 @@
 namespace dw::baker::mine {
 
 constexpr Rgb kStone = Hex(0x7d7068), kTurquoise = Hex(0x3fe0d0), kGold = Hex(0xffc63c);
-constexpr float kSetHalfWidth = 3.25f;
+constexpr float kSetHalfWidth = 3.25f, kSetHeadroom = 4.85f;
 
 // Hangs from the origin.
-Piece HangingLantern(float range = 9);
+Piece HangingLantern(float range = 9, float chain = .05f);
 Piece LanternPost();
 // Two posts and a cap across a tunnel that runs along Z.
 Piece TimberSet(int seed);
