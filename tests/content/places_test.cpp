@@ -202,5 +202,42 @@ TEST_P(Village, TheTutorialsFenceHoldsThePlayerInUntilItIsTakenDown) {
 
 INSTANTIATE_TEST_SUITE_P(The, Village, testing::Values(NoviceVillage));
 
+class Saloon : public Place {};
+
+TEST_P(Saloon, IsBuiltAroundWhatTheGameFixesAndKeepsHorsesOut) {
+  // The first visit of a weak device starts at the origin.
+  EXPECT_TRUE(Reachable(root));
+  EXPECT_TRUE(NavSurface::Current().Triangles(AreaMask(NavArea::Default)).empty());
+
+  const Node &camera = *root->Find("Dart/CameraParent"), &bull = *root->Find("Dart/DartCenterPos");
+  EXPECT_NEAR(bull.Position().z, -3.964f, 0.001f);
+  EXPECT_GT(camera.Position().z, -2.5f);
+  EXPECT_TRUE(Near(camera.Forward(), -kForward));
+  EXPECT_FALSE(Physics::Linecast(camera.Position(), bull.Position()));
+
+  for (const Node* stop : root->Find("NpcLines/0")->Children()) EXPECT_TRUE(Reachable(stop));
+}
+
+INSTANTIATE_TEST_SUITE_P(The, Saloon, testing::Values(Bar));
+
+class Tunnels : public Place {};
+
+TEST_P(Tunnels, LeaveRoomForARiderAndHisCameraAllRoundTheCourse) {
+  constexpr float kCameraHeight = 4.5f, kLongestDetour = 1.1f;
+  Vec3 from = root->Find("HorseRide/PlayerPos")->Position();
+  for (const Node* gate : root->Find("HorseRide/Checkpoints")->Children()) {
+    SCOPED_TRACE(gate->Name());
+    const Vec3 to = gate->Position();
+    const std::vector<Vec3> corners = NavSurface::Current().FindPath(from, to).corners;
+    float ridden = 0;
+    for (size_t i = 1; i < corners.size(); ++i) ridden += glm::distance(corners[i - 1], corners[i]);
+    EXPECT_LT(ridden, glm::distance(from, to) * kLongestDetour);
+    EXPECT_FALSE(Physics::Linecast(from + kUp * kCameraHeight, to + kUp * kCameraHeight));
+    from = to;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(The, Tunnels, testing::Values(Mine));
+
 }  // namespace
 }  // namespace dw::test

@@ -170,7 +170,8 @@ ModelData SceneryModel(const Layout& layout, const Lighting& lighting,
   std::vector<const std::pair<const std::string, Chunk>*> chunks;
   for (const auto& entry : chunker.chunks) chunks.push_back(&entry);
   std::vector<LitChunk> lit(chunks.size());
-  ParallelFor(chunks.size(), [&](int i) { lit[i] = Light(chunks[i]->second, lighting, layout.distances.detail); });
+  ParallelFor(chunks.size(),
+              [&](int i) { lit[i] = Light(chunks[i]->second, lighting, layout.distances.detail); });
 
   constexpr int kSceneryNode = 0, kObjectsNode = 1, kFirstObjectNode = 2;
   ModelData model{.nodes = {{.name = "Scenery"}, {.name = "Objects"}}};

@@ -121,8 +121,9 @@ const Registration registration({"place",
                                   {"--fov", "Vertical degrees [55]"},
                                   {"--size", "WxH of each view"},
                                   {"--each", "Write <this><view>.png for each, not one sheet"},
-                                  {"--who", "One of the cast, to stand on every post and enemy position"},
-{"--walking", "Show the navigation mesh and the markers", true},
+                                  {"--who",
+                                   "One of the cast, to stand on every post and enemy position"},
+                                  {"--walking", "Show the navigation mesh and the markers", true},
                                   {"--objects", "Show the hidden objects too", true}},
                                  Run});
 

@@ -18,10 +18,13 @@ float Arch(float across, float up, float power) {
 class Lattice {
  public:
   Lattice(const Cave& cave, const Bounds& bounds)
-      : origin_(bounds.low), size_(bounds.Size() / kCell + 1.f), depths_(size_.x * size_.y * size_.z) {
+      : origin_(bounds.low),
+        size_(bounds.Size() / kCell + 1.f),
+        depths_(size_.x * size_.y * size_.z) {
     ParallelFor(size_.z, [&](int z) {
       for (int y = 0; y < size_.y; ++y) {
-        for (int x = 0; x < size_.x; ++x) depths_[IndexOf({x, y, z})] = cave.Depth(PointOf({x, y, z}));
+        for (int x = 0; x < size_.x; ++x)
+          depths_[IndexOf({x, y, z})] = cave.Depth(PointOf({x, y, z}));
       }
     });
   }
@@ -45,7 +48,9 @@ class Lattice {
   }
 
  private:
-  int IndexOf(glm::ivec3 corner) const { return (corner.z * size_.y + corner.y) * size_.x + corner.x; }
+  int IndexOf(glm::ivec3 corner) const {
+    return (corner.z * size_.y + corner.y) * size_.x + corner.x;
+  }
 
   // Shaken on the plan, so that no grid shows in the facets.
   Vec3 PointOf(glm::ivec3 corner) const {
@@ -99,7 +104,9 @@ float Cave::Depth(Vec3 point) const {
 Cave::Hit Cave::Cast(Vec3 from, Vec3 direction) const {
   constexpr float kStep = .1f, kSpan = .5f;
   while (Depth(from) < 0) from += direction * kStep;
-  const auto slope = [&](Vec3 axis) { return Depth(from - axis * kSpan) - Depth(from + axis * kSpan); };
+  const auto slope = [&](Vec3 axis) {
+    return Depth(from - axis * kSpan) - Depth(from + axis * kSpan);
+  };
   return {from, Normalised(Vec3(slope(kX), slope(kY), slope(kZ)))};
 }
 
@@ -114,7 +121,8 @@ Shape Cave::Skin(const Bounds& bounds, const std::function<Rgb(Vec3, Vec3)>& col
   const glm::ivec3 inner = lattice.Size() - 2;
   Shape skin;
   for (int i = 0; i < inner.x * inner.y * inner.z; ++i) {
-    const glm::ivec3 corner = glm::ivec3(i % inner.x, i / inner.x % inner.y, i / inner.x / inner.y) + 1;
+    const glm::ivec3 corner =
+        glm::ivec3(i % inner.x, i / inner.x % inner.y, i / inner.x / inner.y) + 1;
     for (int axis = 0; axis < 3; ++axis) {
       glm::ivec3 next = corner;
       ++next[axis];

@@ -8,11 +8,12 @@ namespace dw::baker {
 namespace mine {
 namespace {
 
-// The cold fill is what keeps an enemy readable between the lanterns.
+// The gloom comes from dark rock under a generous cold fill, so that an enemy stands out even
+// between the lanterns.
 Atmosphere Underground() {
   return {.sunLight = Vec3(0),
-          .skyFill = {.11f, .16f, .33f},
-          .bounce = {.06f, .075f, .16f},
+          .skyFill = {.24f, .3f, .52f},
+          .bounce = {.13f, .15f, .27f},
           .lampLight = {2.3f, 1.35f, .5f},
           .fogColour = HexColour(0x0c1a2c),
           .haze = 0,
@@ -42,18 +43,18 @@ void MarkMissions(Layout& layout) {
 
 // The race is one lap of the ring.
 void MarkGames(Layout& layout) {
-  const Path course{{-.5f, 21}, {1, 36},  {6, 51},  {17, 62}, {32, 66}, {47, 66}, {60, 63},
-                    {73, 57},   {81, 46}, {84, 32}, {81, 21}, {68, 15}, {58, 8},  {48, 2},
-                    {36, 1},    {24, 5},  {16, 12}, {7, 16.5f}};
+  const Path course{{-.5f, 21}, {1, 36},  {6, 51},  {17, 62}, {32, 66}, {47, 66},
+                    {60, 63},   {73, 57}, {81, 46}, {84, 32}, {81, 21}, {68, 15},
+                    {58, 8},    {48, 2},  {36, 1},  {24, 5},  {16, 12}, {7, 16.5f}};
   markers::Race(layout, {{-3, 19}, 180}, course, 15);
   markers::Duel(layout, {{80, 28}, 0}, {kChamber.centre, 200});
-  
 }
 
 // "Bottles/<id>" is where the table of collectables stands each bottle.
 void PerchBottles(Layout& layout) {
   constexpr int kFirstId = 44;
-  constexpr Vec2 kPerches[] = {{-8.5f, 16}, {37.3f, 82.5f}, {68.6f, 61.6f}, {97.5f, 12}, {122, 33.8f}, {32, -3.4f}};
+  constexpr Vec2 kPerches[] = {{-8.5f, 16}, {37.3f, 82.5f}, {68.6f, 61.6f},
+                               {97.5f, 12}, {122, 33.8f},   {32, -3.4f}};
   for (int id = kFirstId; const Vec2& spot : kPerches) {
     layout.Place(props::Barrel(), spot);
     layout.Mark(fmt::format("Bottles/{}", id++), layout.Resolve(spot) + kY * .88f);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Bounds kExtent{{-18, -17.3f, -28}, {132, 15, 97}};
 constexpr float kPoolDepth = 1.2f, kWaterBelowFloor = .3f;
-constexpr Rgb kDirt = Hex(0x94795c), kWater = Hex(0x1f8f98);
+constexpr Rgb kDirt = Hex(0x8a7154), kWater = Hex(0x1f8f98);
 
 float BedLevel(Vec2 point) {
   float level = FloorLevel(point) - .05f + .08f * Patches(point, 1.3f, 4);
@@ -20,12 +20,14 @@ float BedLevel(Vec2 point) {
 
 // Trodden dirt, and dipping beds of rock.
 Rgb RockColour(Vec3 point, Vec3 normal) {
-  constexpr Rgb kBeds[] = {kStone, Hex(0x8c705a), Hex(0x6c6668), kStone, Hex(0x9a8468), Hex(0x75605a)};
+  constexpr Rgb kBeds[] = {kStone, Hex(0x6b5444), Hex(0x4e4b50),
+                           kStone, Hex(0x75634e), Hex(0x574744)};
   const float grain = Hash(point.x * 9, point.y * 9, point.z * 9);
   if (normal.y > .8f) {
     const float stony = smoothstep(.05f, .3f, Rolling(Plan(point), 4.5f, 5));
     const float damp = smoothstep(.25f, .5f, Patches(Plan(point), 2.6f, 8));
-    return mix(kDirt, kStone * .92f, stony) * (1 - .16f * damp) * (1 + (.04f + .05f * stony) * grain);
+    return mix(kDirt, kStone * 1.2f, stony) * (1 - .16f * damp) *
+           (1 + (.04f + .05f * stony) * grain);
   }
   const float bed = (point.y + point.x * .12f + 1.2f * Noise(point * .12f)) / 1.3f;
   return kBeds[Modulo(int(std::floor(bed)), int(std::size(kBeds)))] * (1 + .07f * grain);
@@ -86,9 +88,11 @@ void Strew(Layout& layout, const Cave& cave) {
     const Vec3 foot = Raised(spot, cave.floor(spot)), eye = foot + kY * 2.f;
     const float room = -cave.Depth(eye);
     if (room < .1f || cave.Depth(foot - kY * .3f) < 0) continue;
-    if (distance(spot, kChasm.centre) < kChasm.radius.x && cave.Depth(foot - kY * 2.f) < 1) continue;
+    if (distance(spot, kChasm.centre) < kChasm.radius.x && cave.Depth(foot - kY * 2.f) < 1)
+      continue;
     if (room < 1.1f && luck < .33f) {
-      layout.Place({rocks::Boulder(.25f + size * size * .5f, i, kStone).solid}, foot, yaw, Sight::Middle);
+      layout.Place({rocks::Boulder(.25f + size * size * .5f, i, kStone).solid}, foot, yaw,
+                   Sight::Middle);
     } else if (room < .6f && luck < .41f) {
       layout.Place(GoldLump(i), foot, yaw, Sight::Middle);
     } else if (room < .9f && luck < .44f && cave.InCavern(spot)) {
@@ -98,7 +102,8 @@ void Strew(Layout& layout, const Cave& cave) {
     } else if (luck > .975f && cave.InCavern(spot) && distance(spot, kSkylight) > 6) {
       const Vec3 roof = cave.Cast(eye, kY).position;
       const float length = std::min((roof.y - foot.y - 5) * (.3f + size * .5f), 4.f);
-      if (length > .7f) layout.Place(Dripstone(length, i).Turned({180, 0, 0}), roof, yaw, Sight::Far);
+      if (length > .7f)
+        layout.Place(Dripstone(length, i).Turned({180, 0, 0}), roof, yaw, Sight::Far);
     }
   }
 }
@@ -116,7 +121,7 @@ Site::Site()
            .tunnels = {haulage, drift, spur, deadEnd, wayOut},
            .caverns = {kGallery, kJunction, kChamber, kLake, kGrotto},
            .chasms = {kChasm},
-           .pillars = { {{73, 28}, 1.3f}, {{96, 30}, 1.2f}, {{29, -7}, .8f}}} {}
+           .pillars = {{{73, 28}, 1.3f}, {{96, 30}, 1.2f}, {{29, -7}, .8f}}} {}
 
 void GrowCrystals(Layout& layout, Site& site, Vec3 from, Vec3 direction, float size) {
   const Cave::Hit hit = site.cave.Cast(from, Normalised(direction));
@@ -128,14 +133,16 @@ void GrowCrystals(Layout& layout, Site& site, Vec3 from, Vec3 direction, float s
 
 void BuildRock(Layout& layout, Site& site) {
   const Shape skin = site.cave.Skin(kExtent, RockColour);
-  layout.Add({.solid = skin.Edited([&](Vertex& v) { Glimmer(v, site.glimmers); }), .collision = skin},
-             Sight::Far);
+  layout.Add(
+      {.solid = skin.Edited([&](Vertex& v) { Glimmer(v, site.glimmers); }), .collision = skin},
+      Sight::Far);
   for (const Pool& pool : kPools) {
     Piece water = Water(Vec2(pool.radius));
     water.barrier = Column(pool.radius * .78f, 1.5f).At(kY * -.5f);
     layout.Place(water, Raised(pool.centre, FloorLevel(pool.centre) - kWaterBelowFloor));
   }
-  layout.Place(Water(Plan(kChasm.radius)), Raised(kChasm.centre, FloorLevel(kChasm.centre) - 6.5f), kChasm.yaw);
+  layout.Place(Water(Plan(kChasm.radius)), Raised(kChasm.centre, FloorLevel(kChasm.centre) - 6.5f),
+               kChasm.yaw);
   Strew(layout, site.cave);
 }
 

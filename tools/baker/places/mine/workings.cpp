@@ -53,9 +53,11 @@ void Timber(Layout& layout, Site& site, const Path& tunnel, float from, float to
 void BridgeChasm(Layout& layout, Site& site) {
   constexpr float kHalfSpan = 8, kWidth = 5.6f;
   const float middle = site.haulage.Nearest(kChasm.centre).along;
-  layout.Add(Trestle(LineOf(site.haulage, middle - kHalfSpan, middle + kHalfSpan, .03f), kWidth, 10));
+  layout.Add(
+      Trestle(LineOf(site.haulage, middle - kHalfSpan, middle + kHalfSpan, .03f), kWidth, 10));
   for (const float side : {-1, 1}) {
-    layout.Place(LanternPost(), site.haulage.At(middle + side * 3, side * 2.65f), kChasm.yaw + side * 90);
+    layout.Place(LanternPost(), site.haulage.At(middle + side * 3, side * 2.65f),
+                 kChasm.yaw + side * 90);
     const Vec3 over = layout.Resolve(site.haulage.At(middle, side * 7));
     for (int i = 0; i < 5; ++i) {
       const Vec3 way = Raised(Heading(kChasm.yaw + side * (10 + i * 40)), i % 2 ? .45f : -.4f);
@@ -69,7 +71,8 @@ void RingWithCrystals(Layout& layout, Site& site, const Cavern& cavern,
                       std::initializer_list<float> bearings, float size) {
   for (const float bearing : bearings) {
     const Vec3 from = layout.Resolve(cavern.centre) + kY * (.6f + .3f * Hash(bearing));
-    GrowCrystals(layout, site, from, Raised(Heading(bearing), 0), size * (1 + .25f * Hash(bearing, 1)));
+    GrowCrystals(layout, site, from, Raised(Heading(bearing), 0),
+                 size * (1 + .25f * Hash(bearing, 1)));
   }
 }
 
@@ -86,7 +89,8 @@ void RaiseScaffold(Layout& layout, const Site& site, const Cavern& cavern, float
 }
 
 void HeapRocks(Layout& layout, std::initializer_list<Vec2> spots, float size) {
-  for (const Vec2& spot : spots) layout.Place(rocks::Outcrop(size, spot.x + spot.y, kStone * .8f), spot, spot.x * 40);
+  for (const Vec2& spot : spots)
+    layout.Place(rocks::Outcrop(size, spot.x + spot.y, kStone * .8f), spot, spot.x * 40);
 }
 
 void RaiseDripstones(Layout& layout, std::initializer_list<Vec2> spots) {
@@ -110,7 +114,8 @@ void FurnishGallery(Layout& layout, Site& site) {
   layout.Place(OreHeap(1), {8.3f, 23});
   layout.Place(Tools(), {-8.6f, 22}, -90);
   layout.Place(Signpost({{"JUNCTION", 0}, {"LAKE", 110}}), {3.6f, 20.2f});
-  PostLanterns(layout, kGallery, {{-5, 10}, {7.3f, 11.8f}, {7.5f, 20.5f}, {-8.5f, 18}, {-3.2f, 30}});
+  PostLanterns(layout, kGallery,
+               {{-5, 10}, {7.3f, 11.8f}, {7.5f, 20.5f}, {-8.5f, 18}, {-3.6f, 22}, {3.4f, 31}});
   RaiseScaffold(layout, site, kGallery, 52);
   RingWithCrystals(layout, site, kGallery, {28, 150, 235, 270}, 1.7f);
 }
@@ -135,10 +140,11 @@ void FurnishJunction(Layout& layout, Site& site) {
 void LightShaft(Layout& layout, const Cave& cave, Vec2 foot) {
   const Vec3 floor = layout.Resolve(foot), roof = cave.Cast(floor + kY, kY).position;
   Piece light{.glow = glow::Pool(6, glow::kDaylight * .3f).At(floor + kY * .2f),
-              .lamps = {{floor + kY * 7.f, 17, 1.1f}}};
+              .lamps = {{floor + kY * 6.f, 21, 1.1f}}};
   for (const float yaw : {0, 60, 120}) {
     const Vec3 side = Raised(Heading(yaw) * 3.2f, 0);
-    light.glow += glow::Shaft(roof - side, roof + side, (floor - roof) * 1.2f, glow::kDaylight * .17f);
+    light.glow +=
+        glow::Shaft(roof - side, roof + side, (floor - roof) * 1.2f, glow::kDaylight * .17f);
   }
   light.glow += glow::Halo(3, glow::kDaylight * .8f).At(roof - kY * .4f);
   layout.Add(light, Sight::Far);
@@ -169,7 +175,8 @@ void FurnishChamber(Layout& layout, Site& site) {
   layout.Place(PropStack(4), {98.5f, 19.5f}, 80);
   layout.Place(Tools(), {91, 11.5f}, 120);
   RaiseDripstones(layout, {{71, 9}, {83.5f, 4.5f}, {99, 10}, {67.5f, 26}});
-  PostLanterns(layout, kChamber, {{76, 28.5f}, {88.5f, 35}, {73, 21.5f}, {88, 8}, {98, 23}, {74, 11}});
+  PostLanterns(layout, kChamber,
+               {{76, 28.5f}, {88.5f, 35}, {73, 21.5f}, {88, 8}, {98, 23}, {74, 11}});
 
   HeapRocks(layout, {{72.5f, 12}, {93, 33.5f}, {87, 5}, {100, 14}}, 2.3f);
   for (const float bearing : {122, 228, 287}) RaiseScaffold(layout, site, kChamber, bearing);
@@ -181,7 +188,8 @@ void FurnishChamber(Layout& layout, Site& site) {
   GrowCrystals(layout, site, overPool + Vec3(-3.2f, 0, .8f), -kY, 3);
   RingWithCrystals(layout, site, kChamber, {35, 105, 135, 180, 275, 330}, 2.6f);
   for (const float bearing : {60, 150, 200, 280})
-    GrowCrystals(layout, site, layout.Resolve(kChamber.centre) + kY, Raised(Heading(bearing), .55f), 2.2f);
+    GrowCrystals(layout, site, layout.Resolve(kChamber.centre) + kY, Raised(Heading(bearing), .55f),
+                 2.2f);
 }
 
 void FurnishLake(Layout& layout, Site& site) {

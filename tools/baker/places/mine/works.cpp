@@ -11,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Rgb kProp = Hex(0x8a6240), kRust = Hex(0x8a4a30);
+constexpr Rgb kProp = Hex(0x77553a), kRust = Hex(0x8a4a30);
 constexpr float kHalfGauge = .5f;
 
 Shape Baulk(Vec3 from, Vec3 to, float thickness, float tint = 1) {
@@ -49,7 +49,8 @@ Shape ForestView(Vec2 size) {
     for (int tier = 0; tier < 3; ++tier) {
       const float half = .5f - tier * .11f, y = .9f + height * tier * .24f;
       const float z = -.004f * (i + 1);
-      view.Triangle({{x - half, y, z}, green}, {{x, y + height * .45f, z}, green}, {{x + half, y, z}, green});
+      view.Triangle({{x - half, y, z}, green}, {{x, y + height * .45f, z}, green},
+                    {{x + half, y, z}, green});
     }
   }
   return view += Panel({size.x, 1}, Hex(0xf0dcae), Hex(0xb9d488)).At({0, .5f, -.04f});
@@ -80,7 +81,8 @@ Piece TimberSet(int seed) {
   for (const float side : {-1, 1}) {
     const float foot = side * (kSetHalfWidth + kLean), head = side * (kSetHalfWidth - kLean);
     set.solid += Baulk({foot, -.5f, 0}, {head, kCap, dice(-.04f, .04f)}, .38f, dice(.85f, 1.1f));
-    set.solid += Beam({head + side * .1f, kCap - 1.2f, 0}, {head - side * 1.1f, kCap, 0}, .22f, kProp * .9f);
+    set.solid +=
+        Beam({head + side * .1f, kCap - 1.2f, 0}, {head - side * 1.1f, kCap, 0}, .22f, kProp * .9f);
     set.detail += Box({.44f, .12f, .44f}, kIron).At({mix(foot, head, .78f), kCap - 1.25f, 0});
     set.barrier += Column(.25f, 2).At(kX * foot);
     // Lagging holds back the loose rock behind some posts.
@@ -97,15 +99,17 @@ Piece TimberSet(int seed) {
 
 Piece Portal() {
   constexpr Vec2 kGate{4.4f, 4.2f}, kWall{10, 7.5f};
-  Piece portal{.solid = Tessellated(PlankWall(kWall, .4f, kProp * .85f, 2), 1.5f).At({0, -.3f, .1f}),
-               .unlit = ForestView(kGate),
-               .collision = Block({kWall, .4f}).At({0, -.3f, .2f}),
-               .lamps = {{{0, 2.2f, -2}, 11, 1.2f}}};
+  Piece portal{
+      .solid = Tessellated(PlankWall(kWall, .4f, kProp * .85f, 2), 1.5f).At({0, -.3f, .1f}),
+      .unlit = ForestView(kGate),
+      .collision = Block({kWall, .4f}).At({0, -.3f, .2f}),
+      .lamps = {{{0, 2.2f, -2}, 11, 1.2f}}};
   portal.solid += Baulk({kGate.x / 2, -.3f, -.15f}, {kGate.x / 2, kGate.y, -.15f}, .42f).Mirrored();
   portal.solid += Baulk({-2.9f, kGate.y, -.15f}, {2.9f, kGate.y, -.15f}, .48f);
   portal += Signboard("WAY OUT", {2, .5f}, kInk, kProp, kCream).At({0, kGate.y + .1f, -.46f});
   for (const float y : {1.6f, 2.8f, 4.f})
-    portal.glow += glow::Shaft({-2.6f, y, -.3f}, {2.6f, y, -.3f}, Vec3(0, -1, -2) * y, glow::kDaylight * .12f);
+    portal.glow +=
+        glow::Shaft({-2.6f, y, -.3f}, {2.6f, y, -.3f}, Vec3(0, -1, -2) * y, glow::kDaylight * .12f);
   portal.glow += glow::Pool(5, glow::kDaylight * .45f).Scaled({.7f, 1, 1.4f}).At({0, .2f, -1});
   return portal;
 }
@@ -114,7 +118,9 @@ Piece CaveIn(std::string_view warning) {
   Piece fall{.barrier = Block({9, 2, .4f})};
   for (int i = 0; i < 12; ++i) {
     const int row = i / 3;
-    fall += rocks::Boulder(1.6f, i, kStone).At({(i % 3 - 1) * 2.4f + row * .4f, row * 1.4f + .4f * Hash(i), 1.9f + row * .4f + .4f * Hash(i, 2)});
+    fall += rocks::Boulder(1.6f, i, kStone)
+                .At({(i % 3 - 1) * 2.4f + row * .4f, row * 1.4f + .4f * Hash(i),
+                     1.9f + row * .4f + .4f * Hash(i, 2)});
   }
   for (int i = 0; i < 3; ++i) {
     fall.solid += Box({7, .3f, .07f}, kGreyWood * (.9f + .1f * Hash(i)))
@@ -130,8 +136,10 @@ Piece Track(const std::vector<Vec3>& line) {
   Piece track;
   for (size_t i = 0; i < line.size(); ++i) {
     const int seed = line[i].x * 31 + line[i].z * 17;
-    const Shape sleeper = Block({1.6f + .15f * Hash(seed), .16f, .26f}, kProp * (.75f + .12f * Hash(seed, 1)));
-    track.detail += sleeper.Placed(line[i] - kY * .09f, YawOf(Plan(RightOf(line, i))) - 90 + 4 * Hash(seed, 2));
+    const Shape sleeper =
+        Block({1.6f + .15f * Hash(seed), .16f, .26f}, kProp * (.75f + .12f * Hash(seed, 1)));
+    track.detail +=
+        sleeper.Placed(line[i] - kY * .09f, YawOf(Plan(RightOf(line, i))) - 90 + 4 * Hash(seed, 2));
     if (i == 0) continue;
     for (const float side : {-kHalfGauge, kHalfGauge}) {
       const auto edge = [&](size_t at, float across, float y, Rgb colour) {
@@ -159,8 +167,9 @@ Piece Trestle(const std::vector<Vec3>& line, float width, float drop) {
   for (size_t i = 1; i < line.size(); ++i) {
     const Vec3 from = line[i - 1] - kY * kDeck, to = line[i] - kY * kDeck;
     for (int plank = 0; plank < 2; ++plank) {
-      const Shape board = Slab(mix(from, to, plank * .5f), mix(from, to, plank * .5f + .46f), kDeck,
-                               width + .2f * Hash(i, plank), kProp * (1.05f + .14f * Hash(plank, i)));
+      const Shape board =
+          Slab(mix(from, to, plank * .5f), mix(from, to, plank * .5f + .46f), kDeck,
+               width + .2f * Hash(i, plank), kProp * (1.05f + .14f * Hash(plank, i)));
       trestle.solid += Tessellated(board, 3.5f);
     }
     trestle.collision += Slab(mix(from, to, -.1f), mix(from, to, 1.1f), kDeck, width);
@@ -179,7 +188,8 @@ Piece Trestle(const std::vector<Vec3>& line, float width, float drop) {
         trestle.solid += Beam(at(i, side, y), at(i, -side, y - kTier), .15f, kProp * .85f);
       if (i + kBentEvery < line.size()) {
         trestle.solid += Beam(at(i, side, -2.2f), at(i + 2, side, -.3f), .15f, kProp * .85f);
-        trestle.solid += Beam(at(i + kBentEvery, side, -2.2f), at(i + 2, side, -.3f), .15f, kProp * .85f);
+        trestle.solid +=
+            Beam(at(i + kBentEvery, side, -2.2f), at(i + 2, side, -.3f), .15f, kProp * .85f);
       }
     }
     trestle.barrier += Slab(at(i, -1, -drop), at(i, 1, -drop), drop - 1, .3f);
@@ -192,10 +202,11 @@ Piece Cart(int seed) {
   const auto ring = [](float y, float grown, Rgb colour) {
     return Ring{kY * y, Vec2(.42f, .68f) + grown, colour, {}, 8};
   };
-  const Rings tub = {ring(.34f, 0, paint), ring(.95f, .14f, kIron), ring(.95f, .18f, kIron),
-                     ring(1.05f, .18f, kIron), ring(1.05f, .1f, kInk), ring(.9f, .08f, kInk)};
+  const Rings tub = {ring(.34f, 0, paint),     ring(.95f, .14f, kIron), ring(.95f, .18f, kIron),
+                     ring(1.05f, .18f, kIron), ring(1.05f, .1f, kInk),  ring(.9f, .08f, kInk)};
   Piece cart{.solid = Loft(tub, 12, kY).Mottled(.04f), .collision = Block({1.15f, 1.1f, 1.7f})};
-  const Shape wheel = Lathe({{.25f, 0}, {.2f, .03f}, {.2f, .09f}, {.06f, .07f}, {.05f, .13f}}, 8, kIron * 1.2f);
+  const Shape wheel =
+      Lathe({{.25f, 0}, {.2f, .03f}, {.2f, .09f}, {.06f, .07f}, {.05f, .13f}}, 8, kIron * 1.2f);
   for (const float z : {-.42f, .42f}) {
     cart.solid += wheel.Turned({0, 0, -90}).At({kHalfGauge - .06f, .22f, z}).Mirrored();
     cart.detail += Beam({.43f, .36f, z * .7f}, {.57f, .96f, z * .7f}, .06f, kIron).Mirrored();
@@ -206,9 +217,11 @@ Piece Cart(int seed) {
 }
 
 Piece PowderStore(int seed) {
-  Piece box{.solid = Box({1, .5f, .6f}, kRed, .02f).At(kY * .25f), .collision = Block({1, .5f, .6f})};
+  Piece box{.solid = Box({1, .5f, .6f}, kRed, .02f).At(kY * .25f),
+            .collision = Block({1, .5f, .6f})};
   for (const float yaw : {0, 180})
-    box.lettering += Lettering("POWDER", {.8f, .2f}, kCream).At({0, .26f, -.31f}).Turned({0, yaw, 0});
+    box.lettering +=
+        Lettering("POWDER", {.8f, .2f}, kCream).At({0, .26f, -.31f}).Turned({0, yaw, 0});
   Piece store = props::Barrel().At({1.45f, 0, .1f});
   for (const Vec3& at : {Vec3(-.52f, 0, 0), Vec3(.52f, 0, 0), Vec3(-.1f, .5f, 0)})
     store += box.Placed(at, 9 * Hash(seed, at.x * 10));
@@ -219,22 +232,29 @@ Piece PropStack(int seed) {
   Dice dice{seed};
   Piece stack{.collision = Block({2.8f, 1, 1})};
   for (int i = 0; i < 9; ++i) {
-    stack.solid += Box({dice(2.6f, 3), .31f, .3f}, kProp * dice(.85f, 1.3f))
-                       .Placed({dice(-.15f, .15f), .16f + i / 3 * .33f, (i % 3 - 1) * .34f}, dice(-2, 2));
+    stack.solid +=
+        Box({dice(2.6f, 3), .31f, .3f}, kProp * dice(.85f, 1.3f))
+            .Placed({dice(-.15f, .15f), .16f + i / 3 * .33f, (i % 3 - 1) * .34f}, dice(-2, 2));
   }
   return stack;
 }
 
 Piece OreHeap(int seed) {
-  return {.solid = Ore({1.5f, 1.05f, 1.2f}, seed), .collision = Column(.9f, 1), .barrier = Column(1.2f, 1)};
+  return {.solid = Ore({1.5f, 1.05f, 1.2f}, seed),
+          .collision = Column(.9f, 1),
+          .barrier = Column(1.2f, 1)};
 }
 
 Piece Tools() {
   Shape pick = Beam({}, kY * 1.05f, .045f, kTimber * 1.2f);
-  pick += Loft({{{0, 1.03f, 0}, Vec2(.04f), kSteel}, {{.2f, 1, 0}, Vec2(.03f), kSteel},
-                {{.38f, .9f, 0}, Vec2(.004f), kSteel}}, 4).Mirrored();
+  pick += Loft({{{0, 1.03f, 0}, Vec2(.04f), kSteel},
+                {{.2f, 1, 0}, Vec2(.03f), kSteel},
+                {{.38f, .9f, 0}, Vec2(.004f), kSteel}},
+               4)
+              .Mirrored();
   Shape shovel = Beam(kY * .3f, kY * 1.35f, .04f, kTimber * 1.2f);
-  shovel += Extrude({{0, 0}, {.14f, .1f}, {.14f, .36f}, {-.14f, .36f}, {-.14f, .1f}}, .02f, kSteel * .8f);
+  shovel +=
+      Extrude({{0, 0}, {.14f, .1f}, {.14f, .36f}, {-.14f, .36f}, {-.14f, .1f}}, .02f, kSteel * .8f);
   Piece tools = props::Barrel();
   tools.detail += pick.Turned({18, 0, 0}).At({0, 0, -.6f});
   tools.detail += shovel.Turned({16, 0, 0}).At({0, 0, -.58f}).Turned({0, 75, 0});
@@ -258,10 +278,12 @@ Piece Headframe() {
     face += Baulk(corner(y, -1), corner(y, 1), .24f);
     face += Beam(corner(y, -1), corner(y + 2.8f, 1), .15f, kProp * .85f).Mirrored();
   }
-  Piece frame{.solid = Block({2.8f, .2f, 2.8f}, kProp).At(kY * kHeight), .collision = Block({3.4f, 1, 3.4f})};
+  Piece frame{.solid = Block({2.8f, .2f, 2.8f}, kProp).At(kY * kHeight),
+              .collision = Block({3.4f, 1, 3.4f})};
   for (int i = 0; i < 4; ++i) {
     frame.solid += face.Turned({0, i * 90, 0});
-    frame.solid += PlankWall({3.5f, 1}, .33f, kProp, i).At(kZ * -1.75f).TwoSided().Turned({0, i * 90, 0});
+    frame.solid +=
+        PlankWall({3.5f, 1}, .33f, kProp, i).At(kZ * -1.75f).TwoSided().Turned({0, i * 90, 0});
   }
   frame.barrier = Block({4.4f, 1.2f, 4.4f});
   frame.unlit = Block({3.4f, .3f, 3.4f}, kInk * .3f);
@@ -280,7 +302,8 @@ Piece OreBin() {
   side += Baulk({1.5f, -.2f, -1.5f}, {1.5f, 4.4f, -1.5f}, .3f, .85f);
   side += Beam({-1.5f, 2.2f, -1.5f}, {1.5f, 2.2f, -1.5f}, .26f, kProp * .85f);
   side += Beam({-1.5f, .2f, -1.5f}, {1.5f, 2.2f, -1.5f}, .13f, kProp * .85f);
-  Piece bin{.solid = Ore({1.4f, .8f, 1.4f}, 2).At(kY * 4.1f), .collision = Block({3, 2, 3}).At(kY * 2.2f),
+  Piece bin{.solid = Ore({1.4f, .8f, 1.4f}, 2).At(kY * 4.1f),
+            .collision = Block({3, 2, 3}).At(kY * 2.2f),
             .barrier = Block({3.2f, 2, 3.2f})};
   for (int i = 0; i < 4; ++i) bin.solid += side.Turned({0, i * 90, 0});
   bin.solid += Box({2.9f, .1f, 2.9f}, kDarkWood).At(kY * 2.25f);
@@ -300,9 +323,11 @@ Piece Scaffold(int seed) {
   half += Beam({0, kDeck + 1, -kHalfDepth}, {kHalf, kDeck + 1, -kHalfDepth}, .09f, kProp);
   Piece scaffold{.solid = half.Mirrored(), .barrier = Block({kHalf * 2, 2, kHalfDepth * 2 + .8f})};
   for (int i = -5; i <= 5; ++i)
-    scaffold.solid += Block({.35f, .06f, 2 + .15f * Hash(seed, i)}, kProp * (1.1f + .15f * Hash(i))).At({i * .38f, kDeck, 0});
+    scaffold.solid += Block({.35f, .06f, 2 + .15f * Hash(seed, i)}, kProp * (1.1f + .15f * Hash(i)))
+                          .At({i * .38f, kDeck, 0});
   Shape ladder = Beam(kX * .26f, {.26f, 3.9f, 0}, .07f, kTimber * 1.2f).Mirrored();
-  for (float y = .3f; y < 3.8f; y += .36f) ladder += Beam({-.26f, y, 0}, {.26f, y, 0}, .045f, kTimber * 1.2f);
+  for (float y = .3f; y < 3.8f; y += .36f)
+    ladder += Beam({-.26f, y, 0}, {.26f, y, 0}, .045f, kTimber * 1.2f);
   scaffold.solid += ladder.Turned({11, 0, 0}).At({-1, 0, -1.65f});
   scaffold += (seed % 2 ? Tools() : props::Crate(.75f)).At({.8f, kDeck + .06f, .2f});
   scaffold.solid += Beam({kHalf, kDeck + 1.7f, 0}, {kHalf, kDeck + 1.7f, -1.8f}, .1f, kProp);
@@ -314,12 +339,14 @@ Piece Crystals(float size, int seed) {
   Shape cluster;
   for (int i = 0; i < 7; ++i) {
     const float length = i == 0 ? 1 : dice(.35f, .75f), radius = .05f + length * .08f;
-    const Shape prism = Lathe({{radius * .7f, -.2f}, {radius, length * .78f}, {0, length}}, 5, kTurquoise);
+    const Shape prism =
+        Lathe({{radius * .7f, -.2f}, {radius, length * .78f}, {0, length}}, 5, kTurquoise);
     const Shape shaded = prism.Edited([&](Vertex& v) {
       const float facet = .8f + .25f * dot(v.normal, Vec3(.8f, .6f, 0));
       v.colour = mix(Hex(0x14608a), Hex(0x8affea), Clamp01(v.position.y / length)) * facet;
     });
-    cluster += shaded.At(kZ * (i ? .1f : 0)).Turned({i ? dice(20, 52) : 6, i * 60 + dice(0, 30), 0});
+    cluster +=
+        shaded.At(kZ * (i ? .1f : 0)).Turned({i ? dice(20, 52) : 6, i * 60 + dice(0, 30), 0});
   }
   cluster = Glowing(cluster, .9f);
   const Shape bed = Ellipsoid({.36f, .3f, .36f}, 6, Hex(0x22606e)).Displaced(.07f, 5).Mottled(.2f);
@@ -333,16 +360,20 @@ Piece Dripstone(float size, int seed) {
   Shape spikes;
   for (int i = 0; i < 3; ++i) {
     const float length = size * (1 - i * .3f), radius = .12f + length * .14f;
-    const std::vector<Vec2> profile = {{radius * 1.9f, -.5f}, {radius * .85f, length * .2f},
- {radius * .55f, length * .62f}, {0, length}};
-    spikes += Lathe(profile, 5, kStone * dice(1, 1.2f)).Turned({dice(-4, 4), 0, 0})
+    const std::vector<Vec2> profile = {{radius * 1.9f, -.5f},
+                                       {radius * .85f, length * .2f},
+                                       {radius * .55f, length * .62f},
+                                       {0, length}};
+    spikes += Lathe(profile, 5, kStone * dice(1, 1.2f))
+                  .Turned({dice(-4, 4), 0, 0})
                   .Placed(Raised(Heading(dice(0, 360)) * (i ? size * .25f : 0), 0), dice(0, 360));
   }
   return {spikes};
 }
 
 Piece GoldLump(int seed) {
-  return {.solid = Ore({.85f, .65f, .65f}, seed), .glow = glow::Halo(.9f, kGold * .16f).At(kY * .4f)};
+  return {.solid = Ore({.85f, .65f, .65f}, seed),
+          .glow = glow::Halo(.9f, kGold * .16f).At(kY * .4f)};
 }
 
 }  // namespace dw::baker::mine

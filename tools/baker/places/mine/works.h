@@ -7,7 +7,7 @@
 
 namespace dw::baker::mine {
 
-constexpr Rgb kStone = Hex(0x7d7068), kTurquoise = Hex(0x3fe0d0), kGold = Hex(0xffc63c);
+constexpr Rgb kStone = Hex(0x5e5652), kTurquoise = Hex(0x3fe0d0), kGold = Hex(0xffc63c);
 constexpr float kSetHalfWidth = 3.25f, kSetHeadroom = 4.85f;
 
 // Hangs from the origin.
