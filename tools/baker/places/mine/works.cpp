@@ -107,9 +107,10 @@ Piece Portal() {
   portal.solid += Baulk({kGate.x / 2, -.3f, -.15f}, {kGate.x / 2, kGate.y, -.15f}, .42f).Mirrored();
   portal.solid += Baulk({-2.9f, kGate.y, -.15f}, {2.9f, kGate.y, -.15f}, .48f);
   portal += Signboard("WAY OUT", {2, .5f}, kInk, kProp, kCream).At({0, kGate.y + .1f, -.46f});
+  // Short, or the camera of one who arrives would stand in them and show their edges.
   for (const float y : {1.6f, 2.8f, 4.f})
-    portal.glow +=
-        glow::Shaft({-2.6f, y, -.3f}, {2.6f, y, -.3f}, Vec3(0, -1, -2) * y, glow::kDaylight * .12f);
+    portal.glow += glow::Shaft({-2.6f, y, -.3f}, {2.6f, y, -.3f}, Vec3(0, -1, -.42f) * y,
+                               glow::kDaylight * .12f);
   portal.glow += glow::Pool(5, glow::kDaylight * .45f).Scaled({.7f, 1, 1.4f}).At({0, .2f, -1});
   return portal;
 }
