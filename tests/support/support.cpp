@@ -99,11 +99,6 @@ testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {
 
 }  // namespace dw::test
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the graphics driver loaded. Once unloaded, what its globals hold would look leaked.
-extern "C" int dlclose(void*) { return 0; }
-#endif
-
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   dw::RegisterEngineComponents();
