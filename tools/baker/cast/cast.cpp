@@ -1,5 +1,6 @@
 #include "baker/cast/cast.h"
 
+#include "baker/cast/animals/animals.h"
 #include "baker/cast/horse/horse.h"
 #include "baker/cast/human_clips/human_clips.h"
 #include "baker/cast/people/people.h"
@@ -29,6 +30,7 @@ void AddCastJobs(Jobs& jobs) {
   AddPeopleJobs(jobs);
   AddWeaponJobs(jobs);
   AddHumanClipJobs(jobs);
+  AddAnimalJobs(jobs);
 
   AddDatabaseJob(jobs);
 }

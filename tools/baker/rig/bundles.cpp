@@ -86,10 +86,12 @@ Files ElementBundle(const Skeleton& skeleton, const Element& element) {
     boneNames.emplace_back(joint.name);
   }
   model.nodes.push_back({.name = element.name, .mesh = 0, .farMesh = 1, .skin = 0});
-  return Bundle(kPlayers, element.name,
-                {{"rendererobject.glb", WriteGlb(model)},
-                 {element.name + ".json", MaterialText(element.coat)},
-                 {"bonenames.json", ContentText(std::move(boneNames))}});
+  return Bundle(
+      kPlayers, element.name,
+      {{"rendererobject.glb", WriteGlb(model)},
+       {element.name + ".json", element.pattern.empty() ? MaterialText(element.coat)
+                                                        : PatternMaterialText(element.pattern)},
+       {"bonenames.json", ContentText(std::move(boneNames))}});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Element {
   std::function<Shape(Detail)> recipe;  // at rest, with every vertex bound to bones
   std::string coat;                     // what it wears until told otherwise, if it has dyes
   Shape neighbours;                     // other elements that are worn with it and shade it
+  std::string pattern;                  // in place of a coat
 };
 
 // "<character>_characterbase": the bones and their clips.

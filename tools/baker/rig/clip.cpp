@@ -52,7 +52,7 @@ Place LocalPlace(const Skeleton& skeleton, const Pose& pose, Bone bone) {
 ClipData Sampled(const Skeleton& skeleton, const std::vector<Bone>& bones, const Clip& clip) {
   ClipData data{clip.name, clip.seconds, clip.loops};
   for (Bone bone : bones) data.tracks.push_back({skeleton[bone].name});
-  const int frames = std::max(1, RoundToInt(clip.seconds * kFramesPerSecond));
+  const int frames = std::max(1, RoundToInt(clip.seconds * kFramesPerSecond)) * clip.keysPerFrame;
   for (int frame = 0; frame <= frames; ++frame) {
     const float t = static_cast<float>(frame) / frames;
     const Pose pose = clip.motion(t);

@@ -12,7 +12,8 @@ struct Clip {
   std::string name;
   float seconds;
   Motion motion;
-  bool loops = false;  // by itself; most cycles are looped by the code that plays them
+  bool loops = false;    // by itself; most cycles are looped by the code that plays them
+  int keysPerFrame = 1;  // more for a gallop, whose feet are down for only a few frames
 };
 using Clips = std::vector<Clip>;
 

@@ -1,7 +1,6 @@
 #include "baker/rig/coat.h"
 
 #include "engine/base/error.h"
-#include "engine/render/image.h"
 
 namespace dw::baker {
 namespace {
@@ -64,6 +63,16 @@ std::string MaterialText(std::string_view coat) {
   Json material = Json::Object{{"shader", "Lit"}};
   if (!coat.empty()) material["_MainTex"] = TexturePath(coat);
   return material.Dump(1);
+}
+
+Files PatternFiles(std::string_view name, const Image& tile) {
+  return {{fmt::format("Resources/{}.png", TexturePath(name)), tile.ToPng()}};
+}
+
+std::string PatternMaterialText(std::string_view name) {
+  const Json texture =
+      Json::Object{{"path", TexturePath(name)}, {"repeats", true}, {"mipmaps", true}};
+  return Json(Json::Object{{"shader", "Lit"}, {"_MainTex", texture}}).Dump(1);
 }
 
 }  // namespace dw::baker

@@ -4,6 +4,7 @@
 
 #include "baker/kit/shape.h"
 #include "baker/pipeline/job.h"
+#include "engine/render/image.h"
 
 namespace dw::baker {
 
@@ -28,5 +29,9 @@ Files CoatFiles(std::string_view name, const std::vector<Rgb>& dyes, const Paint
 
 // A lit material, with the texture of the coat if one is named.
 std::string MaterialText(std::string_view coat = {});
+
+// A pattern is a picture that tiles and multiplies a shape's own colours, for one that has no dyes.
+Files PatternFiles(std::string_view name, const Image& tile);
+std::string PatternMaterialText(std::string_view name);
 
 }  // namespace dw::baker
