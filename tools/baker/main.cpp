@@ -7,6 +7,7 @@
 #include "baker/places/bar/bar.h"
 #include "baker/places/canyon/canyon.h"
 #include "baker/places/cell/cell.h"
+#include "baker/places/cemetery/cemetery.h"
 #include "baker/places/forest/forest.h"
 #include "baker/places/mine/mine.h"
 #include "baker/places/village/village.h"
@@ -36,6 +37,7 @@ Jobs AllJobs() {
   AddSceneryTextureJobs(jobs);
   AddVillageJob(jobs);
   AddForestJob(jobs);
+  AddCemeteryJob(jobs);
   AddBarJob(jobs);
   AddMineJob(jobs);
   AddCanyonJob(jobs);

@@ -90,9 +90,8 @@ Piece Conifer(const ConiferKind& kind, int seed) {
   Dice dice{seed};
   const Rgb needles = mix(kind.needles, kMoss, dice(0, .25f)) * dice(.9f, 1.1f);
   const float crown = kind.height * (1 - kind.bare), step = crown / (kind.tiers + .8f);
-  Piece tree{
-      .detail = Trunk(kind.girth, kind.height * .9f, kind.bark),
-      .far = Lathe({{kind.girth * 1.4f, -.4f}, {0, kind.height * 1.f}}, 4, kind.bark).Smoothed()};
+  Piece tree{.detail = Trunk(kind.girth, kind.height * .9f, kind.bark),
+             .far = Lathe({{kind.girth * 1.4f, -.4f}, {0, kind.height}}, 4, kind.bark).Smoothed()};
   for (int i = 0; i < kind.tiers; ++i) {
     const float radius = kind.spread * std::pow(1 - float(i) / (kind.tiers + .4f), .85f);
     const Vec3 at(dice(-.05f, .05f) * radius, kind.height * kind.bare + step * i, 0);
@@ -127,12 +126,11 @@ Piece DistantConifer(int seed, int tiers) {
 Piece Aspen(int seed) {
   constexpr Rgb kWhite = Hex(0xe2dfcc), kScar = Hex(0x4a4640);
   Dice dice{seed};
-  const float height = dice(7, 10), sway = dice(-.5f, .5f);
+  const float height = dice(8.5f, 11.5f), sway = dice(-.5f, .5f);
   const auto spine = [&](float y) { return Vec3(sway * sin(y * .45f), y, 0); };
   Rings rings;
-  for (float y = -.3f; y < height * .6f; y += dice(.9f, 1.6f)) {
+  for (float y = -.3f; y < height * .6f; y += dice(.9f, 1.6f))
     rings.push_back({spine(y), Vec2(.17f - y * .012f), kWhite});
-  }
   rings.push_back({spine(height), Vec2(.03f), kWhite});
   Piece tree{.detail = Loft(rings, 5, kY).Smoothed(),
              .far = Tube({spine(-.3f), spine(height * .7f)}, .17f, 3, kWhite).Smoothed(),
@@ -161,7 +159,7 @@ Piece Bush(int seed) {
 
 // Each frond is a row of overlapping arrowheads along an arch.
 Piece Fern(int seed) {
-  constexpr int kFronds = 7, kLeaflets = 4;
+  constexpr int kFronds = 6, kLeaflets = 3;
   Dice dice{seed};
   const Rgb green = mix(Hex(0x4c8a3c), Hex(0x8cb04a), dice(0, 1));
   Shape fern;
@@ -170,10 +168,10 @@ Piece Fern(int seed) {
     const auto rib = [&](float t) { return Vec3(0, lift * sin(t * 2.1f), reach * t); };
     Shape frond;
     for (int k = 0; k < kLeaflets; ++k) {
-      const float t = .12f + .19f * k;
-      const Vec3 side = kX * (.17f - .028f * k);
+      const float t = .12f + .23f * k;
+      const Vec3 side = kX * (.17f - .035f * k);
       const Rgb tint = green * (.72f + .45f * t);
-      frond.Triangle({rib(t) - side, tint}, {rib(t + .36f) + kY * .02f, tint * 1.15f},
+      frond.Triangle({rib(t) - side, tint}, {rib(t + .44f) + kY * .02f, tint * 1.15f},
                      {rib(t) + side, tint});
     }
     fern += frond.Turned({0, i * kGoldenAngle, 0});

@@ -16,8 +16,9 @@ struct ConiferKind {
   int tiers;
   Rgb needles, bark;
 };
-constexpr ConiferKind kSpruce{13, .24f, 2.7f, .27f, 8, Hex(0x35654a), kBark};
-constexpr ConiferKind kBlueFir{10, .28f, 2.1f, .21f, 7, Hex(0x4a7a6c), kBark};
+// The boughs of grown trees begin above the camera of a rider.
+constexpr ConiferKind kSpruce{15, .31f, 2.7f, .28f, 8, Hex(0x35654a), kBark};
+constexpr ConiferKind kBlueFir{12, .37f, 2.1f, .22f, 7, Hex(0x4a7a6c), kBark};
 constexpr ConiferKind kRedPine{19, .52f, 3, .4f, 6, Hex(0x52803c), kRedBark};
 constexpr ConiferKind kSapling{2.6f, .1f, .95f, .05f, 4, Hex(0x5a8c48), kBark};
 constexpr ConiferKind kGiantPine{32, .38f, 6, 1.5f, 11, Hex(0x447440), kRedBark};

@@ -38,7 +38,7 @@ Layout Forest() {
   view("road", {.5f, -57}, {-4, 4, -30});
   view("camp", {11, -19}, {30, 3, -5});
   view("waterfall", {-7, 21}, {-19, 6, 55});
-  view("mine", {19, 37}, {22, 5, 55});
+  view("mine", {20.5f, 39}, {22, 5, 55});
   view("glade", {-20, -17}, {-40, 4, 4});
   markers::View(layout, "above", {20, 62, -72}, {0, 0, 8});
   return layout;

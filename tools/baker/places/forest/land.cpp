@@ -10,7 +10,7 @@ namespace {
 constexpr Rect kLand{{-86, -92}, {86, 84}};
 constexpr float kStreamHalfWidth = 2.7f, kPoolRadius = 7;
 constexpr Rgb kTrack = Hex(0x96805e), kNeedles = Hex(0x64563c), kShingle = Hex(0x8f8c78);
-constexpr Rgb kDeepWater = Hex(0x2c7888), kShallows = Hex(0x6cb4a8), kFoam = Hex(0xeefaf8);
+constexpr Rgb kDeepWater = Hex(0x28606e), kShallows = Hex(0x5c948a), kFoam = Hex(0xeefaf8);
 
 // Ground that is kept level, with a soft edge.
 struct Pad {
@@ -168,9 +168,9 @@ float FromWater(Vec2 p) {
 float Openness(Vec2 p) {
   const float outside =
       std::min({distance(p, kGlade) - 15, distance(p, kCamp) - 16, distance(p, kMine) - 14,
-                distance(p, kDen) - 9, distance(p, kWayside) - 6, distance(p, kLookout) - 7,
-                distance(p, kTrapper) - 7, distance(p, kGiant) - 5, FromWater(p) - 2,
-                kRoad.Distance(p) - 1.5f});
+                distance(p, kDen) - 9, distance(p, kWayside) - 6,
+                distance(p, kLookout - Vec2(4, 0)) - 10, distance(p, kTrapper) - 7,
+                distance(p, kGiant) - 5, FromWater(p) - 2, kRoad.Distance(p) - 1.5f});
   return smoothstep(3.f, -2.f, outside + 2 * Patches(p, 6, 4));
 }
 
@@ -180,13 +180,14 @@ void ShapeLand(Layout& layout) {
                      .height = Height,
                      .soil = Soil,
                      .rock = [](Vec3 p) { return kGranite * (.85f + .1f * Noise(p)); },
-                     .soilMapSize = 768,
+                     .soilMapSize = 704,
                      .apron = 420});
   layout.bound = kEdge.Points(6);
   layout.bound.pop_back();
   layout.AddRoad({kRoad, 4.4f, kTrack});
   layout.AddRoad({kCampTrack, 3.8f, kTrack});
-  layout.AddRoad({kFootpath, 1.9f, kTrack * .92f, 0});
+  for (const Path* trail : {&kFootpath, &kLookoutTrail, &kTrappersTrail})
+    layout.AddRoad({*trail, 1.9f, kTrack * .92f, 0});
   RaiseCliff(layout);
   PourStream(layout);
   AddSkyline(layout);

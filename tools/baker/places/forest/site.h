@@ -10,6 +10,8 @@ namespace dw::baker::forest {
 inline const Path kRoad{{-16, -92}, {-2, -78}, {1, -60}, {-3, -40}, {-2, -22},
                         {2, -6},    {4, 8},    {10, 24}, {20, 38},  {22, 56}};
 inline const Path kCampTrack{{-3, -34}, {4, -25}, {14, -19}, {26, -15}, {38, -17}};
+inline const Path kLookoutTrail{{0, -49}, {10, -46}, {20, -48}, {30, -45}};
+inline const Path kTrappersTrail{{-24, 16}, {-31, 23}, {-40, 29}};
 inline const Path kFootpath{{-3, -30}, {-14, -22}, {-21, -6}, {-25, 12}, {-21, 25},
                             {-13, 31}, {-5, 37},   {7, 38},   {18, 35}};
 inline const Path kStream{{-20, 57}, {-20, 46}, {-13, 31}, {-4, 20},  {8, 12},

@@ -54,7 +54,7 @@ void PlantTrees(Layout& layout) {
     return Fertile(layout, p) * 4 * Openness(p) * (1 - Openness(p));
   };
   const auto groves = [&](Vec2 p) {
-    return fringe(p) * (distance(p, kGlade) < 26 || Patches(p, 16, 41) > .25f);
+    return fringe(p) * (distance(p, kGlade) < 24 || Patches(p, 16, 41) > .15f);
   };
   const auto plant = [&](int count, float room, std::function<float(Vec2)> chance, auto make) {
     layout.Scatter({.count = count,
@@ -65,8 +65,8 @@ void PlantTrees(Layout& layout) {
                    make);
   };
   plant(45, 2.4f, wooded, FallenTrunk);
-  plant(620, 1.2f, groves, Aspen);
-  plant(1350, 1.9f, wooded, [](int seed) {
+  plant(1100, 1.1f, groves, Aspen);
+  plant(1250, 1.9f, wooded, [](int seed) {
     constexpr ConiferKind kMixture[] = {kRedPine, kSpruce, kRedPine, kBlueFir, kSpruce};
     return Conifer(kMixture[seed % std::size(kMixture)], seed);
   });
@@ -75,13 +75,13 @@ void PlantTrees(Layout& layout) {
       170, 1.3f, [&](Vec2 p) { return Fertile(layout, p) * (1 - .8f * Openness(p)); },
       [](int seed) { return MossyBoulder(.9f + .55f * Hash(seed), seed); });
   plant(
-      520, 1.2f, [&](Vec2 p) { return Fertile(layout, p) * (abs(distance(p, kCamp) - 18) < 5); },
+      340, 1.2f, [&](Vec2 p) { return Fertile(layout, p) * (abs(distance(p, kCamp) - 18) < 5); },
       Stump);
   layout.Scatter(
-      {.count = 330, .area = kValley, .clearance = 1, .chance = fringe, .sight = Sight::Middle},
+      {.count = 230, .area = kValley, .clearance = 1, .chance = fringe, .sight = Sight::Middle},
       [](int seed) { return Conifer(kSapling, seed); });
   plant(
-      480, .9f, [&](Vec2 p) { return .6f * fringe(p) + .35f * wooded(p); }, Bush);
+      330, .9f, [&](Vec2 p) { return .6f * fringe(p) + .35f * wooded(p); }, Bush);
 }
 
 // Ever simpler trees climb the slopes and crown the cliff.
@@ -90,10 +90,10 @@ void PlantSlopes(Layout& layout) {
     if (!BelowCliff(p)) return p.y > CliffFoot(p.x) + 11;
     return BeyondEdge(layout, p) > 5 && FromWater(p) > 0;
   };
-  layout.Scatter({.count = 850, .clearance = 1, .steepest = 50, .chance = slopes},
+  layout.Scatter({.count = 760, .clearance = 1, .steepest = 50, .chance = slopes},
                  [](int seed) { return DistantConifer(seed, 5); });
   Dice dice{17};
-  for (int i = 0; i < 520; ++i) {
+  for (int i = 0; i < 400; ++i) {
     const Vec2 at = Heading(i * 137.5f) * dice(92, 190);
     layout.Place(DistantConifer(i, 2).Scaled(Vec3(1.4f)), layout.Resolve(at) - kY * 2.f, 0,
                  Sight::Backdrop);
@@ -119,7 +119,7 @@ void SowGroundCover(Layout& layout) {
       [](Vec2 p) { return (1 - .85f * Openness(p)) * smoothstep(-.3f, .3f, Patches(p, 6, 33)); },
       Fern);
   strew(
-      8500, [](Vec2 p) { return .06f + .94f * Openness(p); },
+      7600, [](Vec2 p) { return .06f + .94f * Openness(p); },
       [](int seed) {
         return plants::GrassTuft(seed).Edited(
             [](Vertex& v) { v.colour = mix(kMoss, Hex(0xa4b85c), Clamp01(v.position.y * 3)); });
@@ -136,12 +136,12 @@ void SowGroundCover(Layout& layout) {
   }
   const auto shallows = [](Vec2 p) { return abs(FromWater(p)) < .7f && kRoad.Distance(p) > 3.5f; };
   layout.Scatter(
-      {.count = 6000, .area = kValley, .clearance = 0, .chance = shallows, .sight = Sight::Near},
+      {.count = 4500, .area = kValley, .clearance = 0, .chance = shallows, .sight = Sight::Near},
       Reeds);
   const auto stony = [&](Vec2 p) {
     return FromTrodden(layout, p) < .5f || abs(FromWater(p) - .5f) < 1;
   };
-  layout.Scatter({.count = 5000, .area = kValley, .clearance = 0, .onRoads = true, .chance = stony},
+  layout.Scatter({.count = 3400, .area = kValley, .clearance = 0, .onRoads = true, .chance = stony},
                  [](int seed) { return rocks::Boulder(.09f + .05f * Hash(seed), seed, kGranite); });
 }
 
