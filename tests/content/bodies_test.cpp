@@ -44,9 +44,10 @@ TEST_F(Bodies, EveryRigIsStruckWhereItStandsAndHasItsClips) {
     float belly;
     float face;
   } rigs[] = {
-      {AnimalType::Cowboy1, 1.05f, 1.7f},
-      {AnimalType::Sheriff, 1.05f, 1.7f},
-      {AnimalType::Horse1, 1.2f, 1.9f},
+      {AnimalType::Cowboy1, 1.05f, 1.7f}, {AnimalType::Sheriff, 1.05f, 1.7f},
+      {AnimalType::Horse1, 1.2f, 1.9f},   {AnimalType::Cheetah, 0.55f, 0.8f},
+      {AnimalType::Bear, 0.7f, 1},        {AnimalType::Wolf01, 0.55f, 0.85f},
+      {AnimalType::Deer, 0.85f, 1.5f},    {AnimalType::Fox, 0.3f, 0.5f},
   };
   for (const auto& [kind, belly, face] : rigs) {
     SCOPED_TRACE(EnumName(kind));
