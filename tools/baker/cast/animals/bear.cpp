@@ -2,6 +2,7 @@
 #include "baker/cast/animals/features.h"
 #include "baker/cast/animals/moves.h"
 #include "baker/cast/animals/species.h"
+#include "baker/kit/solids.h"
 
 namespace dw::baker::animals {
 namespace {
@@ -83,6 +84,10 @@ Shape Legs(Detail detail) {
   PawStyle paw{.toes = 5, .radius = .028f, .claw = .07f, .clawColour = Hex(0xd9c9a4)};
   Shape legs = LegShape(fore, -.4f, paw, detail);
   paw.claw = .035f;
+  // The pad shows when it rears.
+  if (detail.near)
+    legs +=
+        Ellipsoid({.075f, .008f, .085f}, 6, Hex(0x7a6257)).At({.235f, .002f, .44f}).Bound(ForePaw);
   legs += LegShape(hind, -.4f, paw, detail);
   if (detail.near) {
     legs += fore.Fur({{1.6f, 4.4f}, {60, 200}, 4, 3, {0, -.12f, -.04f}, .12f, .12f, .15f});
@@ -96,13 +101,13 @@ Shape Model(Detail detail) {
       {Pelvis, Spine, Spine1, Spine2, Neck, Neck1, Head},
       std::vector<Section>{{{-.87f, .93f}, {-.87f, .72f}, .1f, 0, {2, 1.8f, 1}},
                            {{-.77f, 1.07f}, {-.79f, .57f}, .24f, 0, {2.4f, 2, 1}},
-                           {{-.57f, 1.16f}, {-.57f, .49f}, .32f, 0, {2.6f, 2, .8f}},
-                           {{-.33f, 1.17f}, {-.33f, .45f}, .35f, .6f, {2.6f, 1.9f, .6f}},
-                           {{-.08f, 1.17f}, {-.08f, .43f}, .36f, 2, {2.8f, 1.9f, .6f}, -.08f},
-                           {{.12f, 1.25f}, {.12f, .46f}, .335f, 2.6f, {3.4f, 2.2f, .6f}, -.1f},
-                           {{.3f, 1.33f}, {.33f, .5f}, .315f, 3, {3.9f, 2.4f, .8f}, -.16f},
-                           {{.47f, 1.26f}, {.56f, .57f}, .285f, 3.4f, {3.6f, 2.3f, .8f}, -.1f},
-                           {{.63f, 1.17f}, {.7f, .66f}, .24f, 4.2f, {3, 2.1f, .9f}},
+                           {{-.57f, 1.16f}, {-.57f, .49f}, .32f, 0, {2.6f, 2, 1.3f}},
+                           {{-.33f, 1.17f}, {-.33f, .45f}, .35f, .6f, {2.6f, 1.9f, 1.5f}},
+                           {{-.08f, 1.17f}, {-.08f, .43f}, .36f, 2, {2.8f, 1.9f, 1.7f}, -.08f},
+                           {{.12f, 1.25f}, {.12f, .46f}, .335f, 2.6f, {3.4f, 2.2f, 2}, -.1f},
+                           {{.3f, 1.33f}, {.33f, .5f}, .315f, 3, {3.9f, 2.4f, 2.8f}, -.16f},
+                           {{.47f, 1.26f}, {.56f, .57f}, .285f, 3.4f, {3.6f, 2.3f, 3.3f}, -.1f},
+                           {{.63f, 1.17f}, {.7f, .66f}, .24f, 4.2f, {3, 2.1f, 1.8f}},
                            {{.78f, 1.14f}, {.8f, .73f}, .205f, 5.1f, {2.7f, 2, 1}},
                            {{.9f, 1.11f}, {.88f, .8f}, .16f, 5.9f, {2.7f, 2, 1}}});
   const Hide tail({Tail1, Tail}, std::vector<TailCut>{{{-.94f, .8f}, .01f, 0, Vec3(1.4f)},
@@ -127,12 +132,12 @@ Stance Reared(const Skeleton& s, float degrees, const Pose& more = {}) {
       AngleAxis(-degrees, kX) * arm - arm + Vec3(0, -.04f - degrees * .001f, degrees * -.0012f);
   return Stance{Trunk(rise, kX * -degrees) + Arch(degrees * .04f) +
                 Look(s, kX * degrees * .42f, kX * degrees * .3f) + more}
-      .WithBoth(Fore, Carried({-.03f, .3f, degrees * -.0028f}, 45, 70));
+      .WithBoth(Fore, Carried({-.03f, .3f, degrees * -.0028f}, 65, 115));
 }
 
 // Stands up to test the wind, and drops heavily back.
 Clip StandAndScent(const Skeleton& s) {
-  const Stance gathered{Trunk({0, -.08f, -.1f}, kX * -2.f) + Look(s, kX * 12.f)};
+  const Stance gathered{Trunk({0, -.08f, -.1f}, Pitch(-2)) + Look(s, Pitch(12))};
   return Acted(s, "idle02", 140,
                {{0, {}},
                 {.1f, gathered},
@@ -140,8 +145,8 @@ Clip StandAndScent(const Skeleton& s) {
                 {.45f, Reared(s, 80, Look(s, {-6, 0, -18}, {-12, 16, 0}))},
                 {.64f, Reared(s, 78, Look(s, {-6, 0, 18}, {-16, -16, 0}))},
                 {.73f, Reared(s, 72)},
-                {.85f, {Trunk({0, -.05f, .03f}, kX * 2.f) + Look(s, kX * -6.f)}, Ease::In},
-                {.9f, {Trunk({0, -.1f, .04f}, kX * 6.f) + Look(s, kX * 12.f)}, Ease::Out},
+                {.85f, {Trunk({0, -.05f, .03f}, Pitch(2)) + Look(s, Pitch(-6))}, Ease::In},
+                {.9f, {Trunk({0, -.1f, .04f}, Pitch(6)) + Look(s, Pitch(12))}, Ease::Out},
                 {1, {}}});
 }
 
@@ -151,22 +156,22 @@ Clip Swipe(const Skeleton& s) {
     return Angles({{Spine1, kZ * degrees * .5f}, {Spine2, kZ * degrees * .5f}});
   };
   const Pose fierce = EarsBack(40);
-  const Stance gathered{fierce + Trunk({0, -.1f, -.1f}) + Look(s, kX * 10.f, kX * -14.f) +
+  const Stance gathered{fierce + Trunk({0, -.1f, -.1f}) + Look(s, Pitch(10), Pitch(-14)) +
                         Gape(12)};
   const Stance wound =
-      Reared(s, 66, fierce + twist(26) + Gape(42) + Look(s, kZ * -18.f, kX * -14.f))
-          .With(Fore, Carried({.5f, .72f, .5f}, 25, -40));
+      Reared(s, 66, fierce + twist(26) + Gape(42) + Look(s, kZ * -18.f, Pitch(-14)))
+          .With(Fore, Carried({.5f, .72f, .5f}, 25, -10));
   const Stance striking =
       Reared(s, 36,
-             fierce + Trunk(kZ * .2f) + twist(-16) + Gape(36) + Look(s, kZ * 10.f, kX * -16.f))
+             fierce + Trunk(kZ * .2f) + twist(-16) + Gape(36) + Look(s, kZ * 10.f, Pitch(-16)))
           .With(Fore, Carried({-.1f, .36f, .66f}, 10, -30));
   const Stance through =
       Reared(s, 18,
-             fierce + Trunk(kZ * .24f) + twist(-26) + Gape(24) + Look(s, kZ * 14.f, kX * -10.f))
+             fierce + Trunk(kZ * .24f) + twist(-26) + Gape(24) + Look(s, kZ * 14.f, Pitch(-10)))
           .With(Fore, Carried({-.36f, .24f, .36f}, 40, 30))
           .With(Fore + 1, Carried({0, .16f, .05f}, 25, 25));
   const Stance landed =
-      Stance{fierce + Trunk({0, -.13f, .14f}, kX * 6.f) + Look(s, kX * 8.f, kX * -16.f) + Gape(20)}
+      Stance{fierce + Trunk({0, -.13f, .14f}, Pitch(6)) + Look(s, Pitch(8), Pitch(-16)) + Gape(20)}
           .With(Fore, {kZ * .26f});
   return Acted(s, "attack", 40,
                {{0, {}},
@@ -189,7 +194,7 @@ Clips Motions(const Skeleton& s) {
                    .toe = kToe,
                    .narrow = .2f,
                    .reach = {0, .02f},
-                   .carriage = Trunk(kY * -.04f) + Look(s, kX * 13.f, kX * -6.f),
+                   .carriage = Trunk(kY * -.04f) + Look(s, Pitch(13), Pitch(-6)),
                    .bob = .014f,
                    .sway = 6,
                    .flex = 4,
@@ -206,7 +211,7 @@ Clips Motions(const Skeleton& s) {
       .fling = .08f,
       .narrow = .1f,
       .reach = {.02f, .04f},
-      .carriage = Trunk(kY * -.07f) + Look(s, kX * 6.f, kX * -12.f) + Gape(14) + EarsBack(30),
+      .carriage = Trunk(kY * -.07f) + Look(s, Pitch(6), Pitch(-12)) + Gape(14) + EarsBack(30),
       .bob = .035f,
       .sway = 5,
       .rock = 7,

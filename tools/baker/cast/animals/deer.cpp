@@ -143,9 +143,9 @@ Shape Model(Detail detail) {
                            {{.55f, 1.4f}, {.71f, 1.27f}, .078f, 4.3f, {1.1f, 2.3f, 4}},
                            {{.63f, 1.47f}, {.75f, 1.35f}, .06f, 4.9f, {1.2f, 2.3f, 4}}});
   const Hide tail({Tail2, Tail1, Tail, Pelvis},
-                  std::vector<TailCut>{{{-.69f, .75f}, .005f, 0, {.5f, 4, 4}},
-                                       {{-.69f, .84f}, .042f, .5f, {.8f, 3.8f, 4}},
-                                       {{-.655f, .94f}, .044f, 1.5f, {1, 3.4f, 4}},
+                  std::vector<TailCut>{{{-.7f, .7f}, .005f, 0, {.5f, 4, 4}},
+                                       {{-.705f, .81f}, .058f, .5f, {.8f, 3.8f, 4}},
+                                       {{-.665f, .93f}, .054f, 1.5f, {1, 3.4f, 4}},
                                        {{-.56f, 1}, .032f, 2.6f, {1, 2, 4}}});
   Shape shape = trunk.Mesh(detail(14, 6), detail(2.f, 1.f));
   shape += tail.Mesh(detail(8, 4));
@@ -159,34 +159,34 @@ Shape Model(Detail detail) {
 Clip Graze(const Skeleton& s) {
   const Foothold forward{kZ * .15f};
   const Stance cropping =
-      Stance{Trunk({0, -.07f, .01f}, kX * 9.f) + Arch(4) + Look(s, kX * 98.f, kX * -64.f)}.With(
+      Stance{Trunk({0, -.03f, .01f}, Pitch(5)) + Arch(3) + Look(s, Pitch(108), Pitch(-70))}.With(
           Fore, forward);
   const Stance alert{Look(s, {-6, -10, 0}, {-8, -26, 0}) + TailUp(30), cropping.feet};
   return Acted(s, "idle02", 170,
                {{0, {}},
                 {.17f, cropping},
-                {.38f, {cropping.body + Look(s, kY * 8.f), cropping.feet}},
-                {.62f, {cropping.body + Look(s, kY * -7.f), cropping.feet}},
+                {.38f, {cropping.body + Look(s, Yaw(8)), cropping.feet}},
+                {.62f, {cropping.body + Look(s, Yaw(-7)), cropping.feet}},
                 {.73f, alert},
                 {.88f, alert},
                 {1, {}}},
                [](float t) {
                  const float feeding = Ramp(t, .14f, .2f) - Ramp(t, .58f, .64f);
                  const float chewing = Ramp(t, .14f, .2f) - Ramp(t, .9f, 1);
-                 return Angles({{Head, kX * 4.f * Wave(t, 10) * feeding}}) +
-                        Gape((4 + 4 * Wave(t, 20)) * chewing) +
+                 return Angles({{Head, Pitch(4) * Wave(t, 10) * feeding}}) +
+                        Gape((2.5f + 2.5f * Wave(t, 20)) * chewing) +
                         TailWave({0, 22 * Pulse(t, .36f, .43f, .52f)}, t, 16);
                });
 }
 
 // Drops its antlers, drives them forward and tosses.
 Clip Gore(const Skeleton& s) {
-  const Pose levelled = Look(s, kX * 52.f, kX * 8.f) + EarsBack(30) + TailUp(60);
+  const Pose levelled = Look(s, Pitch(52), Pitch(8)) + EarsBack(30) + TailUp(60);
   const Foothold ahead{kZ * .34f};
-  const Stance braced{levelled + Trunk({0, -.09f, -.12f}, kX * 3.f)};
-  const Stance driving = Stance{levelled + Trunk({0, -.1f, .25f}, kX * 4.f)}.With(Fore, ahead);
+  const Stance braced{levelled + Trunk({0, -.09f, -.12f}, Pitch(3))};
+  const Stance driving = Stance{levelled + Trunk({0, -.1f, .25f}, Pitch(4))}.With(Fore, ahead);
   const Stance tossing{
-      Trunk({0, -.05f, .2f}, kX * -3.f) + Look(s, {8, 8, 0}, {0, 0, -22}) + TailUp(80),
+      Trunk({0, -.05f, .2f}, Pitch(-3)) + Look(s, {8, 8, 0}, {0, 0, -22}) + TailUp(80),
       driving.feet};
   return Acted(
       s, "attack", 40,
@@ -203,7 +203,7 @@ Clips Motions(const Skeleton& s) {
                   .fold = 62,
                   .toe = kToe,
                   .reach = {0, .05f},
-                  .carriage = Trunk(kY * -.02f) + Look(s, kX * 14.f, kX * -13.f),
+                  .carriage = Trunk(kY * -.02f) + Look(s, Pitch(14), Pitch(-13)),
                   .bob = .01f,
                   .sway = 2,
                   .flex = 2,
@@ -218,8 +218,8 @@ Clips Motions(const Skeleton& s) {
                    .toe = kToe,
                    .fling = .24f,
                    .reach = {0, .04f},
-                   .carriage = Trunk(kY * .04f) + Look(s, kX * 12.f, kX * -18.f) + EarsBack(25) +
-                               TailUp(115, 12),
+                   .carriage = Trunk(kY * .04f) + Look(s, Pitch(12), Pitch(-18)) + EarsBack(25) +
+                               TailUp(125, 14),
                    .bob = .12f,
                    .rock = 12,
                    .flex = 8,

@@ -6,7 +6,7 @@
 namespace dw::baker::animals {
 namespace {
 
-constexpr Rgb kGums = Hex(0x5a1f24), kTongue = Hex(0xc4575c), kPupil = Hex(0x0d0a0a);
+constexpr Rgb kGums = Hex(0x5a1f24), kTongue = Hex(0xa04a4c), kPupil = Hex(0x0d0a0a);
 
 // A low cone that faces +Z.
 Shape Disc(Vec2 radius, float height, int sides, Rgb colour) {
@@ -41,6 +41,15 @@ Shape Teeth(const Hide& jaw, float from, float to, float degrees, Vec3 fang) {
                  .Bound(gum.skin);
   }
   return teeth.Mirrored();
+}
+
+Shape Tongue(const Hide& jaw) {
+  Rings rings;
+  for (const Vec2& cut : {Vec2(0, .5f), Vec2(1, .6f), Vec2(2, .62f), Vec2(2.6f, .3f)}) {
+    const float width = jaw.At(cut.x, 90).position.x * cut.y;
+    rings.push_back({jaw.At(cut.x, 0).position, {width, width * .3f}, kTongue, Jaw});
+  }
+  return Loft(rings, 6, kZ).Smoothed();
 }
 
 Shape Toes(const Hide& leg, const PawStyle& paw) {
@@ -132,7 +141,8 @@ Shape Jaws(const Hide& skull, const Hide& jaw, float corner, float fang, Detail 
 
   const float cornerZ = skull.At(corner, 180).position.z;
   Shape shape = Lined(skull.Mesh(16), -kY, cornerZ, kGums);
-  shape += Lined(jaw.Mesh(10), kY, 0, kTongue);
+  shape += Lined(jaw.Mesh(10), kY, 0, kGums);
+  shape += Tongue(jaw);
 
   std::vector<Vec3> lip;
   for (float along = corner; along <= skull.Last(); ++along)

@@ -119,19 +119,19 @@ Shape Model(Detail detail) {
 // Cocks its head at a mouse in the grass, and comes down on it with both paws.
 Clip Mouse(const Skeleton& s) {
   auto listening = [&](float cock) {
-    return Stance{Trunk(kY * -.02f) + Look(s, kX * 22.f, {8, 0, cock}) + EarsBack(-14) +
+    return Stance{Trunk(kY * -.02f) + Look(s, Pitch(22), {8, 0, cock}) + EarsBack(-14) +
                   TailUp(14)};
   };
-  const Stance crouched{Trunk({0, -.09f, -.05f}, kX * -8.f) + Arch(10) +
-                        Look(s, kX * 18.f, kX * 10.f) + TailUp(26)};
-  const Stance springing = Stance{Trunk({0, .26f, 0}, kX * -26.f) + Arch(14) +
-                                  Look(s, kX * 34.f, kX * 22.f) + TailUp(20)}
+  const Stance crouched{Trunk({0, -.09f, -.05f}, Pitch(-8)) + Arch(10) +
+                        Look(s, Pitch(18), Pitch(10)) + TailUp(26)};
+  const Stance springing = Stance{Trunk({0, .26f, 0}, Pitch(-26)) + Arch(14) +
+                                  Look(s, Pitch(34), Pitch(22)) + TailUp(20)}
                                .WithBoth(Fore, Carried({0, .12f, .02f}, 90, 70))
                                .WithBoth(Hind, Carried({0, 0, -.04f}, 0, 50));
-  const Stance diving = Stance{Trunk({0, .09f, .03f}, kX * 38.f) + Arch(6) +
-                               Look(s, kX * 12.f, kX * 4.f) + TailUp(30, 10)}
+  const Stance diving = Stance{Trunk({0, .09f, .03f}, Pitch(38)) + Arch(6) +
+                               Look(s, Pitch(12), Pitch(4)) + TailUp(30, 10)}
                             .WithBoth(Hind, Carried({0, .05f, -.02f}, 0, 50));
-  const Stance nosing{Trunk({0, -.06f, -.02f}, kX * 13.f) + Look(s, kX * 48.f, kX * -6.f) +
+  const Stance nosing{Trunk({0, -.06f, -.02f}, Pitch(13)) + Look(s, Pitch(48), Pitch(-6)) +
                       TailUp(22)};
   return Acted(s, "idle02", 125,
                {{0, {}},
@@ -143,19 +143,19 @@ Clip Mouse(const Skeleton& s) {
                 {.53f, springing, Ease::Out},
                 {.59f, diving, Ease::In},
                 {.65f, nosing, Ease::Out},
-                {.84f, {nosing.body + Look(s, kY * 14.f)}},
+                {.84f, {nosing.body + Look(s, Yaw(14))}},
                 {1, {}}});
 }
 
 // Darts in, nips and is away again.
 Clip Nip(const Skeleton& s) {
   const Pose fierce = EarsBack(55) + TailUp(30);
-  const Stance coiled{fierce + Trunk({0, -.08f, -.06f}, kX * 6.f) + Arch(10) +
-                      Look(s, kX * 12.f, kX * -24.f) + Gape(18)};
+  const Stance coiled{fierce + Trunk({0, -.08f, -.06f}, Pitch(6)) + Arch(10) +
+                      Look(s, Pitch(12), Pitch(-24)) + Gape(18)};
   const Stance darting =
-      Stance{fierce + Trunk({0, -.03f, .08f}) + Look(s, kX * 24.f, kX * -34.f) + Gape(44)}.With(
+      Stance{fierce + Trunk({0, -.03f, .08f}) + Look(s, Pitch(24), Pitch(-34)) + Gape(44)}.With(
           Fore, {kZ * .17f});
-  const Stance nipping{fierce + Trunk({0, -.05f, .13f}) + Look(s, kX * 32.f, {-28, 0, 18}),
+  const Stance nipping{fierce + Trunk({0, -.05f, .13f}) + Look(s, Pitch(32), {-28, 0, 18}),
                        darting.feet};
   return Acted(s, "attack", 30,
                {{0, {}},
@@ -177,7 +177,7 @@ Clips Motions(const Skeleton& s) {
                   .toe = kToe,
                   .narrow = .45f,
                   .reach = {0, .03f},
-                  .carriage = Trunk(kY * -.012f) + Look(s, kX * 16.f, kX * -16.f) + TailUp(12),
+                  .carriage = Trunk(kY * -.012f) + Look(s, Pitch(16), Pitch(-16)) + TailUp(12),
                   .bob = -.007f,
                   .sway = 1.5f,
                   .flex = 1.5f,
@@ -193,7 +193,7 @@ Clips Motions(const Skeleton& s) {
       .toe = kToe,
       .fling = .12f,
       .reach = {.015f, .04f},
-      .carriage = Trunk(kY * -.025f) + Look(s, kX * 22.f, kX * -26.f) + EarsBack(40) + TailUp(20),
+      .carriage = Trunk(kY * -.025f) + Look(s, Pitch(22), Pitch(-26)) + EarsBack(40) + TailUp(20),
       .bob = .018f,
       .rock = 7,
       .flex = 17,

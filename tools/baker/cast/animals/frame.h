@@ -68,6 +68,10 @@ struct Stance {
 Stance Mix(const Stance& from, const Stance& to, float fraction);
 Pose Standing(const Skeleton& skeleton, const Stance& stance);
 
+// Turns about one axis: nose down, and nose to the right.
+constexpr Vec3 Pitch(float degrees) { return {degrees, 0, 0}; }
+constexpr Vec3 Yaw(float degrees) { return {0, degrees, 0}; }
+
 // Parts of a pose, to be added up. Angles are in degrees.
 Pose Trunk(Vec3 offset, Vec3 degrees = Vec3(0));
 Pose Arch(float degrees);   // rounds the back; below 0 hollows it

@@ -162,11 +162,11 @@ Shape Model(Detail detail) {
 Clip Stretch(const Skeleton& s) {
   const Foothold out{kZ * .24f};
   const Stance reaching =
-      Stance{Trunk({0, -.04f, .02f}, kX * 5.f) + Look(s, kX * 6.f)}.With(Fore, out);
-  const Stance bowing = Stance{Trunk({0, -.13f, -.1f}, kX * 21.f) + Arch(-9) +
-                               Look(s, kX * -20.f, kX * -4.f) + TailUp(55, 16)}
+      Stance{Trunk({0, -.04f, .02f}, Pitch(5)) + Look(s, Pitch(6))}.With(Fore, out);
+  const Stance bowing = Stance{Trunk({0, -.13f, -.1f}, Pitch(21)) + Arch(-9) +
+                               Look(s, Pitch(-20), Pitch(-4)) + TailUp(55, 16)}
                             .WithBoth(Fore, out);
-  const Stance yawning{bowing.body + Trunk({0, -.01f, -.04f}) + Look(s, kX * -8.f, {-22, 8, 6}) +
+  const Stance yawning{bowing.body + Trunk({0, -.01f, -.04f}) + Look(s, Pitch(-8), {-22, 8, 6}) +
                            Gape(52) + EarsBack(45) + TailUp(12, 10),
                        bowing.feet};
   return Acted(s, "idle02", 125,
@@ -183,22 +183,22 @@ Clip Stretch(const Skeleton& s) {
 // Flattens, pounces with both paws spread, and rakes them down as it bites.
 Clip Pounce(const Skeleton& s) {
   const Pose fierce = EarsBack(60);
-  const Stance flat{fierce + Trunk({0, -.2f, -.1f}, kX * 3.f) + Arch(8) +
-                    Look(s, kX * 4.f, kX * -14.f) + Gape(20) + TailUp(28)};
-  const Stance flying = Stance{fierce + Trunk({0, .2f, .2f}, kX * -34.f) + Arch(-7) +
-                               Look(s, kX * 24.f, kX * 4.f) + Gape(52) + TailUp(55)}
+  const Stance flat{fierce + Trunk({0, -.2f, -.1f}, Pitch(3)) + Arch(8) +
+                    Look(s, Pitch(4), Pitch(-14)) + Gape(20) + TailUp(28)};
+  const Stance flying = Stance{fierce + Trunk({0, .2f, .2f}, Pitch(-34)) + Arch(-7) +
+                               Look(s, Pitch(24), Pitch(4)) + Gape(52) + TailUp(55)}
                             .WithBoth(Fore, Carried({.17f, .36f, .46f}, 5, -45))
                             .WithBoth(Hind, {{0, .04f, .03f}, 0, 45});
   const Foothold ahead{kZ * .42f}, behind{kZ * .3f};
-  const Stance raking = Stance{fierce + Trunk({0, .18f, .4f}, kX * -24.f) + Arch(6) +
-                               Look(s, kX * 18.f, {0, 0, -14}) + Gape(8) + TailUp(65)}
+  const Stance raking = Stance{fierce + Trunk({0, .18f, .4f}, Pitch(-24)) + Arch(6) +
+                               Look(s, Pitch(18), {0, 0, -14}) + Gape(8) + TailUp(65)}
                             .WithBoth(Fore, Carried({-.03f, .22f, .38f}, 35, 35))
                             .WithBoth(Hind, {{0, .08f, .22f}, 0, 40});
-  const Stance landed{fierce + Trunk({0, -.16f, .35f}, kX * 5.f) + Arch(6) +
-                          Look(s, kX * 4.f, kX * -14.f) + Gape(14) + TailUp(40, 12),
+  const Stance landed{fierce + Trunk({0, -.16f, .35f}, Pitch(5)) + Arch(6) +
+                          Look(s, Pitch(4), Pitch(-14)) + Gape(14) + TailUp(40, 12),
                       {ahead, ahead, behind, behind}};
   const Stance backing{fierce + Trunk({0, -.1f, .15f}) + Curve(7) +
-                           Look(s, {6, -10, 0}, kX * -12.f) + Gape(32) + TailUp(20),
+                           Look(s, {6, -10, 0}, Pitch(-12)) + Gape(32) + TailUp(20),
                        {ahead, Foothold{}, Foothold{}, behind}};
   return Acted(s, "attack", 42,
                {{0, {}},
@@ -221,7 +221,7 @@ Clips Motions(const Skeleton& s) {
                    .toe = kToe,
                    .narrow = .45f,
                    .reach = {0, .06f},
-                   .carriage = Trunk(kY * -.055f) + Look(s, kX * 17.f, kX * -18.f) + TailUp(6),
+                   .carriage = Trunk(kY * -.055f) + Look(s, Pitch(17), Pitch(-18)) + TailUp(6),
                    .bob = .007f,
                    .sway = 5,
                    .flex = 4.5f,
@@ -236,7 +236,7 @@ Clips Motions(const Skeleton& s) {
                     .toe = kToe,
                     .fling = .26f,
                     .reach = {.03f, .08f},
-                    .carriage = Trunk(kY * -.055f) + Look(s, kX * 10.f, kX * -12.f) + Gape(10) +
+                    .carriage = Trunk(kY * -.055f) + Look(s, Pitch(10), Pitch(-12)) + Gape(10) +
                                 EarsBack(45) + TailUp(38, -6),
                     .bob = .02f,
                     .rock = 5,

@@ -100,10 +100,10 @@ Shape Model(Detail detail) {
       {Pelvis, Spine, Spine1, Neck, Head},
       std::vector<Section>{{{-.525f, .72f}, {-.525f, .62f}, .04f, 0, {1, 2, 4}},
                            {{-.47f, .772f}, {-.49f, .55f}, .095f, 0, {.5f, 2, 4}},
-                           {{-.36f, .8f}, {-.36f, .52f}, .122f, 0, {.2f, 1.8f, 4}},
-                           {{-.22f, .8f}, {-.22f, .545f}, .112f, .4f, {0, 1.8f, 3.8f}},
-                           {{-.07f, .8f}, {-.07f, .485f}, .135f, 1, {0, 1.8f, 3.8f}, .1f},
-                           {{.08f, .815f}, {.08f, .425f}, .152f, 1.7f, {0, 1.9f, 3.7f}, .1f},
+                           {{-.36f, .8f}, {-.36f, .52f}, .122f, 0, {0, 1.5f, 4}},
+                           {{-.22f, .8f}, {-.22f, .545f}, .112f, .4f, {0, 1.3f, 3.8f}},
+                           {{-.07f, .8f}, {-.07f, .485f}, .135f, 1, {0, 1.2f, 3.8f}, .1f},
+                           {{.08f, .815f}, {.08f, .425f}, .152f, 1.7f, {0, 1.5f, 3.7f}, .1f},
                            {{.2f, .85f}, {.25f, .415f}, .15f, 2, {.1f, 2, 3.7f}, .1f},
                            {{.29f, .885f}, {.41f, .48f}, .152f, 2.3f, {.3f, 2.3f, 4}, .1f},
                            {{.39f, .91f}, {.51f, .58f}, .148f, 2.85f, {.5f, 2.2f, 4}},
@@ -122,6 +122,7 @@ Shape Model(Detail detail) {
     shape += trunk.Fur({{7, 9.8f}, {0, 360}, 4, 13, {0, -.05f, -.1f}, .085f, .26f});
     shape += trunk.Fur({{5.2f, 7}, {-45, 45}, 3, 3, {0, 0, -.1f}, .07f, .2f, .4f});
     shape += trunk.Fur({{3.8f, 6}, {135, 225}, 4, 3, {0, -.04f, -.08f}, .06f, .35f});
+    shape += trunk.Fur({{1.2f, 5.2f}, {-75, 75}, 5, 6, {0, -.025f, -.09f}, .075f, .06f, .3f});
     shape += tail.Fur({{1.2f, 4}, {0, 360}, 4, 5, {0, -.08f, -.045f}, .055f, .2f});
   }
   shape += Legs(detail);
@@ -129,16 +130,16 @@ Shape Model(Detail detail) {
 }
 
 Clip Howl(const Skeleton& s) {
-  const Stance scenting{Trunk({0, -.04f, 0}, kX * 5.f) + Look(s, {48, 8, 0}, {2, 0, 0}) +
+  const Stance scenting{Trunk({0, -.04f, 0}, Pitch(5)) + Look(s, {48, 8, 0}, {2, 0, 0}) +
                         TailUp(14)};
-  const Stance howling{Trunk({0, -.05f, -.05f}, kX * -9.f) + Look(s, kX * -30.f, kX * -30.f) +
+  const Stance howling{Trunk({0, -.05f, -.05f}, Pitch(-9)) + Look(s, Pitch(-30), Pitch(-30)) +
                        Gape(20) + EarsBack(35) + TailUp(8)};
   return Acted(s, "idle02", 140,
                {{0, {}},
                 {.13f, scenting},
-                {.26f, {scenting.body + Look(s, kY * -16.f)}},
+                {.26f, {scenting.body + Look(s, Yaw(-16))}},
                 {.43f, howling},
-                {.78f, {howling.body + Look(s, kX * -4.f, kX * -7.f) + Gape(-8)}},
+                {.78f, {howling.body + Look(s, Pitch(-4), Pitch(-7)) + Gape(-8)}},
                 {1, {}}},
                [](float t) {
                  return Angles({{Head, kX * 2.5f * Wave(t, 22) * Pulse(t, .1f, .2f, .3f)}}) +
@@ -149,25 +150,25 @@ Clip Howl(const Skeleton& s) {
 // Springs, bites at frame 13, worries at what it has caught and backs off.
 Clip Bite(const Skeleton& s) {
   const Pose fierce = EarsBack(50) + TailUp(38);
-  const Stance coiled{fierce + Trunk({0, -.15f, -.1f}, kX * 4.f) + Arch(7) +
-                      Look(s, kX * 16.f, kX * -24.f) + Gape(14)};
-  const Stance leaping = Stance{fierce + Trunk({0, .04f, .2f}, kX * -19.f) + Arch(-5) +
-                                Look(s, kX * 22.f, kX * -18.f) + Gape(46)}
+  const Stance coiled{fierce + Trunk({0, -.15f, -.1f}, Pitch(4)) + Arch(7) +
+                      Look(s, Pitch(16), Pitch(-24)) + Gape(14)};
+  const Stance leaping = Stance{fierce + Trunk({0, .04f, .2f}, Pitch(-19)) + Arch(-5) +
+                                Look(s, Pitch(22), Pitch(-18)) + Gape(46)}
                              .WithBoth(Fore, Carried({.01f, .26f, .24f}, 55, 30))
                              .WithBoth(Hind, {{0, .02f, .01f}, 0, 30});
   const Foothold ahead{kZ * .4f}, behind{kZ * .26f};
   const Stance biting =
-      Stance{fierce + Trunk({0, .07f, .37f}, kX * -14.f) + Look(s, kX * 26.f, {-8, 0, 16})}
+      Stance{fierce + Trunk({0, .07f, .37f}, Pitch(-14)) + Look(s, Pitch(26), {-8, 0, 16})}
           .WithBoth(Fore, Carried({.02f, .2f, .3f}, 20, 0))
           .WithBoth(Hind, {{0, .06f, .17f}, 0, 40});
   const Stance landed{
-      fierce + Trunk({0, -.1f, .33f}, kX * 4.f) + Look(s, kX * 12.f, kX * -12.f) + Gape(4),
+      fierce + Trunk({0, -.1f, .33f}, Pitch(4)) + Look(s, Pitch(12), Pitch(-12)) + Gape(4),
       {ahead, ahead, behind, behind}};
-  const Stance tugging{fierce + Trunk({0, -.11f, .21f}, kX * 5.f) + Arch(6) +
-                           Look(s, kX * 16.f, kX * -18.f) + Gape(4),
+  const Stance tugging{fierce + Trunk({0, -.11f, .21f}, Pitch(5)) + Arch(6) +
+                           Look(s, Pitch(16), Pitch(-18)) + Gape(4),
                        landed.feet};
   const Stance backing{
-      fierce * .6f + Trunk({0, -.07f, .12f}) + Look(s, kX * 12.f, kX * -12.f) + Gape(16),
+      fierce * .6f + Trunk({0, -.07f, .12f}) + Look(s, Pitch(12), Pitch(-12)) + Gape(16),
       {Foothold{}, ahead, behind, Foothold{}}};
   return Acted(s, "attack", 50,
                {{0, {}},
@@ -180,7 +181,7 @@ Clip Bite(const Skeleton& s) {
                 {.97f, {}}},
                [=](float t) {
                  const float shake = Wave(t, 8) * Pulse(t, .3f, .44f, .66f);
-                 return Look(s, kY * 13.f * shake, Vec3(0, 14, -20) * shake);
+                 return Look(s, Yaw(13) * shake, Vec3(0, 14, -20) * shake);
                });
 }
 
@@ -194,7 +195,7 @@ Clips Motions(const Skeleton& s) {
                   .fold = 60,
                   .toe = kToe,
                   .reach = {-.01f, .05f},
-                  .carriage = Trunk(kY * -.025f) + Look(s, kX * 17.f, kX * -13.f) + TailUp(8),
+                  .carriage = Trunk(kY * -.025f) + Look(s, Pitch(17), Pitch(-13)) + TailUp(8),
                   .bob = .009f,
                   .sway = 2.5f,
                   .flex = 3,
@@ -209,7 +210,7 @@ Clips Motions(const Skeleton& s) {
                   .toe = kToe,
                   .fling = .17f,
                   .reach = {.02f, .07f},
-                  .carriage = Trunk(kY * -.05f) + Look(s, kX * 20.f, kX * -20.f) + Gape(15) +
+                  .carriage = Trunk(kY * -.05f) + Look(s, Pitch(20), Pitch(-20)) + Gape(15) +
                               EarsBack(28) + TailUp(38, 5),
                   .bob = .025f,
                   .rock = 6,
