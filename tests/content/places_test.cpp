@@ -29,7 +29,7 @@ class Place : public testing::TestWithParam<GameScenes> {
     GameSceneCtrl::LoadingScene(place, SceneState::ForFighting);
     StepFrames();
     ASSERT_TRUE(StepUntil([] { return Scene::Name() != "Empty"; }));
-    if (Scene::Name() != SceneStatus::SceneName(place)) GTEST_SKIP();
+    ASSERT_EQ(Scene::Name(), SceneStatus::SceneName(place));
     root = ScenePosCtrl::GetInstance()->GetNode();
     entrance = root->Find("Exits")->Child(0).Position();
   }

@@ -66,6 +66,13 @@ TEST(Launch, AWeakDeviceGoesWithoutFog) {
   EXPECT_FALSE(Environment::Current()->fog);
 }
 
+TEST(Launch, TheWeakestDeviceSkipsTheTutorialAndOpensInTheBarFromItsBundle) {
+  const App app({.dataDir = test::Folder(), .tier = TierSetting::low});
+  EXPECT_THAT(ScenesUntilArrival(), ElementsAre("Empty", "bar"));
+  EXPECT_TRUE(GameDataSave::HasPlayedTutorial);
+  EXPECT_FALSE(std::filesystem::is_empty(app.Files().cache));
+}
+
 TEST(Launch, AnUnfinishedTutorialMeansAFreshSave) {
   PrepareSave(false);
   const App app({.dataDir = test::Folder()});
