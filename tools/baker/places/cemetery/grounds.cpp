@@ -62,11 +62,11 @@ void BuildGraveyard(Layout& layout) {
     layout.Place(OpenGrave(i), kDiggings + Vec2(i * 3.9f - 6, i % 2 * 1.5f), 8 * Hash(i));
   layout.Place(Coffin(true), kDiggings + Vec2(4, -3.4f), 70);
   layout.Place(Coffin(false), kDiggings + Vec2(-2, -3.8f), 100);
-  for (const markers::Stance& lamp : std::initializer_list<markers::Stance>{{{3.2f, -21}, 90},
+  for (const markers::Stance& lamp : std::initializer_list<markers::Stance>{{{4.4f, -21}, 90},
                                                                             {{-14, -14}, 180},
                                                                             {{17, -2.5f}, 0},
                                                                             {{10, 9}, 90},
-                                                                            {{3.6f, 22}, -90},
+                                                                            {{9, 23}, 90},
                                                                             {{-27, -14}, 180}})
     layout.Place(LanternPost(), lamp.spot, lamp.yaw);
 

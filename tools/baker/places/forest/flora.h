@@ -25,7 +25,7 @@ constexpr ConiferKind kGiantPine{32, .38f, 6, 1.5f, 11, Hex(0x447440), kRedBark}
 
 Piece Conifer(const ConiferKind& kind, int seed);
 // A few cones, for where nobody can walk.
-Piece DistantConifer(int seed, int tiers = 3);
+Piece DistantConifer(int seed, int tiers);
 Piece Aspen(int seed);
 Piece Bush(int seed);
 Piece Fern(int seed);

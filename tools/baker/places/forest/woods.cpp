@@ -66,22 +66,22 @@ void PlantTrees(Layout& layout) {
   };
   plant(45, 2.4f, wooded, FallenTrunk);
   plant(1100, 1.1f, groves, Aspen);
-  plant(1250, 1.9f, wooded, [](int seed) {
+  plant(1050, 1.9f, wooded, [](int seed) {
     constexpr ConiferKind kMixture[] = {kRedPine, kSpruce, kRedPine, kBlueFir, kSpruce};
     return Conifer(kMixture[seed % std::size(kMixture)], seed);
   });
 
-  plant(
-      170, 1.3f, [&](Vec2 p) { return Fertile(layout, p) * (1 - .8f * Openness(p)); },
-      [](int seed) { return MossyBoulder(.9f + .55f * Hash(seed), seed); });
-  plant(
-      340, 1.2f, [&](Vec2 p) { return Fertile(layout, p) * (abs(distance(p, kCamp) - 18) < 5); },
-      Stump);
+  const auto stony = [&](Vec2 p) { return Fertile(layout, p) * (1 - .8f * Openness(p)); };
+  const auto felled = [&](Vec2 p) {
+    return Fertile(layout, p) * (abs(distance(p, kCamp) - 18) < 5);
+  };
+  const auto bushy = [&](Vec2 p) { return .6f * fringe(p) + .35f * wooded(p); };
+  plant(170, 1.3f, stony, [](int seed) { return MossyBoulder(.9f + .55f * Hash(seed), seed); });
+  plant(340, 1.2f, felled, Stump);
   layout.Scatter(
       {.count = 230, .area = kValley, .clearance = 1, .chance = fringe, .sight = Sight::Middle},
       [](int seed) { return Conifer(kSapling, seed); });
-  plant(
-      330, .9f, [&](Vec2 p) { return .6f * fringe(p) + .35f * wooded(p); }, Bush);
+  plant(330, .9f, bushy, Bush);
 }
 
 // Ever simpler trees climb the slopes and crown the cliff.
@@ -90,7 +90,7 @@ void PlantSlopes(Layout& layout) {
     if (!BelowCliff(p)) return p.y > CliffFoot(p.x) + 11;
     return BeyondEdge(layout, p) > 5 && FromWater(p) > 0;
   };
-  layout.Scatter({.count = 760, .clearance = 1, .steepest = 50, .chance = slopes},
+  layout.Scatter({.count = 640, .clearance = 1, .steepest = 50, .chance = slopes},
                  [](int seed) { return DistantConifer(seed, 5); });
   Dice dice{17};
   for (int i = 0; i < 400; ++i) {
@@ -119,7 +119,7 @@ void SowGroundCover(Layout& layout) {
       [](Vec2 p) { return (1 - .85f * Openness(p)) * smoothstep(-.3f, .3f, Patches(p, 6, 33)); },
       Fern);
   strew(
-      7600, [](Vec2 p) { return .06f + .94f * Openness(p); },
+      6800, [](Vec2 p) { return .06f + .94f * Openness(p); },
       [](int seed) {
         return plants::GrassTuft(seed).Edited(
             [](Vertex& v) { v.colour = mix(kMoss, Hex(0xa4b85c), Clamp01(v.position.y * 3)); });
@@ -145,19 +145,17 @@ void SowGroundCover(Layout& layout) {
                  [](int seed) { return rocks::Boulder(.09f + .05f * Hash(seed), seed, kGranite); });
 }
 
-// Two crossed sheets of light that fade to nothing at every edge.
+// A sheet of light that fades to nothing at every edge. Blending is dear, so they are few and slim.
 Piece Sunbeam(Vec3 toSun, float width) {
-  constexpr Rgb kLight = Hex(0x110f06);
-  constexpr float kLength = 20;
+  constexpr Rgb kLight = Hex(0x1c190a);
+  constexpr float kLength = 14;
   const Shape sheet = Surface(2, 3, [&](float u, float v) {
                         return Vertex{{(2 * u - 1) * width, 0, v * kLength}};
                       }).Edited([&](Vertex& v) {
     const bool inner = abs(v.position.x) < .01f && v.position.z > 1 && v.position.z < kLength - 1;
     v.colour = inner ? kLight : Rgb(0);
   });
-  Shape beam = sheet.TwoSided();
-  beam += sheet.TwoSided().Turned({0, 0, 90});
-  return {.glow = beam.Turned(ToEuler(LookRotation(toSun)))};
+  return {.glow = sheet.TwoSided().Turned({0, 0, 90}).Turned(ToEuler(LookRotation(toSun)))};
 }
 
 }  // namespace
@@ -168,8 +166,8 @@ void PlantWoods(Layout& layout) {
   PlantTrees(layout);
   PlantSlopes(layout);
   SowGroundCover(layout);
-  for (float along = 48; along < kRoad.Length() - 20; along += 9) {
-    layout.Place(Sunbeam(layout.atmosphere.toSun, 1.5f + .6f * Hash(along)),
+  for (float along = 62; along < kRoad.Length() - 25; along += 14) {
+    layout.Place(Sunbeam(layout.atmosphere.toSun, .9f + .3f * Hash(along)),
                  kRoad.At(along, 3 * Hash(along, 1)));
   }
 }
