@@ -3,8 +3,11 @@
 #include "baker/cast/animals/animals.h"
 #include "baker/cast/horse/horse.h"
 #include "baker/cast/human_clips/human_clips.h"
+#include "baker/cast/lady_clips/lady_clips.h"
+#include "baker/cast/ogres/ogres.h"
 #include "baker/cast/people/people.h"
 #include "baker/cast/weapons/weapons.h"
+#include "baker/cast/zombies/zombies.h"
 #include "baker/rig/bundles.h"
 
 namespace dw::baker {
@@ -30,6 +33,9 @@ void AddCastJobs(Jobs& jobs) {
   AddPeopleJobs(jobs);
   AddWeaponJobs(jobs);
   AddHumanClipJobs(jobs);
+  AddLadyClipJobs(jobs);
+  AddZombieJobs(jobs);
+  AddOgreJobs(jobs);
   AddAnimalJobs(jobs);
 
   AddDatabaseJob(jobs);

@@ -22,7 +22,6 @@ Clips ClipsOf(Role role) {
 Files BakeHumans(const JobInputs&) {
   Files files = CharacterBaseBundle(CowboySkeleton(), ClipsOf(Role::Cowboy));
   files.merge(CharacterBaseBundle(NpcSkeleton(), ClipsOf(Role::Townsman)));
-  files.merge(CharacterBaseBundle(LadySkeleton(), {}));
   return files;
 }
 

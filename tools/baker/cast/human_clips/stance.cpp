@@ -7,16 +7,21 @@ constexpr float kAnkleHeight = .09f, kStepLift = .06f;
 // From a resting fist to the trigger finger.
 constexpr Vec3 kTriggerFinger{0, -.04f, .015f};
 
-// The cowboy's pivots are the townsman's too.
-const Skeleton& Man() { return CowboySkeleton(); }
+// From the wrist to the grip, which is beside the knuckles whether or not it has a mount point.
+Place GripInHand(const Skeleton& skeleton, int side) {
+  const Skeleton& man = CowboySkeleton();
+  const Joint& mount = man[PistolR + side];
+  const Vec3 knuckles = skeleton[FingersR + side].pivot - skeleton[HandR + side].pivot;
+  return {knuckles + mount.pivot - man[FingersR + side].pivot, mount.axes};
+}
 
 Place ForeEndGrip(const Stance& stance) {
   return stance.hands[Right].grip * Grip({0, -.004f, .26f - stance.pump}, {-22, 52, 72});
 }
 
 // A wrist cannot twist: the forearm does, so it takes half of the hand's roll.
-void ShareTwist(Pose& pose, int side) {
-  const Vec3 axis = normalize(Man()[HandR + side].pivot - Man()[ForearmR + side].pivot);
+void ShareTwist(const Skeleton& skeleton, Pose& pose, int side) {
+  const Vec3 axis = normalize(skeleton[HandR + side].pivot - skeleton[ForearmR + side].pivot);
   Quat& hand = pose.turns[HandR + side];
   const Quat twist = normalize(Quat(hand.w, Project(Vec3(hand.x, hand.y, hand.z), axis)));
   const Quat half = Slerp(kNoRotation, twist, .5f);
@@ -32,11 +37,13 @@ Place Boot(Vec2 at, float yaw, float heel) {
          Place{{0, kAnkleHeight, -kToeLength}};
 }
 
-Stance::Stance(const Pose& pose, Place rightFoot, Place leftFoot)
-    : body(pose), feet{rightFoot, leftFoot} {
+Stance::Stance(const Pose& pose, Place rightFoot, Place leftFoot, const Skeleton& bones)
+    : skeleton(&bones), body(pose), feet{rightFoot, leftFoot} {
   for (int side : kSides) {
-    auto joint = [&](Bone right) { return PlaceOf(Man(), pose, right + side).position; };
-    hands[side] = {NodePlaceOf(Man(), pose, PistolR + side),
+    auto joint = [&](Bone right) { return PlaceOf(*skeleton, pose, right + side).position; };
+    hands[side] = {bones.Has(PistolR)
+                       ? NodePlaceOf(bones, pose, PistolR + side)
+                       : PlaceOf(bones, pose, HandR + side) * GripInHand(bones, side),
                    Normalised(joint(ForearmR) - (joint(ArmR) + joint(HandR)) / 2.f), kLoose};
   }
 }
@@ -49,7 +56,8 @@ Stance Stance::Leaning(const Pose& overlay) const {
 
 Stance Stance::Carried(const Pose& overlay) const {
   Stance stance = Leaning(overlay);
-  const Place move = PlaceOf(Man(), stance.body, Chest) * PlaceOf(Man(), body, Chest).Inverse();
+  const Place move =
+      PlaceOf(*skeleton, stance.body, Chest) * PlaceOf(*skeleton, body, Chest).Inverse();
   for (Hand& hand : stance.hands) {
     hand.grip = move * hand.grip;
     hand.elbow = move.rotation * hand.elbow;
@@ -95,26 +103,29 @@ Stance Stance::On(Place rightFoot, Place leftFoot) const {
 }
 
 Vec3 Stance::PointOf(Bone bone, Vec3 atRest) const {
-  return PlaceOf(Man(), body, bone).Point(atRest - Man()[bone].pivot);
+  return PlaceOf(*skeleton, body, bone).Point(atRest - (*skeleton)[bone].pivot);
 }
 
-Place Stance::Mount(Bone mount) const { return NodePlaceOf(Man(), Solved(), mount); }
+Place Stance::Mount(Bone mount) const { return NodePlaceOf(*skeleton, Solved(), mount); }
 
 Pose Stance::Solved() const {
   Pose pose = body;
-  const Vec3 hipsForward = PlaceOf(Man(), pose, Pelvis).rotation * kZ;
+  const Vec3 hipsForward = PlaceOf(*skeleton, pose, Pelvis).rotation * kZ;
   for (int side : kSides) {
-    Plant(Man(), pose, kLeg.On(side), feet[side], hipsForward + feet[side].rotation * kZ);
+    Plant(*skeleton, pose, kLeg.On(side), feet[side], hipsForward + feet[side].rotation * kZ);
 
     const Hand& hand = hands[side];
     // The long gun's mount is the pistol's, unless the pose works a lever by moving it in the hand.
-    if (side == Right) {
-      Hold(Man(), pose, kArm.On(side), LongGun, hand.grip, hand.elbow);
+    if (!skeleton->Has(LongGun)) {
+      Plant(*skeleton, pose, kArm.On(side), hand.grip * GripInHand(*skeleton, side).Inverse(),
+            hand.elbow);
+    } else if (side == Right) {
+      Hold(*skeleton, pose, kArm.On(side), LongGun, hand.grip, hand.elbow);
     } else {
       const Place grip = baker::Mix(hand.grip, ForeEndGrip(*this), Clamp01(support));
-      Hold(Man(), pose, kArm.On(side), PistolL, grip, hand.elbow);
+      Hold(*skeleton, pose, kArm.On(side), PistolL, grip, hand.elbow);
     }
-    ShareTwist(pose, side);
+    ShareTwist(*skeleton, pose, side);
     pose += Fist(side, hand.fist);
 
     const Quat twirl = AngleAxis(hand.twirl, kX);

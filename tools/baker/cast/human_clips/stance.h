@@ -28,6 +28,7 @@ struct Hand {
 };
 
 struct Stance {
+  const Skeleton* skeleton;  // any biped's
   Pose body;
   std::array<Hand, 2> hands;
   std::array<Place, 2> feet;
@@ -35,7 +36,8 @@ struct Stance {
   float pump = 0;     // metres that it has slid back along it
 
   // Takes the hands from where the pose has them.
-  Stance(const Pose& pose, Place rightFoot, Place leftFoot);
+  Stance(const Pose& pose, Place rightFoot, Place leftFoot,
+         const Skeleton& bones = CowboySkeleton());
 
   // These two add to the trunk's pose: the hands stay where they are, or go along with the chest.
   Stance Leaning(const Pose& overlay) const;
