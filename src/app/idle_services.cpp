@@ -6,7 +6,6 @@
 
 #include "game/services/ads.h"
 #include "game/services/banners.h"
-#include "game/services/blood_bars.h"
 #include "game/services/camera_rig.h"
 #include "game/services/hud.h"
 #include "game/services/map_icons.h"
@@ -18,7 +17,6 @@
 #include "game/services/rewards.h"
 #include "game/services/shop.h"
 #include "game/services/tracers.h"
-#include "game/services/windows.h"
 
 namespace dw {
 namespace {
@@ -45,12 +43,6 @@ class IdleHud final : public services::HudService {
   void DisableMissitonTimeRegulator() override {}
   void UpdateMissionDescribeState() override {}
   void CheckButtonMissionScale() override {}
-};
-
-class IdleBloodBar final : public services::BloodBarService {
-  void SetCurrentBlood(Node*, int, int) override {}
-  void SetCurrentBloodEnable(Node*, bool) override {}
-  void GenerateEnemySubBlood(int, Node*) override {}
 };
 
 class IdleReward final : public services::RewardService {
@@ -107,13 +99,6 @@ class IdleMiniGame final : public services::MiniGameService {
   void SetCurrentHorseSprint(float) override {}
 };
 
-class IdleWindow final : public services::WindowService {
-  void HandleMessage(UI_Manage_Message, const std::any&) override {}
-  void SetCurrentProgress(LoadingVecolity, float) override {}
-  bool GetLoadingFinished() override { return true; }
-  void HideLoading() override {}
-};
-
 class IdleBanner final : public services::BannerService {
   void OnOverlayShow() override {}
   void OnOverlayHide() override {}
@@ -146,8 +131,8 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleBloodBar, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit,
-              IdleMarker, IdleMiniGame, IdleWindow, IdleBanner, IdleAd, IdleShop>();
+  ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMarker,
+              IdleMiniGame, IdleBanner, IdleAd, IdleShop>();
   ProvideEach<IdleCameraRig, IdleTracer, IdleMapIcon>();
 }
 

@@ -7,6 +7,7 @@
 #include "game/device/scene_download.h"
 #include "game/flow/components.h"
 #include "game/overlay/components.h"
+#include "game/overlay/overlay_services.h"
 #include "game/services/analytics.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
@@ -32,6 +33,7 @@ void WireGame(const Settings& settings) {
 
   static HostAnalytics analytics;
   analytics.Provide();
+  ProvideOverlayServices();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

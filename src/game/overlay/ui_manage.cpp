@@ -5,6 +5,10 @@
 #include "engine/input/input.h"
 #include "game/core/device_tier.h"
 #include "game/data/save/game_data_save.h"
+#include "game/overlay/pools/blood_bars.h"
+#include "game/overlay/pools/damage_numbers.h"
+#include "game/overlay/pools/drop_notices.h"
+#include "game/overlay/ui_common.h"
 #include "game/services/ads.h"
 #include "game/services/banners.h"
 
@@ -65,7 +69,11 @@ void UI_Manage::Send(UI_Manage_Message message, std::any parameter) {
   if (UI_Manage* manager = GetInstance()) manager->HandleMessage(message, std::move(parameter));
 }
 
-void UI_Manage::Describe(Fields& fields) { fields("googleAdsIgnoreUIs", googleAdsIgnoreUIs); }
+void UI_Manage::Describe(Fields& fields) {
+  fields("googleAdsIgnoreUIs", googleAdsIgnoreUIs)("uiCommon", uiCommon);
+  fields("uiPlayingUIBloods", uiPlayingUIBloods)("uiPlayingUISubBloods", uiPlayingUISubBloods);
+  fields("ui_PlayingUIDropList", ui_PlayingUIDropList);
+}
 
 void UI_Manage::InitAllUI() {
   for (const UI_Manage_Message show : kCreationOrder) {

@@ -10,6 +10,11 @@
 
 namespace dw {
 
+class UI_Common;
+class UI_PlayingUI_BloodFactory;
+class UI_PlayingUI_DropList;
+class UI_PlayingUI_SubBloodFactory;
+
 // The window manager. Nobody builds or finds a window: they send it a message. It also keeps the
 // stack of listeners for the back key, of which only the top one is called.
 class UI_Manage final : public PersistentSingleton<UI_Manage> {
@@ -51,6 +56,10 @@ class UI_Manage final : public PersistentSingleton<UI_Manage> {
 
   // What does not keep a tap from reaching an ad board behind it.
   std::vector<Ref<Node>> googleAdsIgnoreUIs;
+  Ref<UI_Common> uiCommon;
+  Ref<UI_PlayingUI_BloodFactory> uiPlayingUIBloods;
+  Ref<UI_PlayingUI_SubBloodFactory> uiPlayingUISubBloods;
+  Ref<UI_PlayingUI_DropList> ui_PlayingUIDropList;
 
  private:
   void OnKept() override { InitAllUI(); }

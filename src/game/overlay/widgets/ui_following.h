@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/camera.h"
+#include "engine/ui/sprite.h"
+#include "game/core/zones.h"
+
+namespace dw {
+
+// Where a point of the world shows on the screen, in units.
+Vec3 WorldToUi(const Camera& camera, Vec3 point);
+
+// Keeps its node over a point of the world, for as long as that and the camera exist.
+class UIFollowing final : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.Optional("spriteButton", spriteButton); }
+
+  // Follows the zone's follow point.
+  void SetTarget(std::shared_ptr<const ColliderParam> zone, Camera* camera);
+  // Leaves `colliderParam` as it was.
+  void SetTarget(Node* node, Camera* camera);
+  void SetUIFollowActive(bool enable) { GetNode().SetActiveWithChildren(enable); }
+  void UpdatePos();
+
+  Ref<Camera> mainCamera;
+  Ref<Node> target;
+  std::shared_ptr<const ColliderParam> colliderParam;
+  Ref<Sprite> spriteButton;
+
+ private:
+  // Late, so that it does not trail the camera.
+  void OnLateUpdate() override { UpdatePos(); }
+};
+
+}  // namespace dw

@@ -1,0 +1,76 @@
+#include <unistd.h>
+
+#include "app/app.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/shell/frame.h"
+#include "sandbox/contact_sheet.h"
+#include "sandbox/studio.h"
+#include "sandbox/window_setup.h"
+
+namespace dw::sandbox {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kMostFrames = 60 * 60;
+
+struct ScratchFolder {
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / fmt::format("dustwater-window-{}", getpid());
+};
+
+bool HasArrived() {
+  return !Scene::IsLoadPending() && Scene::Name() != "Empty" && Scene::Name() != "FirstLoading";
+}
+
+void Run(const Arguments& arguments) {
+  const std::string name = arguments.Text("name");
+  if (name == "list") {
+    for (const auto& [known, setup] : AllWindowSetups()) fmt::print("{}\n", known);
+    return;
+  }
+  const auto setup = AllWindowSetups().find(name);
+  if (setup == AllWindowSetups().end()) throw Error("there is no set-up '{}'", name);
+
+  const IVec2 size = arguments.Size("--size", Screen::kDefaultSize);
+  const ScratchFolder folder;
+  Studio studio;
+  const App app({.dataDir = folder.path, .size = size, .seed = 1, .printOnly = {}});
+  Screen::SetSize(size);
+  RunUntil(HasArrived);
+  RunFor(0.5f);
+  setup->second.perform();
+  RunFor(arguments.Number("--seconds", setup->second.seconds));
+
+  ContactSheet sheet(1);
+  sheet.Add(studio.ShootScreen(size));
+  sheet.Save(arguments);
+}
+
+const Registration registration({"window",
+                                 "The running game, after one of the set-ups in windows/",
+                                 {{"name", "A set-up, or \"list\" for their names"},
+                                  {"--seconds", "How long it runs on afterwards"},
+                                  {"--size", "WxH of the screen"}},
+                                 Run});
+
+}  // namespace
+
+void RunFor(float seconds) {
+  for (double run = kFrameSeconds / 2; run < seconds; run += kFrameSeconds)
+    StepFrame(kFrameSeconds);
+}
+
+void RunUntil(const std::function<bool()>& condition) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame == kMostFrames) throw Error("waited in vain, in the scene {}", Scene::Name());
+    StepFrame(kFrameSeconds);
+  }
+}
+
+}  // namespace dw::sandbox
