@@ -6,17 +6,14 @@
 
 #include "game/services/ads.h"
 #include "game/services/banners.h"
-#include "game/services/camera_rig.h"
 #include "game/services/hud.h"
 #include "game/services/map_icons.h"
-#include "game/services/markers.h"
 #include "game/services/mini_games.h"
 #include "game/services/missions.h"
 #include "game/services/outfit.h"
 #include "game/services/player_control.h"
 #include "game/services/rewards.h"
 #include "game/services/shop.h"
-#include "game/services/tracers.h"
 
 namespace dw {
 namespace {
@@ -64,14 +61,7 @@ class IdleMission final : public services::MissionService {
 class IdlePlayerControl final : public services::PlayerControlService {
   void SubPlayerBlood(int, Vec3) override {}
   bool CanMaxRun() override { return true; }
-};
-
-class IdleCameraRig final : public services::CameraRigService {
-  void SetCameraFieldOfView(CameraFieldViewState) override {}
-};
-
-class IdleTracer final : public services::TracerService {
-  void GenerateEnemyBulletTail(Vec3, Player&, bool) override {}
+  Node* GetAimTargetForCamera() override { return nullptr; }
 };
 
 class IdleMapIcon final : public services::MapIconService {
@@ -85,15 +75,11 @@ class IdleOutfit final : public services::OutfitService {
   void MyHorseDie() override {}
 };
 
-class IdleMarker final : public services::MarkerService {
-  void PlayEffect(Effects, const EffectParam&, std::optional<ColliderMissionParam>) override {}
-  void HideEffect(Effects) override {}
-  void RecoverEffect(Effects) override {}
-};
-
 class IdleMiniGame final : public services::MiniGameService {
   void InitMiniGame() override {}
   Node* MissionReceivePos(MiniGameType) override { return nullptr; }
+  Node* GetCamPos(MiniGameType) override { return nullptr; }
+  Node* GetSpCamLookPoint() override { return nullptr; }
   void DisableEffect(Effects) override {}
   void EnableEffect(Effects) override {}
   void SetCurrentHorseSprint(float) override {}
@@ -131,9 +117,8 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMarker,
-              IdleMiniGame, IdleBanner, IdleAd, IdleShop>();
-  ProvideEach<IdleCameraRig, IdleTracer, IdleMapIcon>();
+  ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMiniGame, IdleBanner, IdleAd, IdleShop>();
+  ProvideEach<IdleMapIcon>();
 }
 
 }  // namespace dw

@@ -29,7 +29,6 @@ class BodyTest : public testing::Test {
   testing::NiceMock<MockHud> hud;
   testing::NiceMock<MockBloodBars> bloodBars;
   testing::NiceMock<MockMapIcons> mapIcons;
-  testing::NiceMock<MockCameraRig> cameraRig;
   testing::NiceMock<MockPlayerControl> playerControl;
 
   PlayState& play = Node::Create("Game").Add<PlayState>();

@@ -1,6 +1,7 @@
 #include "characters/body_fixture.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/template.h"
 #include "game/characters/body/game_region.h"
 #include "game/characters/rigs/look_controllers.h"
 #include "game/data/game_data.h"
@@ -8,7 +9,8 @@
 #include "game/data/save/game_data_save.h"
 #include "game/data/weapons.h"
 #include "game/services/missions.h"
-#include "game/services/tracers.h"
+#include "game/world/components.h"
+#include "game/world/effects/bullet_tails.h"
 
 namespace dw::test {
 namespace {
@@ -224,12 +226,6 @@ struct MockMissions : services::MissionService {
   MOCK_METHOD(Player*, GetNonTaskPerNpc, (ModelBonesType), (override));
 };
 
-struct MockTracers : services::TracerService {
-  MockTracers() { Provide(); }
-
-  MOCK_METHOD(void, GenerateEnemyBulletTail, (Vec3, Player&, bool), (override));
-};
-
 class GunfightTest : public BodyTest {
  protected:
   GunfightTest() {
@@ -247,7 +243,6 @@ class GunfightTest : public BodyTest {
   }
 
   testing::NiceMock<MockMissions> missions;
-  testing::NiceMock<MockTracers> tracers;
   Player& outlaw = MakeBody(AnimalType::Cowboy2, {0, 0, 9});
 };
 
@@ -255,8 +250,8 @@ TEST_F(GunfightTest, AShotNeedsLuckAndAClearLine) {
   Arm(outlaw, GunType::DoubleGun);
   const Vec3 leftHand = outlaw.gunLeftHand->Position();
   EXPECT_CALL(missions, PlayerAttackedNpc(user.GetPosition())).Times(4);
-  EXPECT_CALL(tracers, GenerateEnemyBulletTail(leftHand, _, true));
-  EXPECT_CALL(tracers, GenerateEnemyBulletTail(leftHand, _, false)).Times(2);
+  RegisterWorldComponents();
+  Template::Load("Prefabs/Effects").Instantiate();
 
   Random::Shared().Force({0.4, 0.6});
   EXPECT_TRUE(Fire(0.5f));
@@ -266,6 +261,10 @@ TEST_F(GunfightTest, AShotNeedsLuckAndAClearLine) {
   play.canHitPlayer = true;
   RaiseWall();
   EXPECT_FALSE(Fire(1));
+
+  const auto& tracers = BulletTailFactory::GetInstance()->tails.InUse();
+  EXPECT_EQ(tracers.size(), 3);
+  for (const auto& tracer : tracers) EXPECT_TRUE(Near(tracer->GetNode().Position(), leftHand));
 }
 
 TEST_F(GunfightTest, TheTutorialsFirstShotAlwaysWounds) {

@@ -1,7 +1,10 @@
 #include "characters/body_fixture.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/test_ground.h"
+#include "engine/scene/template.h"
 #include "game/core/input_pool.h"
+#include "game/world/camera/camera_ctrl.h"
+#include "game/world/components.h"
 
 namespace dw::test {
 namespace {
@@ -80,7 +83,9 @@ TEST_F(MovementTest, HorseAndRiderChangeGaitTogetherWithOneHoofSound) {
   ON_CALL(playerControl, CanMaxRun).WillByDefault(Return(true));
   PushStick({0, 1});
   InputPool::buttonHorseSprint = true;
-  EXPECT_CALL(cameraRig, SetCameraFieldOfView(CameraFieldViewState::Sprint)).Times(150);
+  RegisterWorldComponents();
+  Template::Load("Prefabs/CameraRig").Instantiate();
+  const CameraCtrl& rig = *CameraCtrl::GetInstance();
 
   for (int frame = 0; frame < 150; ++frame) {
     Step();
@@ -94,15 +99,16 @@ TEST_F(MovementTest, HorseAndRiderChangeGaitTogetherWithOneHoofSound) {
     ASSERT_EQ(Sound(AudioName::horse_rush).IsPlaying(), pace == 2);
   }
   EXPECT_NEAR(Speed(horse), 14, 0.01f);
+  EXPECT_EQ(rig.currentFieldViewState, CameraFieldViewState::Sprint);
 
   // Winded, it slows to a run at its own rate, and it turns only gradually.
   ON_CALL(playerControl, CanMaxRun).WillByDefault(Return(false));
-  EXPECT_CALL(cameraRig, SetCameraFieldOfView(CameraFieldViewState::Normal)).Times(60);
   PushStick({1, 0});
   Step();
   EXPECT_NEAR(Angle(horse.GetCurrentVelocity(), kForward), glm::degrees(std::atan(0.06f)), 0.05f);
   Step(59);
   EXPECT_NEAR(Speed(horse), 9, 0.01f);
+  EXPECT_EQ(rig.currentFieldViewState, CameraFieldViewState::Normal);
 }
 
 TEST_F(MovementTest, ATopSpeedOnAThresholdGivesOneGaitInEveryDirection) {

@@ -8,7 +8,6 @@
 #include "engine/scene/node.h"
 #include "game/services/analytics.h"
 #include "game/services/blood_bars.h"
-#include "game/services/camera_rig.h"
 #include "game/services/hud.h"
 #include "game/services/map_icons.h"
 #include "game/services/player_control.h"
@@ -28,12 +27,6 @@ struct MockBloodBars : services::BloodBarService {
   MOCK_METHOD(void, SetCurrentBlood, (Node*, int, int), (override));
   MOCK_METHOD(void, SetCurrentBloodEnable, (Node*, bool), (override));
   MOCK_METHOD(void, GenerateEnemySubBlood, (int, Node*), (override));
-};
-
-struct MockCameraRig : services::CameraRigService {
-  MockCameraRig() { Provide(); }
-
-  MOCK_METHOD(void, SetCameraFieldOfView, (CameraFieldViewState), (override));
 };
 
 struct MockHud : services::HudService {
@@ -73,6 +66,7 @@ struct MockPlayerControl : services::PlayerControlService {
 
   MOCK_METHOD(void, SubPlayerBlood, (int, Vec3), (override));
   MOCK_METHOD(bool, CanMaxRun, (), (override));
+  MOCK_METHOD(Node*, GetAimTargetForCamera, (), (override));
 };
 
 struct MockRewards : services::RewardService {

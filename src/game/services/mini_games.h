@@ -13,6 +13,10 @@ class MiniGameService : public Service<MiniGameService> {
   virtual void InitMiniGame() = 0;
   // Where that game is offered, or null.
   virtual Node* MissionReceivePos(MiniGameType game) = 0;
+  // Where the camera rig starts the race or the shooting practice, and what it turns around in the
+  // latter. Null when the scene has no such game.
+  virtual Node* GetCamPos(MiniGameType game) = 0;
+  virtual Node* GetSpCamLookPoint() = 0;
   virtual void DisableEffect(Effects marker) = 0;
   virtual void EnableEffect(Effects marker) = 0;
   // Fills the race screen's sprint gauge, from 0 to 1.

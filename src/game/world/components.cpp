@@ -1,11 +1,18 @@
 #include "game/world/components.h"
 
 #include "engine/scene/template.h"
+#include "game/world/camera/camera_ctrl.h"
+#include "game/world/camera/camera_layer.h"
+#include "game/world/effects/bullet_shells.h"
+#include "game/world/effects/bullet_tails.h"
+#include "game/world/effects/effect_pool.h"
 #include "game/world/exits.h"
 #include "game/world/menu_camera.h"
 #include "game/world/posts.h"
 #include "game/world/scene_references.h"
 #include "game/world/scene_setup.h"
+#include "game/world/zones/pickups.h"
+#include "game/world/zones/trigger_zones.h"
 
 namespace dw {
 
@@ -17,6 +24,10 @@ void RegisterWorldComponents() {
                      MineSceneReference>();
   RegisterComponents<CameraMoveRandom, UISceneCameraCtrl, HideCtrl, CardForBadPhone>();
   RegisterComponents<SetStaticBatch, CombineTexture>();
+  RegisterComponents<CameraCtrl, CameraTBOrbit, CameraLayer>();
+  RegisterComponents<ColliderSend, ColliderReceive, ColliderCollectable, DropItemCtrl>();
+  RegisterComponents<GunParticalEffectsCtrl, ParticalEffectCtrl, MissionEffect>();
+  RegisterComponents<BulletShellFactory, BulletShellCtrl, BulletTailFactory, BulletTailCtrl>();
 }
 
 }  // namespace dw

@@ -4,7 +4,7 @@
 #include "game/core/device_tier.h"
 #include "game/core/scene_status.h"
 #include "game/data/save/game_data_save.h"
-#include "game/services/markers.h"
+#include "game/world/effects/effect_pool.h"
 #include "game/world/posts.h"
 
 namespace dw {
@@ -132,25 +132,27 @@ void SceneInOutPosCtrl::GetSceneInOutCameraPos(Vec3& position, Quat& rotation) c
 }
 
 void SceneInOutPosCtrl::InitSceneInOutPos() {
-  if (DeviceTier::IsVeryBadPhone()) return;
+  const auto pool = GunParticalEffectsCtrl::GetInstance();
+  if (!pool || DeviceTier::IsVeryBadPhone()) return;
   for (const Ref<SceneInOutPos>& anchor : sceneInOutList) {
     const Effects portal = PortalOf(anchor->type);
     if (portal == Effects::Null) continue;
     listEffects.push_back(portal);
     const Node& place = *anchor->TransmitEffect;
-    services::Markers().PlayEffect(
+    pool->PlayEffect(
         portal,
-        {.pos = place.Position(), .rot = place.Euler(), .duration = EffectParam::kUntilDeleted},
-        {});
+        {.pos = place.Position(), .rot = place.Euler(), .duration = EffectParam::kUntilDeleted});
   }
 }
 
 void SceneInOutPosCtrl::DisableEffect() const {
-  for (const Effects portal : listEffects) services::Markers().HideEffect(portal);
+  for (const Effects portal : listEffects)
+    GunParticalEffectsCtrl::GetInstance()->HideEffect(portal);
 }
 
 void SceneInOutPosCtrl::EnableEffect() const {
-  for (const Effects portal : listEffects) services::Markers().RecoverEffect(portal);
+  for (const Effects portal : listEffects)
+    GunParticalEffectsCtrl::GetInstance()->RecoverEffect(portal);
 }
 
 void SceneInOutPosCtrl::CreateMissionHints(GameScenes missionScene, MissionUnlockType kind) {

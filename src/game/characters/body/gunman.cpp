@@ -7,7 +7,7 @@
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/services/missions.h"
-#include "game/services/tracers.h"
+#include "game/world/effects/bullet_tails.h"
 
 namespace dw {
 namespace {
@@ -107,7 +107,9 @@ bool Gunman::EnemyGunShootHit(float hitRate, Vec3 startPos, bool isFirstShoot) c
   const bool hit = IsTutorialWoundDue() ||
                    (Random::Shared().Value() <= hitRate && HasClearShot(startPos, *user));
   const Node* hand = FiringHand(isFirstShoot);
-  services::Tracers().GenerateEnemyBulletTail(hand ? hand->Position() : startPos, *user, hit);
+  if (const auto tracers = BulletTailFactory::GetInstance()) {
+    tracers->GenerateEnemyBulletTail(hand ? hand->Position() : startPos, *user, hit);
+  }
   return hit;
 }
 

@@ -17,7 +17,6 @@
 #include "game/characters/animation/animation_ctrl.h"
 #include "game/characters/body/acting.h"
 #include "game/characters/body/ammunition.h"
-#include "game/characters/body/body_bones.h"
 #include "game/characters/body/gaze.h"
 #include "game/characters/body/gunman.h"
 #include "game/characters/body/user_gunplay.h"
@@ -27,6 +26,7 @@
 #include "game/characters/movement/locomotion.h"
 #include "game/characters/movement/player_data.h"
 #include "game/characters/movement/turning.h"
+#include "game/core/body_bones.h"
 
 namespace dw {
 

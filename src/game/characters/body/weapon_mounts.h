@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/body/body_bones.h"
+#include "game/core/body_bones.h"
 
 namespace dw {
 

@@ -6,8 +6,8 @@
 #include "game/core/regulators.h"
 #include "game/data/loadout.h"
 #include "game/data/texts/param_data.h"
-#include "game/services/camera_rig.h"
 #include "game/services/player_control.h"
+#include "game/world/camera/camera_ctrl.h"
 
 namespace dw {
 namespace {
@@ -48,8 +48,10 @@ Vec3 MySteeringBehaviors::Rocker() {
   const bool pushed = InputPool::IsTouchingRock && deflectionSquared >= kDeadZoneSquared;
   const bool sprinting =
       pushed && InputPool::buttonHorseSprint && services::PlayerControl().CanMaxRun();
-  services::CameraRig().SetCameraFieldOfView(sprinting ? CameraFieldViewState::Sprint
-                                                       : CameraFieldViewState::Normal);
+  if (const auto camera = CameraCtrl::GetInstance()) {
+    camera->SetCameraFieldOfView(sprinting ? CameraFieldViewState::Sprint
+                                           : CameraFieldViewState::Normal);
+  }
   if (!InputPool::IsTouchingRock) return Coast(gameCtrl);
   if (!pushed) return m_dSteerData.m_vCurVelocity;
 

@@ -1,4 +1,4 @@
-#include "game/characters/body/body_bones.h"
+#include "game/core/body_bones.h"
 
 namespace dw {
 namespace {

@@ -1,0 +1,157 @@
+#include "game/world/camera/camera_orbit.h"
+
+#include "engine/base/clock.h"
+#include "engine/physics/physics.h"
+#include "game/core/mathf_vec.h"
+#include "game/services/player_control.h"
+#include "game/world/camera/camera_ctrl.h"
+
+namespace dw {
+namespace {
+
+// The camera keeps this far from scenery on every side, which holds its near plane too.
+constexpr float kClearance = 0.1f;
+
+}  // namespace
+
+float CameraTBOrbit::Range180(float angle) { return MathfVec::ChangeAngleIn180(angle); }
+
+float CameraTBOrbit::ClampAngle(float angle, float min, float max) {
+  const float middle = (min + max) / 2;
+  return Clamp(middle + Range180(angle - middle), min, max);
+}
+
+void CameraTBOrbit::Describe(Fields& fields) {
+  fields.Required("cameraCtrl", cameraCtrl)("collisionLayerMask", collisionLayerMask);
+  fields("initialDistance", initialDistance)("XRotSpeed", XRotSpeed)("YRotSpeed", YRotSpeed);
+  fields("clampYAngleRange", clampYAngleRange);
+  fields("smoothZoomSpeed", smoothZoomSpeed)("smoothOrbitSpeed", smoothOrbitSpeed);
+  fields("FollowEnemySmooth", FollowEnemySmooth)("FollowPlayerLookSpeed", FollowPlayerLookSpeed);
+}
+
+void CameraTBOrbit::Init() {
+  const Vec3 angles = GetNode().Euler();
+  yaw = angles.y;
+  pitch = Range180(angles.x);
+  SetDestAngleXY(angles.x, angles.y);
+  distance = initialDistance;
+  SetIdealDistance(initialDistance);
+  Apply();
+}
+
+void CameraTBOrbit::OnDrag(Vec2 delta) {
+  if (!cameraCtrl->LookTarget) return;
+  const Vec2 centimetres = MathfVec::ScreenPosCM(delta);
+  SetIdealYaw(idealYaw + centimetres.x * XRotSpeed);
+  // Held short of a half turn, or a wild drag would come round at the opposite limit.
+  SetIdealPitch(Clamp(idealPitch - centimetres.y * YRotSpeed, -180.f, 180.f));
+}
+
+void CameraTBOrbit::SetDis(float min, float max) {
+  minDistance = min;
+  maxDistance = max;
+}
+
+void CameraTBOrbit::SetXAngleRange(bool clampX, float minX, float maxX) {
+  clampXAngleRange = clampX;
+  minXAngle = minX;
+  maxXAngle = maxX;
+  SetIdealYaw(idealYaw);
+}
+
+void CameraTBOrbit::SetYAngleRange(float minY, float maxY) {
+  minYAngle = minY;
+  maxYAngle = maxY;
+  SetIdealPitch(idealPitch);
+}
+
+void CameraTBOrbit::SetXAngle(float angle) {
+  SetIdealYaw(angle);
+  yaw = idealYaw;
+}
+
+void CameraTBOrbit::SetYAngle(float angle) {
+  SetIdealPitch(angle);
+  pitch = idealPitch;
+}
+
+void CameraTBOrbit::SetDestAngleXY(float xAngle, float yAngle) {
+  SetDestAngleX(xAngle);
+  SetDestAngleY(yAngle);
+}
+
+void CameraTBOrbit::SetIdealYaw(float angle) {
+  idealYaw = clampXAngleRange ? ClampAngle(angle, minXAngle, maxXAngle) : angle;
+}
+
+void CameraTBOrbit::SetIdealPitch(float angle) {
+  idealPitch = clampYAngleRange ? Clamp(Range180(angle), minYAngle, maxYAngle) : angle;
+}
+
+void CameraTBOrbit::EnforceDistance() {
+  UpdateIdealDistance(pitch);
+  distance = idealDistance;
+}
+
+// Looking up from below brings the camera closer, which keeps it off the ground.
+void CameraTBOrbit::UpdateIdealDistance(float forPitch) {
+  const float closeness = forPitch < 0 ? -forPitch / (maxYAngle - minYAngle) : 0;
+  SetIdealDistance(Lerp(maxDistance, minDistance, closeness));
+}
+
+void CameraTBOrbit::Apply() {
+  const Node* lookPoint = cameraCtrl->LookTarget;
+  if (!IsEnabled() || !lookPoint) return;
+
+  Turn(*lookPoint);
+  UpdateIdealDistance(pitch);
+  panOffset = idealPanOffset;
+  distance = Lerp(distance, idealDistance, smoothZoomSpeed * Time::Delta());
+
+  const Ray backward{lookPoint->Position() + panOffset, -GetNode().Forward()};
+  GetNode().SetPosition(backward.At(PullIn(backward)));
+}
+
+void CameraTBOrbit::Turn(const Node& lookPoint) {
+  AimTargetPlayer = services::PlayerControl().GetAimTargetForCamera();
+  if (!isPressing && AimTargetPlayer && AimTargetPlayer->IsLive()) {
+    TurnByItself(LookRotation(AimTargetPlayer->Position() - GetNode().Position()),
+                 FollowEnemySmooth);
+  } else if (!isPressing && enableFollowPlayerLook) {
+    const Vec3 facing = lookPoint.Euler();
+    TurnByItself(FromEuler({idealPitch, facing.y, facing.z}), FollowPlayerLookSpeed);
+  } else {
+    const float fraction = smoothOrbitSpeed * Time::Delta();
+    yaw = LerpAngle(yaw, idealYaw, fraction);
+    pitch = LerpAngle(pitch, idealPitch, fraction);
+    GetNode().SetEuler({pitch, yaw, 0});
+  }
+}
+
+void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
+  const Vec3 angles = ToEuler(Slerp(GetNode().Rotation(), goal, rate * Time::Delta()));
+  // The shortest arc between two level views is not level, and would tip the horizon.
+  GetNode().SetEuler({angles.x, angles.y, 0});
+  SetXAngle(angles.y);
+  SetYAngle(angles.x);
+}
+
+float CameraTBOrbit::PullIn(Ray backward) {
+  if (collisionLayerMask.bits == 0) return distance;
+
+  // A ball finds the wall that the view only grazes. One that is stuck from the start tells
+  // nothing, and would leave the camera in the player's hat; then the bare ray decides.
+  float room = distance;
+  const auto ball =
+      Physics::SphereCast(backward, kClearance, distance, collisionLayerMask, Triggers::Ignore);
+  if (ball && ball->distance > kClearance / 10) {
+    room = ball->distance;
+  } else if (const auto hit =
+                 Physics::Raycast(backward, distance, collisionLayerMask, Triggers::Ignore)) {
+    room = std::max(hit->distance - kClearance, 0.f);
+  }
+  distance = std::min(distance, room + kClearance);
+  return room;
+}
+
+}  // namespace dw

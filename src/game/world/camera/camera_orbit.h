@@ -1,0 +1,93 @@
+// Turns the camera rig around its look point. Yaw is called the X angle and pitch the Y angle,
+// except in the SetDestAngle calls, which name the axis that is turned about. A positive pitch
+// looks down.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace dw {
+
+class CameraCtrl;
+
+class CameraTBOrbit final : public Component {
+ public:
+  // In [-180, 180].
+  static float Range180(float angle);
+  // Limits an angle on the scale of the limits, so 230..320 serves as well as -75..75.
+  static float ClampAngle(float angle, float min, float max);
+
+  void Describe(Fields& fields) override;
+
+  // Takes its angles from the node as it stands.
+  void Init();
+  // One frame's turning and placing; CameraCtrl calls it.
+  void Apply();
+
+  // While a finger is down, the camera never turns by itself.
+  void OnPress(bool press) { isPressing = press; }
+  // In pixels, with y up the screen.
+  void OnDrag(Vec2 delta);
+
+  void SetDis(float min, float max);
+  void SetXAngleRange(bool clampX, float minX, float maxX);
+  void SetYAngleRange(float minY, float maxY);
+
+  // These take effect at once.
+  void SetXAngle(float angle);
+  void SetYAngle(float angle);
+  void EnforceDistance();
+
+  // These give it something to glide to.
+  void SetDestAngleX(float xAngle) { SetIdealPitch(xAngle); }
+  void SetDestAngleY(float yAngle) { SetIdealYaw(yAngle); }
+  void SetDestAngleXY(float xAngle, float yAngle);
+  void SetIdealYaw(float angle);
+  void SetIdealPitch(float angle);
+  void SetIdealDistance(float metres) { idealDistance = Clamp(metres, minDistance, maxDistance); }
+  void ResetPanning() { idealPanOffset = Vec3(0); }
+
+  float Distance() const { return distance; }
+  float IdealDistance() const { return idealDistance; }
+  float Yaw() const { return yaw; }
+  float IdealYaw() const { return idealYaw; }
+  float Pitch() const { return pitch; }
+  float IdealPitch() const { return idealPitch; }
+  Vec3 PanOffset() const { return panOffset; }
+  bool IsPressing() const { return isPressing; }
+
+  // Lets the camera drift round behind a rider.
+  bool enableFollowPlayerLook = false;
+  Vec3 idealPanOffset{0};  // of the orbit's centre from the look point
+
+ private:
+  void Turn(const Node& lookPoint);
+  void TurnByItself(Quat goal, float rate);
+  void UpdateIdealDistance(float forPitch);
+  // How far from the centre the camera may stand. It also shortens `distance`.
+  float PullIn(Ray backward);
+
+  Ref<CameraCtrl> cameraCtrl;
+  Ref<Node> AimTargetPlayer;
+  LayerMask collisionLayerMask;
+
+  float initialDistance = 3;
+  float minDistance = 1, maxDistance = 5;
+  float XRotSpeed = 45, YRotSpeed = 45;  // degrees to the centimetre of finger travel
+  bool clampXAngleRange = false;
+  float minXAngle = -75, maxXAngle = 75;
+  bool clampYAngleRange = true;
+  float minYAngle = -20, maxYAngle = 80;
+
+  // Shares of the gap that are closed in a second.
+  float smoothZoomSpeed = 5;
+  float smoothOrbitSpeed = 10;
+  float FollowEnemySmooth = 25;
+  float FollowPlayerLookSpeed = 0.1f;
+
+  float distance = 10, yaw = 0, pitch = 0;
+  float idealDistance = 0, idealYaw = 0, idealPitch = 0;
+  Vec3 panOffset{0};
+  bool isPressing = false;
+};
+
+}  // namespace dw
