@@ -117,7 +117,8 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMiniGame, IdleBanner, IdleAd, IdleShop>();
+  ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMiniGame,
+              IdleBanner, IdleAd, IdleShop>();
   ProvideEach<IdleMapIcon>();
 }
 

@@ -23,8 +23,8 @@ void MissionEffect::OnUpdate() {
 }
 
 void ParticalEffectCtrl::Describe(Fields& fields) {
-  fields("myCollider", myCollider)("colliderSend", colliderSend);
-  fields("missionMeshRender", missionMeshRender)("missionEffect", missionEffect);
+  fields.Optional("myCollider", myCollider).Optional("colliderSend", colliderSend);
+  fields.Optional("missionMeshRender", missionMeshRender).Optional("missionEffect", missionEffect);
 }
 
 void ParticalEffectCtrl::OnCreate() {

@@ -40,12 +40,13 @@ void DressPost(ParticalEffectCtrl& marker, ScenePosType post) {
 
 void GunParticalEffectsCtrl::Describe(Fields& fields) {
   fields.Required("effectParent", effectParent);
-  fields("GunHitWood", GunHitWood)("GunHitBlood", GunHitBlood);
-  fields("MissionReceiveEffect", MissionReceiveEffect)("MiniGameEffect", MiniGameEffect);
-  fields("DestinationEffect", DestinationEffect);
-  fields("SceneTransmit", SceneTransmit)("SceneOpenDoor", SceneOpenDoor);
-  fields("Gunshoot_Pistol", Gunshoot_Pistol)("Gunshoot_Rifle", Gunshoot_Rifle);
-  fields("Gunshoot_Shotgun", Gunshoot_Shotgun);
+  fields.Optional("GunHitWood", GunHitWood).Optional("GunHitBlood", GunHitBlood);
+  fields.Optional("MissionReceiveEffect", MissionReceiveEffect)
+      .Optional("MiniGameEffect", MiniGameEffect);
+  fields.Optional("DestinationEffect", DestinationEffect);
+  fields.Optional("SceneTransmit", SceneTransmit).Optional("SceneOpenDoor", SceneOpenDoor);
+  fields.Optional("Gunshoot_Pistol", Gunshoot_Pistol).Optional("Gunshoot_Rifle", Gunshoot_Rifle);
+  fields.Optional("Gunshoot_Shotgun", Gunshoot_Shotgun);
 }
 
 ParticalEffectCtrl* GunParticalEffectsCtrl::TemplateOf(EffectType type) const {

@@ -4,7 +4,7 @@ namespace dw {
 
 void ColliderCollectable::Describe(Fields& fields) {
   fields.Required("brokenParticle", brokenParticle).Required("normalParticle", normalParticle);
-  fields("boxCollider", boxCollider)("shards", shards);
+  fields.Optional("boxCollider", boxCollider).Optional("shards", shards);
 }
 
 void ColliderCollectable::ToDestroy(float time) {
