@@ -51,6 +51,9 @@ TEST_F(Bodies, EveryRigIsStruckWhereItStandsAndHasItsClips) {
       {AnimalType::Horse1, 1.2f, 1.9f},   {AnimalType::Cheetah, 0.55f, 0.8f},
       {AnimalType::Bear, 0.7f, 1},        {AnimalType::Wolf01, 0.55f, 0.85f},
       {AnimalType::Deer, 0.85f, 1.5f},    {AnimalType::Fox, 0.3f, 0.5f},
+      {AnimalType::Pro01, 1, 1.6f},       {AnimalType::Pro02, 1, 1.6f},
+      {AnimalType::Bid01, 1, 1.6f},       {AnimalType::Zombies01, 1.1f, 1.65f},
+      {AnimalType::Ogre, 1.1f, 1.75f},    {AnimalType::OgreBoss, 1.35f, 2.1f},
   };
   for (const auto& [kind, belly, face] : rigs) {
     SCOPED_TRACE(EnumName(kind));

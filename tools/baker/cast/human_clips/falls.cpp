@@ -1,5 +1,6 @@
 // Being hit, dying and getting up again.
 #include "baker/cast/human_clips/repertoire.h"
+#include "baker/cast/human_clips/stagecraft.h"
 
 namespace dw::baker::men {
 namespace {
@@ -8,22 +9,7 @@ using enum Ease;
 
 // The hips at `hips`, the whole man turned by `tilt` and his back bent by `bow`. The arms hang.
 Stance Tumbled(Vec3 hips, Vec3 tilt, float bow, Vec3 head) {
-  const Vec3 offset = hips - CowboySkeleton()[Body].pivot - Standing().body.shifts[Body];
-  return Standing().Carried({offset,
-                             {{Body, tilt},
-                              {Spine, kX * (bow * .6f)},
-                              {Chest, kX * (bow * .4f)},
-                              {Neck, head * .4f},
-                              {Head, head * .6f}}});
-}
-
-// A boot that lies on its heel, its toe or its side.
-Place Lying(Vec2 at, Vec3 degrees) { return Grip({at.x, .085f, at.y}, degrees); }
-
-Stance Clutching(const Stance& stance, int side, Vec3 wound) {
-  const Quat chest = PlaceOf(CowboySkeleton(), stance.body, Chest).rotation;
-  const Quat across = FromEuler({-10, side == Right ? -80 : 80, 0});
-  return stance.With(side, {stance.PointOf(Chest, wound), chest * across}, -.3f, kElbowOut);
+  return men::Tumbled(Standing(), hips, tilt, bow, head);
 }
 
 Stance OnHisBack(float hipsAt) {
@@ -31,17 +17,6 @@ Stance OnHisBack(float hipsAt) {
       .On(Lying({.24f, hipsAt + .8f}, {-62, 42, 0}), Lying({-.17f, hipsAt + .7f}, {-40, -30, 0}))
       .With(Right, Grip({.66f, .05f, hipsAt - .72f}, {0, 135, -80}), -.2f, {.6f, 0, 1})
       .With(Left, Grip({-.55f, .05f, hipsAt - .1f}, {0, -25, -80}), 0, {1, .1f, -.6f});
-}
-
-// The last bounce of a body that has hit the ground on frame `lands`.
-Acting Settling(Acting fall, float lands, float nod) {
-  return [=](float frame) {
-    const float bounce = abs(Settle(frame, lands, lands + 16, 1.2f));
-    const Pose jolt({0, .04f, 0}, {{Chest, {nod * .5f, 0, 0}}, {Head, {nod, 0, 0}}});
-    Stance stance = fall(frame).Leaning(jolt * bounce);
-    for (Hand& hand : stance.hands) hand.grip.position.y += .09f * bounce;
-    return stance;
-  };
 }
 
 Acting Flinch() {

@@ -1,5 +1,5 @@
 #include "baker/cast/human_clips/repertoire.h"
-#include "baker/rig/gait.h"
+#include "baker/cast/human_clips/stagecraft.h"
 
 namespace dw::baker::men {
 namespace {
@@ -13,12 +13,7 @@ constexpr float kRightLands = .01f, kRightLandsBackward = .49f;
 Motion OnLegs(Motion body, float seconds, float speed, Leg right) {
   right.toe = kToeLength;
   right.heel = kHeelLength;
-  Leg left = right;
-  left.limb = kLeg.On(Left);
-  left.lands += .5f;
-  left.centre = OnSide(Left, right.centre);
-  left.splay = -right.splay;
-  const Gait gait{seconds, kZ * speed, {right, left}};
+  const Gait gait{seconds, kZ * speed, {right, OtherLeg(right)}};
   return [=](float t) { return Stepping(CowboySkeleton(), gait, body(t), t); };
 }
 

@@ -52,4 +52,20 @@ Acting Settling(Acting fall, float lands, float nod) {
   };
 }
 
+Acting Collapsing(Acting fall, float lands, float nod) {
+  constexpr float kKneecap = .05f;
+  // A knee rises by less than the hips do, so it takes a few tries.
+  constexpr int kTries = 5;
+  return [settling = Settling(std::move(fall), lands, nod)](float frame) {
+    Stance stance = settling(frame);
+    for (int i = 0; i < kTries; ++i) {
+      const Pose pose = stance.Solved();
+      const float knee = std::min(PlaceOf(*stance.skeleton, pose, ShinR).position.y,
+                                  PlaceOf(*stance.skeleton, pose, ShinL).position.y);
+      stance.body = stance.body.Moved(kY * std::max(0.f, kKneecap - knee));
+    }
+    return stance;
+  };
+}
+
 }  // namespace dw::baker::men

@@ -25,5 +25,7 @@ Place Lying(Vec2 at, Vec3 degrees);
 Stance Clutching(const Stance& stance, int side, Vec3 wound);
 // The last bounce of a body that has hit the ground on frame `lands`.
 Acting Settling(Acting fall, float lands, float nod);
+// The same for a fall by way of the knees, which hold the hips up rather than sink into the ground.
+Acting Collapsing(Acting fall, float lands, float nod);
 
 }  // namespace dw::baker::men

@@ -17,18 +17,17 @@ Stance Cancan(float frame) {
   const float beats = frame / kBeat, within = Repeat(beats, 1);
   const int beat = beats, side = beat / 2 % 2;
   const bool kicks = beat % 2;
-  const float up = std::pow(sin(kPi * within), 2.f), out = side == Right ? 1 : -1;
+  const float up = Ramp(sin(kPi * within), 0, 1), out = side == Right ? 1 : -1;
   const float force = up * (kicks ? 1 : .5f);
 
   const Pose trunk =
       Pose({-.035f * out * up, -.05f + .07f * up, 0},
-           {{Pelvis, {-16 * force, 8 * out * force, 5 * out * force}}}) +
+           {{Pelvis, {-24 * force, 8 * out * force, 5 * out * force}}}) +
       Bent({-8 * force, -12 * out * force, 0}, {4 * force, 16 * out * force, -8 * out * up});
   Stance stance = Poised(trunk).On(OnToes(Right, 8 + 22 * up), OnToes(Left, 8 + 22 * up));
-  const Pose lifted =
-      trunk + Angles({{ThighR + side, {(kicks ? -72 : -66) * up, 22 * out * up, 0}},
-                      {ShinR + side, {kicks ? 60 * sin(kPi * up) + 4 : 105 * up, 0, 0}},
-                      {FootR + side, {42 * up, 0, 0}}});
+  const Pose lifted = trunk + Angles({{ThighR + side, {(kicks ? -82 : -66) * up, 22 * out * up, 0}},
+                                      {ShinR + side, {kicks ? 22 * sin(kPi * up) : 105 * up, 0, 0}},
+                                      {FootR + side, {42 * up, 0, 0}}});
   Place foot = baker::Mix(stance.feet[side], PlaceOf(LadySkeleton(), lifted, FootR + side),
                           Ramp(up, 0, .3f));
   foot.position.y = std::max(foot.position.y, stance.feet[side].position.y);
@@ -38,10 +37,15 @@ Stance Cancan(float frame) {
   for (int hand : kSides) {
     const float flick = Wave(beats + hand, .5f);
     skirts = HoldingSkirt(skirts, hand, .65f + .35f * flick);
-    aloft = Touching(aloft, hand, Chest, {.46f + .08f * flick, 1.78f - .06f * flick, .14f},
-                     {-55, 65, 70}, kOpen, {1, -.6f, -.2f});
+    aloft = Touching(aloft, hand, Chest, {.55f + .07f * flick, 1.8f - .08f * flick, .1f},
+                     {-35, 80, 80}, kOpen, {1, -.6f, -.2f});
   }
-  return Mix(skirts, aloft, Ramp(beats, 7.3f, 8.5f) - Ramp(beats, 14.6f, 15.9f));
+  // The arms sweep out on their way up and down.
+  const float raised = Ramp(beats, 7.3f, 8.5f) - Ramp(beats, 14.6f, 15.9f);
+  stance = Mix(skirts, aloft, raised);
+  for (int hand : kSides)
+    stance.hands[hand].grip.position += OnSide(hand, kX) * (.24f * sin(kPi * raised));
+  return stance;
 }
 
 // A step and a touch to each side, with the hips rolling and each arm rising in turn.

@@ -66,14 +66,14 @@ Clip Walk(const Manner& manner) {
 Clip Run(const Manner& manner) {
   auto body = [carriage = manner.carriage](float t) {
     const Pose twist = Angles({{Pelvis, {0, -7, 0}}, {Chest, {0, 12, 0}}, {Head, {0, -10, 0}}});
-    const Pose trunk = Pose({0, -.025f, .02f}, {}) + Bent({10, 0, 0}, {-9, 0, 0}) +
-                       twist * Wave(t, 1, -.08f) +
+    const Pose trunk = Pose({0, -.02f, .02f}, {{Pelvis, {3, 0, 0}}}) +
+                       Bent({22, 0, 0}, {-19, 0, 0}) + twist * Wave(t, 1, -.08f) +
                        Pose({0, -.022f, 0}, {{Chest, {1.5f, 0, 0}}}) * Wave(t, 2, .16f);
     return carriage.running(Poised(trunk), t).Solved();
   };
   const Leg right{.limb = kLeg,
                   .duty = .32f,
-                  .centre = {-.045f, 0, -.03f},
+                  .centre = {-.045f, 0, 0},
                   .lift = manner.carriage.lift,
                   .liftPeak = .36f,
                   .strike = 4,
@@ -84,7 +84,9 @@ Clip Run(const Manner& manner) {
                   body, {right, OtherLeg(right)});
 }
 
-Files Bake(const JobInputs&) {
+}  // namespace
+
+Clips Motions() {
   Clips clips = Dances();
   for (const Manner& manner : {Townswoman(), Showgirl(), Coquette()}) {
     const std::string& suffix = manner.suffix;
@@ -97,10 +99,8 @@ Files Bake(const JobInputs&) {
                   Acted("behit_" + suffix, kFlinchFrames, Flinching(manner)),
                   Acted("die_" + suffix, kDeathFrames, manner.death), Walk(manner), Run(manner)});
   }
-  return CharacterBaseBundle(LadySkeleton(), clips);
+  return clips;
 }
-
-}  // namespace
 
 Stance Poised(const Pose& overlay) {
   const Pose pose = Symmetric(LadySkeleton(), {{0, -.008f, 0},
@@ -125,13 +125,15 @@ Stance HandOnHip(const Stance& stance, int side) {
 
 Stance HoldingSkirt(const Stance& stance, int side, float out) {
   return Touching(stance, side, Pelvis, mix(Vec3(.23f, .86f, .13f), Vec3(.4f, .98f, .14f), out),
-                  {60 - 35 * out, 30 * out, 30}, .8f, {1, 0, -.8f});
+                  {60 - 35 * out, 30 * out, 30}, .8f, {.5f + out, 0, -1});
 }
 
 }  // namespace ladies
 
 void AddLadyClipJobs(Jobs& jobs) {
-  jobs.push_back({.name = "cast/clips/ladies", .run = ladies::Bake});
+  jobs.push_back({.name = "cast/clips/ladies", .run = [](const JobInputs&) {
+                    return CharacterBaseBundle(biped::LadySkeleton(), ladies::Motions());
+                  }});
 }
 
 }  // namespace dw::baker

@@ -15,10 +15,7 @@ Stance Both(const Stance& stance, Bone bone, Vec3 at, Vec3 degrees, float fist =
 }
 
 Stance HandsFolded(const Stance& stance) {
-  return Both(stance, Spine, {.028f, 1.03f, .2f}, {25, -62, 15}, .3f, kElbowOut);
-}
-Stance HandsBehind(const Stance& stance) {
-  return Both(stance, Pelvis, {.04f, 1, -.23f}, {45, -115, 0}, .3f, {1, 0, -.6f});
+  return Both(stance, Spine, {.028f, 1.01f, .21f}, {25, -62, 15}, .3f, {.7f, -.3f, -1});
 }
 
 // An open palm held out, `wide` metres to the side.
@@ -45,6 +42,9 @@ Acting Chatting(Script gestures) {
   };
 }
 
+// A skirt's front and back follow the hips, so tipping them lays it along the legs of one who lies.
+Pose SkirtFallen(float degrees) { return Angles({{Pelvis, kX * degrees}}); }
+
 Stance Shot(const Stance& rest) {
   return Clutching(rest.Carried(Pose({0, -.015f, -.04f}, {}) + Bent({-14, 0, 0}, {-18, 0, 0})),
                    Right, kHeart);
@@ -65,13 +65,14 @@ Acting Sinking(const Stance& rest) {
           .On(Grip({.5f, .18f, .06f}, {25, 0, 85}), Lying({.48f, .12f}, {25, 0, 85}))
           .With(Left, Grip({-1.05f, .05f, .62f}, {0, -45, 80}), -.2f, {-.2f, 0, 1})
           .With(Right, Grip({-.6f, .06f, .58f}, {35, -15, 75}), 0, {.5f, .6f, .4f});
-  return Settling(Script{{0, rest},
-                         {4, Shot(rest), Out},
-                         {14, Clutching(rest.Carried(Bent({18, 0, 0}, {14, 0, 0})), Right, kHeart)},
-                         {26, kneeling, In},
-                         {38, propped},
-                         {48, down, In}},
-                  48, 5);
+  return Collapsing(
+      Script{{0, rest},
+             {4, Shot(rest), Out},
+             {14, Clutching(rest.Carried(Bent({18, 0, 0}, {14, 0, 0})), Right, kHeart)},
+             {26, kneeling, In},
+             {38, propped},
+             {48, down, In}},
+      48, 5);
 }
 
 // A faint fit for the stage: the back of a hand to the brow, and over backward.
@@ -84,11 +85,12 @@ Acting Swooning(const Stance& rest) {
           .On(rest.feet[Right], rest.feet[Left]);
   const Stance giving = Tumbled(swaying, {0, .38f, -.42f}, {-32, -12, 0}, 22, {20, 0, 0})
                             .With(Left, Grip({-.45f, .6f, -.3f}, {0, -50, -60}), kOpen);
-  const Stance down = Tumbled(Poised(), {0, .14f, -.62f}, {-88, 0, 0}, 0, {6, -45, 0})
-                          .On(Lying({.1f, .18f}, {-35, 25, 0}), Lying({-.08f, .08f}, {-20, -10, 0}))
-                          .With(Right, Grip({.3f, .05f, -1.5f}, {0, -150, -85}), -.2f, {1, .1f, 0})
-                          .With(Left, Grip({-.55f, .05f, -.75f}, {0, -45, -80}), 0, {1, .1f, -.6f});
-  return Settling(
+  const Stance down =
+      Tumbled(Poised(SkirtFallen(24)), {0, .14f, -.62f}, {-88, 0, 0}, 0, {6, -45, 0})
+          .On(Lying({.1f, .18f}, {-35, 25, 0}), Lying({-.08f, .08f}, {-20, -10, 0}))
+          .With(Right, Grip({.3f, .05f, -1.5f}, {0, -150, -85}), -.2f, {1, .1f, 0})
+          .With(Left, Grip({-.55f, .05f, -.75f}, {0, -45, -80}), 0, {1, .1f, -.6f});
+  return Collapsing(
       Script{{0, rest}, {4, Shot(rest), Out}, {20, swaying}, {35, giving, In}, {42, down, Linear}},
       42, 12);
 }
@@ -98,18 +100,18 @@ Acting Pitching(const Stance& rest) {
   const Stance pleading = Touching(Clutching(OnHerKnees(-4, {-14, 0, 0}), Left, kHeart), Right,
                                    Chest, {.16f, 1.5f, .55f}, {-20, 0, 70}, kOpen);
   const Stance down =
-      Tumbled(Poised(), {0, .15f, .82f}, {88, 0, 0}, 0, {-10, 70, 0})
+      Tumbled(Poised(SkirtFallen(-26)), {0, .15f, .82f}, {88, 0, 0}, 0, {-10, 70, 0})
           .On(Grip({.1f, .12f, .02f}, {135, 10, 0}), Grip({-.1f, .12f, .02f}, {135, -10, 0}))
           .With(Right, Grip({.26f, .05f, 1.82f}, {0, 0, 85}), -.4f, {1, .1f, -.2f})
           .With(Left, Grip({-.3f, .05f, 1.5f}, {0, 30, -85}), 0, {1, .1f, -.6f});
   const Stance tipping = Tumbled(pleading, {0, .4f, .56f}, {46, 0, 0}, 4, {0, 20, 0});
-  return Settling(Script{{0, rest},
-                         {4, Shot(rest), Out},
-                         {18, Clutching(OnHerKnees(24, {18, 0, 0}), Left, kHeart), In},
-                         {30, pleading},
-                         {42, tipping, In},
-                         {47, down, Linear}},
-                  47, -10);
+  return Collapsing(Script{{0, rest},
+                           {4, Shot(rest), Out},
+                           {18, Clutching(OnHerKnees(24, {18, 0, 0}), Left, kHeart), In},
+                           {30, pleading},
+                           {42, tipping, In},
+                           {47, down, Linear}},
+                    47, -10);
 }
 
 }  // namespace
@@ -145,8 +147,9 @@ Manner Townswoman() {
                     {54, earnest},
                     {68, Offering(Offering(Poised(Bent({}, {0, 0, -8})), Right, .27f), Left, .27f)},
                     {kTalkFrames, rest}}),
-      .frightened = Both(Poised(Pose({0, -.07f, -.04f}, {}) + Bent({16, 0, 0}, {-8, 0, 0})), Head,
-                         {.05f, 1.55f, .15f}, {-78, -35, 0}, -.5f, {.2f, -1, .3f}),
+      .frightened = Both(
+          Poised(Pose({0, -.05f, -.07f}, {{Pelvis, {-9, 0, 0}}}) + Bent({16, 0, 0}, {-8, 0, 0})),
+          Head, {.05f, 1.55f, .15f}, {-78, -35, 0}, -.5f, {.2f, -1, .3f}),
       .death = Sinking(rest),
       .carriage = {3, .07f, 24, 15, [](const Stance& trunk, float) { return HandsFolded(trunk); },
                    [](const Stance& trunk, float) {
@@ -194,11 +197,11 @@ Manner Showgirl() {
                             {56, beckoning(kClosed)},
                             {70, HandOnHip(cocked(Bent({-8, 0, 0}, {-14, 0, 0})), Left)},
                             {kTalkFrames, rest}}),
-          .frightened =
-              Both(rest.Leaning(Pose({-.02f, -.05f, -.07f}, {}) + Bent({-6, 18, 0}, {12, 22, 0})),
-                   Chest, {.13f, 1.5f, .3f}, {-72, -20, 85}, kOpen),
+          .frightened = Both(rest.Leaning(Pose({-.02f, -.05f, -.07f}, {{Pelvis, {-12, 0, 0}}}) +
+                                          Bent({-6, 18, 0}, {12, 22, 0})),
+                             Chest, {.13f, 1.5f, .3f}, {-72, -20, 85}, kOpen),
           .death = Swooning(rest),
-          .carriage = {8, .17f, 30, 18,
+          .carriage = {8, .08f, 30, 16,
                        [](const Stance& trunk, float t) {
                          return HandOnHip(Swinging(trunk, t, 18, 0), Right);
                        },
@@ -209,8 +212,11 @@ Manner Showgirl() {
 
 Manner Coquette() {
   auto demure = [](const Pose& overlay) {
-    return HandsBehind(
-               Poised(Pose({-.02f, 0, 0}, {{Pelvis, {0, 0, -4}}, {Head, {3, 0, -9}}}) + overlay))
+    const Stance trunk =
+        Poised(Pose({-.02f, 0, 0}, {{Pelvis, {0, 0, -4}}, {Head, {3, 0, -9}}}) + overlay);
+    // One hand toys with a ringlet.
+    return Touching(HoldingSkirt(trunk, Left, .2f), Right, Chest, {.13f, 1.45f, .12f},
+                    {-80, -25, 0}, .4f)
         .On(Boot({.06f, -.12f}, -8, 30), Boot({-.06f, .02f}, -8));
   };
   const Stance rest = demure({});
@@ -247,7 +253,8 @@ Manner Coquette() {
                         {66, giggling},
                         {71, giggling.Carried(Bent({-5, 0, 0}))},
                         {kTalkFrames, rest}}),
-      .frightened = Both(rest.Leaning(Pose({0, -.13f, -.06f}, {}) + Bent({26, 0, 0}, {8, 0, 9})),
+      .frightened = Both(rest.Leaning(Pose({0, -.11f, -.06f}, {{Pelvis, {-24, 0, 0}}}) +
+                                      Bent({26, 0, 0}, {8, 0, 9})),
                          Head, {.115f, 1.64f, .02f}, {-95, 0, 0}, -.5f, {.6f, -.6f, 1}),
       .death = Pitching(rest),
       .carriage = {6, .21f, 26, 17,

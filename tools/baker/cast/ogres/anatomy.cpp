@@ -51,7 +51,7 @@ Anatomy::Anatomy(Detail detail, const Physique& physique) : detail(detail), phys
             ring(1.49f, -.02f, Vec2(.44f, .31f) * broad),
             ring(1.63f, -.04f, Vec2(.43f, .3f) * broad),
             ring(1.77f + hump * .6f, -.04f, Vec2(.3f, .23f) * broad),
-            ring(1.86f + hump, -.02f, {.11f, .11f})};
+            ring(1.86f + hump, -.02f, {.12f, .12f})};
 }
 
 Vertex Anatomy::On(float y, float bearing, float lift, Rgb colour) const {
@@ -118,9 +118,9 @@ Shape Anatomy::Hand() const {
 
 Shape Anatomy::Arm() const {
   const Rgb hide = physique_.hide;
-  Rings rings = {{{.33f, 1.65f, 0}, {.12f, .14f}, hide, ClavicleR},
-                 {{.47f, 1.6f, .015f}, {.175f, .185f}, hide, {ClavicleR, ArmR, .7f}},
-                 {{.53f, 1.48f, .01f}, {.155f, .17f}, hide, ArmR},
+  Rings rings = {{{.42f, 1.69f, .01f}, {.09f, .1f}, hide, {ClavicleR, ArmR, .5f}},
+                 {{.47f, 1.6f, .015f}, {.16f, .17f}, hide, {ClavicleR, ArmR, .8f}},
+                 {{.515f, 1.5f, .01f}, {.15f, .16f}, hide, ArmR},
                  {{.55f, 1.41f, 0}, {.12f, .14f}, hide, ArmR},
                  {{.575f, 1.3f, -.02f}, {.12f, .145f}, hide, ArmR},
                  {{.6f, 1.19f, -.04f}, {.105f, .115f}, hide, {ArmR, ForearmR}},
@@ -130,6 +130,8 @@ Shape Anatomy::Arm() const {
   for (Ring& ring : rings) ring.radius *= physique_.arms;
   return Joined(
       {Joined({Loft(Thinned(rings, detail), detail(10, 5)), Hand()}).Smoothed(.7f),
+       Muscle({.48f, 1.57f, .015f}, Vec3(.18f, .2f, .19f) * physique_.arms, {0, 0, 25},
+              {ClavicleR, ArmR, .75f}),
        Muscle({.555f, 1.35f, .075f}, Vec3(.095f, .135f, .1f) * physique_.arms, {8, 0, 18}, ArmR)});
 }
 
@@ -217,8 +219,11 @@ Shape Anatomy::Features() const {
 
 Shape Anatomy::Whole() const {
   const Shape hide = Joined({Trunk(), Skull(), OgreSkeleton().BothSides(Joined({Arm(), Leg()}))});
-  return hide.Edited([](Vertex& v) { v.colour *= 1 + .11f * Noise(v.position * 8.f); }) +=
-         Features();
+
+  return hide.Edited([](Vertex& v) {
+    const float blotch = smoothstep(.1f, .6f, Noise(v.position * 13.f));
+    v.colour *= (1 + .1f * Noise(v.position * 5.f)) * mix(Rgb(1), Rgb(.78f, .76f, .8f), blotch);
+  }) += Features();
 }
 
 }  // namespace dw::baker::ogres

@@ -31,15 +31,30 @@ Shape Loincloth(const Anatomy& body, Rgb hide, float length) {
   const Shape belt = Surface(columns, 1, [&](float u, float v) {
     return body.On(mix(.93f, 1.03f, v), 360 * u, .035f, kDarkLeather);
   });
-  const Shape skirt = Surface(columns, 2, [&](float u, float v) {
-    const int column = u * columns + .01f;
-    Vertex p = body.On(.96f, 360 * u, .025f + .07f * (1 - v), hide * (1 + .14f * Hash(column)));
-    p.position.y -= (1 - v) * (length * mix(.5f, 1.f, abs(Wave(u))) + .07f * (column % 2));
-    p.skin = {Pelvis, p.position.x > 0 ? ThighR : ThighL,
-              (1 - v) * .8f * smoothstep(0.f, .15f, abs(p.position.x))};
-    return p;
+  const Shape wrap = Surface(columns, 2, [&](float u, float v) {
+    return body.On(mix(.8f, .96f, v), 360 * u, .025f + .03f * (1 - v), hide * .6f);
   });
-  return Joined({belt.Smoothed(.6f), Lined(skirt.Smoothed(.4f))});
+  Shape flaps;
+  for (const float middle : {0.f, 180.f}) {
+    const int strips = detail(6, 2);
+    flaps += Surface(strips, 2, [&](float u, float v) {
+      const int strip = u * strips + .01f;
+      const float fall = 1 - v, across = 2 * u - 1;
+      Vertex p = body.On(.96f, middle + across * mix(46.f, 30.f, fall), .03f + .05f * fall,
+                         hide * (1 + .16f * Hash(strip)));
+      p.position.y -= fall * (length - .08f * abs(across) + .08f * (strip % 2));
+      p.skin = fall < 1 ? Skin(Pelvis, p.position.x > 0 ? ThighR : ThighL, fall * abs(across))
+                        : Skin(ThighL, ThighR, smoothstep(-.2f, .2f, p.position.x));
+      return p;
+    });
+  }
+  // The blade of a shovel guards each hip.
+  const Shape blade =
+      Extrude({{-.13f, 0}, {-.14f, -.17f}, {0, -.31f}, {.14f, -.17f}, {.13f, 0}}, .025f, kScrap);
+  const Shape tasset =
+      Rusty(blade.Turned({-16, 90, 0}).At({.385f, .96f, 0})).Bound({Pelvis, ThighR, .5f});
+  return Joined({Joined({belt, wrap}).Smoothed(.6f), Lined(flaps.Smoothed(.4f)),
+                 OgreSkeleton().BothSides(tasset)});
 }
 
 // Lapped plates from the side of a cart, on the right shoulder.
@@ -61,7 +76,7 @@ Shape Pauldron(Detail detail, float size, int spikes) {
   }
   return plates.Scaled(Vec3(size))
       .Turned({0, 0, -28})
-      .At({.5f, 1.71f, .01f})
+      .At({.53f, 1.74f, .01f})
       .Bound({ClavicleR, ArmR, .55f});
 }
 
@@ -127,9 +142,9 @@ Shape TinHat(Detail detail) {
 
 Shape HornedHelm(Detail detail) {
   Shape helm = Rusty(
-      Lathe({{.165f, 1.865f}, {.16f, 1.91f}, {.13f, 1.98f}, {.04f, 2.03f}}, detail(10, 5), kScrap)
+      Lathe({{.185f, 1.87f}, {.172f, 1.91f}, {.135f, 1.99f}, {.04f, 2.04f}}, detail(10, 5), kScrap)
           .At(kZ * .3f));
-  helm += Box({.04f, .14f, .025f}, kScrap).At({0, 1.86f, .49f});
+  helm += Box({.04f, .14f, .025f}, kScrap).At({0, 1.855f, .488f});
   helm += Horn(detail,
                {{.12f, 1.92f, .3f},
                 {.27f, 1.94f, .31f},
@@ -181,9 +196,9 @@ Shape Crystals(const Anatomy& body) {
 Shape Ogre(Detail detail) {
   const Anatomy body(
       detail,
-      {.hide = Hex(0x7c9058), .belly = Hex(0xc4bc84), .eyes = Hex(0xffd838), .paunch = 1.06f});
+      {.hide = Hex(0x7c8c62), .belly = Hex(0xc4bc84), .eyes = Hex(0xffd838), .paunch = 1.06f});
   const Skeleton& bones = OgreSkeleton();
-  return Joined({body.Whole(), Loincloth(body, kLeather * 1.15f, .34f), ChainSash(body),
+  return Joined({body.Whole(), Loincloth(body, Hex(0x80603c), .42f), ChainSash(body),
                  TinHat(detail),
                  CartWheel(detail, .12f).At(body.On(.96f, 0, .09f).position).Bound(Pelvis),
                  bones.OtherSide(Pauldron(detail, 1, 0)), bones.BothSides(Bracer(detail, 1)),
@@ -203,7 +218,7 @@ Shape Boss(Detail detail) {
                            .Turned({14, 0, 0})
                            .At({.272f, .36f, .15f})
                            .Bound(ShinR);
-  return Joined({body.Whole(), Loincloth(body, Hex(0x48404c), .44f), HornedHelm(detail),
+  return Joined({body.Whole(), Loincloth(body, Hex(0x48404c), .52f), HornedHelm(detail),
                  FireDoor(body), Crystals(body),
                  OgreSkeleton().BothSides(Joined(
                      {Pauldron(detail, 1.18f, detail(3, 1)), Bracer(detail, 1.16f), greave})),

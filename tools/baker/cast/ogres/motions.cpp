@@ -30,7 +30,7 @@ Stance Crouched() { return Planted(Pose({0, -.08f, -.02f}, {}) + Bent({10, 8, 0}
 
 Stance OgreGuard() {
   return Crouched()
-      .With(Right, Grip({.72f, 1.12f, .42f}, {-15, 12, -12}))
+      .With(Right, Grip({.78f, 1.1f, .4f}, {0, 22, -22}))
       .With(Left, Grip({-.58f, 1.05f, .62f}, {15, 20, -35}), .2f, kElbowOut);
 }
 
@@ -131,7 +131,7 @@ Acting Clubbing() {
        {11, wound},
        {16,
         Heaved(guard, {.03f, 0, .1f}, {-4, 14, 0})
-            .With(Right, Grip({.95f, 1.55f, .5f}, {-10, 62, -62}), kClosed, kElbowBack),
+            .With(Right, Grip({1.05f, 1.55f, .62f}, {-10, 62, -62}), kClosed, kElbowBack),
         In},
        {19,
         Heaved(guard, {-.05f, -.06f, .26f}, {8, -26, -4})
@@ -195,10 +195,10 @@ Acting Toppling() {
           .On(Lying({.45f, -.12f}, {-35, 25, 0}), Lying({-.36f, -.02f}, {-45, -20, 0}))
           .WithBoth(Grip({.9f, .85f, -.55f}, {-10, 50, -30}));
   const Stance flat =
-      Tumbled(limp, {0, .28f, -.85f}, {-86, 0, 0}, 0, {-22, 30, 0})
+      Tumbled(limp, {0, .28f, -.85f}, {-87, 0, 0}, -8, {-30, 42, 0})
           .On(Lying({.48f, -.1f}, {-62, 35, 0}), Lying({-.38f, -.08f}, {-62, -30, 0}))
           .WithBoth(Grip({1.25f, .13f, -1.2f}, {0, 80, -88}), .4f, {.2f, 0, -1});
-  return Settling(
+  return Collapsing(
       Script{{0, guard},
              {5, struck, Out},
              {11, Mix(struck, reeling, .5f).On(Grip({.34f, .2f, -.3f}, {15, 24, 0}), front), In},
@@ -224,7 +224,7 @@ Acting Foundering() {
           .On(Grip({.38f, .2f, -.05f}, {120, 15, 0}), Grip({-.38f, .2f, -.05f}, {120, -15, 0}))
           .With(Right, Grip({1.05f, .15f, 1.75f}, {0, 25, -90}), kClosed, {1, .2f, -.4f})
           .With(Left, Grip({-.85f, .12f, .7f}, {0, -165, 80}), 0, {1, .3f, .2f});
-  return Settling(
+  return Collapsing(
       Script{{0, guard},
              {7, roaring, Out},
              {20, roaring.Carried(Bent({-4, 14, 4}, {0, 20, 0}))},
@@ -241,7 +241,7 @@ Clips OgreMotions() {
   return {Acted("idle01", kIdleFrames, Loafing),
           Acted("Idle_01", kIdleFrames, Loafing),
           Lumbering("walk", {36, kWalkSpeed, .62f, .09f, 4, 16}, false),
-          Lumbering("run", {22, kRunSpeed, .42f, .19f, 15, 34}, false),
+          Lumbering("run", {22, kRunSpeed, .42f, .22f, 22, 38}, false),
           Acted("attack", kAttackFrames, Clubbing()),
           Acted("attackIdle", kGuardFrames, Panting(OgreGuard())),
           Acted("beHit", 24, Stung(OgreGuard(), 1)),

@@ -26,6 +26,23 @@ Shape Tatters(Detail detail, const std::function<Vertex(float drop, float bearin
   return Lined(tatters);
 }
 
+// A jagged hole with skin behind it. Its middle and size are a bearing and a height.
+Shape Rent(Vec2 middle, Vec2 size, Rgb skin,
+           const std::function<Vertex(float y, float bearing, Rgb colour)>& on) {
+  constexpr int kPoints = 14;
+  auto edge = [&](int i) {
+    const float angle = kTau * i / kPoints;
+    const Vec2 reach = Vec2(cos(angle), sin(angle)) * (.8f + .22f * Hash(i % kPoints, middle.x));
+    // The cloth has parted along its weave, so the hole is ragged above and below.
+    const Vec2 at = middle + size * Vec2(reach.x, reach.y * (i % 2 ? .55f : 1) + .4f * reach.x);
+    return on(at.y, at.x, skin * .72f);
+  };
+  Shape rent;
+  for (int i = 0; i < kPoints; ++i)
+    rent.Triangle(on(middle.y, middle.x, skin), edge(i), edge(i + 1));
+  return rent.Smoothed();
+}
+
 // A row with gaps in it, which points up or down by the sign of `length`.
 Shape Teeth(Detail detail, float y, Vec2 arch, float length, int seed) {
   Shape teeth;
@@ -52,7 +69,8 @@ Shape Cranium(Detail detail, const DeadFace& face) {
   Shape skull =
       Loft(detail(rings, Rings{rings[0], rings[2], rings[5], rings[7]}), detail(14, 6), kY)
           .Smoothed(.6f);
-  if (!detail.near) return skull;
+  if (!detail.near)
+    return skull += Panel({.115f, .04f}, kHollow, kHollow).Placed({0, 1.698f, .087f}, 180);
   Shape half =
       Ellipsoid({.028f, .024f, .014f}, 8, kHollow).Smoothed().Placed({.037f, 1.698f, .08f}, 16);
   half += Loft({{{.004f, 1.713f, .098f}, Vec2(.008f), skin * .9f},
@@ -77,7 +95,10 @@ Shape Jaw(Detail detail, const DeadFace& face, const Shape& onJaw) {
   if (detail.near)
     jaw += Beam({.052f * face.jaw, 1.605f, .01f}, {.062f, 1.67f, 0}, .024f, face.skin * .8f)
                .Mirrored();
-  return (jaw += onJaw).At(-hinge).Turned({face.gape, face.skew, face.skew * .6f}).At(hinge);
+  return (jaw += onJaw)
+      .At(-hinge)
+      .Turned({face.gape * .7f, face.skew, face.skew * .6f})
+      .At(hinge + Vec3(0, -.0011f, .0008f) * face.gape);
 }
 
 }  // namespace
@@ -97,7 +118,7 @@ Shape Torn(const Shape& cloth, Vec3 centre, Vec3 radius) {
 Shape Frayed(const Shape& cloth, float hem, float depth) {
   return cloth.Edited([=](Vertex& v) {
     Vec3& p = v.position;
-    const float bite = abs(Hash(std::lround(std::atan2(p.x, p.z) * 20), 3));
+    const float bite = Hash(std::lround(std::atan2(p.x, p.z) * 20), 3) > 0 ? 1 : .1f;
     p.y += depth * bite * smoothstep(hem + 2 * depth, hem, p.y);
   });
 }
@@ -107,9 +128,10 @@ Shape Mouldy(const Shape& shape) {
     if (v.light.w > 0) return;
     const Vec3 p = v.position;
     const float earth =
-        .3f * smoothstep(.1f, .7f, Noise(p * 9.f)) + .3f * smoothstep(.5f, 0.f, p.y);
-    v.colour =
-        mix(v.colour * (1 + .1f * Noise(p * 23.f)), v.colour * kGraveDirt * 2.f, earth * 1.4f);
+        .6f * smoothstep(-.1f, .55f, Noise(p * 11.f)) + .4f * smoothstep(.6f, 0.f, p.y);
+    const Rgb faded =
+        mix(v.colour, Rgb(dot(v.colour, Rgb(1 / 3.f))), .2f) * (1 + .12f * Noise(p * 27.f));
+    v.colour = mix(faded, faded * kGraveDirt, earth);
   });
 }
 
@@ -145,10 +167,10 @@ Shape LegTatters(const Figure& figure, Rgb cloth, float y) {
   });
 }
 
-Shape Barefoot(const Figure& figure, Rgb cloth, Rgb skin, Weave weave) {
+Shape Barefoot(const Figure& figure, Rgb cloth, Rgb skin) {
   constexpr float kTornAt = .42f;
-  const Shape trousers = figure.Trousers(
-      {.cloth = cloth, .boot = skin, .bootTrim = skin, .bootTop = kTornAt, .weave = weave});
+  const Shape trousers =
+      figure.Trousers({.cloth = cloth, .boot = skin, .bootTrim = skin, .bootTop = kTornAt});
   Shape leg = Loft({{{.12f, .05f, -.02f}, {.034f, .046f}, skin, FootR},
                     {{.119f, .16f, -.012f}, {.026f, .03f}, skin, ShinR},
                     {{.116f, .32f, -.012f}, {.042f, .05f}, skin, ShinR},
@@ -168,21 +190,58 @@ Shape Barefoot(const Figure& figure, Rgb cloth, Rgb skin, Weave weave) {
 
 Shape Ribs(const Figure& figure, float from, float to) {
   const Detail detail = figure.detail;
-  Shape ribs = Surface(detail(6, 2), detail(6, 2), [&](float u, float v) {
-    const float narrowing = .3f * std::pow(abs(2 * v - 1), 3.f);
-    return figure.On(mix(1.17f, 1.44f, v), mix(from, to, mix(u, .5f, narrowing)), .005f, kHollow);
+  const std::vector<float> levels = detail(std::vector{1.14f, 1.21f, 1.28f, 1.33f, 1.38f, 1.44f},
+                                           std::vector{1.16f, 1.3f, 1.43f});
+  const int rows = levels.size() - 1;
+  Shape ribs = Surface(detail(6, 3), rows, [&](float u, float v) {
+    const int row = v * rows + .01f;
+    const float narrowing = row == 0 ? .6f : row == rows ? .3f : .12f * (row % 2);
+    return figure.On(levels[row], mix(from, to, mix(u, .5f, narrowing)), .006f, kHollow);
   });
-  for (int rib = 0, count = detail(5, 3); rib < count; ++rib) {
-    Rings rings;
-    for (int i = 0, steps = detail(4, 1); i <= steps; ++i) {
-      const float bearing = mix(from, to, static_cast<float>(i) / steps);
-      const float sag = .03f * abs(sin(glm::radians(bearing)));
-      const Vertex at = figure.On(mix(1.225f, 1.425f, rib / (count - 1.f)) - sag, bearing, .006f);
-      rings.push_back({at.position, Vec2(detail(.0125f, .02f)), kBone, at.skin});
+  // Each rib curves down and away from the breastbone, and the lower ones more steeply.
+  auto side = [&](float inner, float outer) {
+    for (int rib = 0, count = detail(4, 3); rib < count; ++rib) {
+      const float height = rib / (count - 1.f);
+      Rings rings;
+      for (int i = 0, steps = detail(3, 1); i <= steps; ++i) {
+        const float along = static_cast<float>(i) / steps;
+        const float y = mix(1.28f, 1.425f, height) - mix(.095f, .035f, height) * sin(along * 1.9f);
+        const Vertex at = figure.On(y, mix(inner, outer, along * mix(.9f, .8f, height)), .008f);
+        rings.push_back(
+            {at.position, Vec2(detail(mix(.012f, .007f, along), .016f)), kBone, at.skin});
+      }
+      ribs += Loft(rings, detail(4, 3)).Smoothed(.7f);
     }
-    ribs += Loft(rings, detail(4, 3)).Smoothed(.7f);
+  };
+  if (to < 0) side(to, from);
+  if (to > 0) side(std::max(from, 0.f), to);
+  if (from < 0 && to > 0) {
+    side(0, from);
+    ribs += figure.Pinned(Ellipsoid({.019f, .095f, .016f}, detail(6, 4), kBone), 1.35f, 0, .014f);
   }
   return ribs;
+}
+
+Shape Rents(const Figure& figure, Rgb skin, int seed) {
+  Shape rents;
+  if (!figure.detail.near) return rents;
+  Dice dice{seed};
+  for (int side : kSides) {
+    auto on = [&](float y, float bearing, Rgb colour) {
+      return figure.OnLeg(y, bearing, .009f, colour);
+    };
+    const Shape leg = Joined({Rent({dice(-10, 40), side ? .53f : .7f}, {58, .06f}, skin, on),
+                              Rent({dice(130, 190), side ? .72f : .58f}, {48, .05f}, skin, on)});
+    rents += side == Right ? leg : CowboySkeleton().OtherSide(leg);
+  }
+  return rents;
+}
+
+Shape ShirtRent(const Figure& figure, Rgb skin, float y, float bearing) {
+  if (!figure.detail.near) return {};
+  return Rent({bearing, y}, {30, .06f}, skin, [&](float height, float turn, Rgb colour) {
+    return figure.On(height, turn, .02f, colour);
+  });
 }
 
 Shape Backbone(const Figure& figure) {
@@ -225,10 +284,10 @@ Shape DeadHead(Detail detail, const DeadFace& face, std::initializer_list<Shape>
                const Shape& onJaw) {
   constexpr float kEnlargement = 1.2f;
   const Shape eye = Glowing(Ellipsoid({.015f, .013f, .009f}, detail(6, 4), face.eyes));
-  Shape head =
-      Joined({Cranium(detail, face), Jaw(detail, face, onJaw), Joined(parts),
-              Ellipsoid({.046f, .04f, .058f}, detail(6, 4), kHollow).At({0, 1.612f, .022f}),
-              eye.At({.036f, 1.698f, .091f})});
+  Shape head = Joined({Cranium(detail, face), Jaw(detail, face, onJaw), Joined(parts),
+                       Ellipsoid(Vec3(.05f, .052f, .06f) * detail(1.f, .8f), detail(6, 4), kHollow)
+                           .At({0, 1.605f, .026f}),
+                       eye.At({.036f, 1.698f, .091f})});
   if (!face.oneEyed) head += eye.Scaled(Vec3(.75f)).At({-.036f, 1.697f, .092f});
   const Rgb skin = face.skin * .85f;
   return head.At(kY * -1.62f).Scaled(Vec3(kEnlargement)).At({0, 1.622f, .005f}).Bound(Head) +=

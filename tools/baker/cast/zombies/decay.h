@@ -7,7 +7,7 @@ namespace dw::baker::zombies {
 
 using namespace people;
 
-constexpr Rgb kBone = Hex(0xe4dab8), kHollow = Hex(0x26161c), kGraveDirt = Hex(0x4c3c2a);
+constexpr Rgb kBone = Hex(0xe4dab8), kHollow = Hex(0x26161c), kGraveDirt = Hex(0x8c8460);
 
 // Shines by its own light.
 Shape Glowing(const Shape& shape);
@@ -32,7 +32,11 @@ Shape RaggedShirt(const Figure& figure, const Rags& rags);
 Shape SleeveTatters(const Figure& figure, Rgb cloth, float y);
 Shape LegTatters(const Figure& figure, Rgb cloth, float y);
 // Trousers torn off below the knee, over bare feet.
-Shape Barefoot(const Figure& figure, Rgb cloth, Rgb skin, Weave weave = {});
+Shape Barefoot(const Figure& figure, Rgb cloth, Rgb skin);
+
+// Holes in the trousers, and one in a RaggedShirt.
+Shape Rents(const Figure& figure, Rgb skin, int seed);
+Shape ShirtRent(const Figure& figure, Rgb skin, float y, float bearing);
 
 // Laid bare between two bearings.
 Shape Ribs(const Figure& figure, float from, float to);

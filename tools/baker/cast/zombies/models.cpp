@@ -32,7 +32,7 @@ Shape TornSleeves(const Figure& figure, Rgb cloth, Rgb skin) {
 
 Shape Preacher(Detail detail) {
   const Figure figure(detail, kWasted);
-  const Rgb skin = Hex(0xa4b88c), frock = Hex(0x3c3848);
+  const Rgb skin = Hex(0xa4b88c), frock = Hex(0x4c465c);
   const HatStyle hat{.felt = frock,
                      .band = kBlack,
                      .brim = .21f,
@@ -49,7 +49,8 @@ Shape Preacher(Detail detail) {
                          {HairOf(detail, kWhiteHair).Locks(1.56f, .018f), Hat(detail, hat)}),
                 Trunk(figure, skin), Ribs(figure, 15, 85),
                 Torn(RaggedShirt(figure, {frock}), {.12f, 1.3f, .11f}, {.085f, .11f, .1f}),
-                Collar(figure, kLinen, .04f, 0),
+                Collar(figure, kLinen, .04f, 0), Rents(figure, skin, 1),
+                ShirtRent(figure, skin, 1.36f, 205), ShirtRent(figure, skin, 1.19f, 150),
                 figure.Pinned(cross.Turned({0, 0, -12}), 1.33f, -14, .03f),
                 figure.Arms({Sleeves::Wide, frock, frock * .8f, skin}),
                 Frayed(CoatSkirts(figure, frock, .3f), .3f, .2f),
@@ -75,9 +76,9 @@ Shape Prospector(Detail detail) {
   return Risen(
       {DeadHead(detail, {skin, kEmber, 16, 5}, {helmet},
                 HairOf(detail, kGreyHair * 1.3f).Beard(0, 50, .1f)),
-       Trunk(figure, skin), Ribs(figure, -35, 35),
-       RaggedShirt(figure, {flannel, 1, 24, {.22f, .22f}}), TornSleeves(figure, flannel, skin),
-       figure.Pinned(pick.Turned({0, 0, 35}), 1.33f, 165, 0),
+       Trunk(figure, skin), Ribs(figure, -38, 38), Rents(figure, skin, 2),
+       ShirtRent(figure, skin, 1.2f, 215), RaggedShirt(figure, {flannel, 1, 24, {.22f, .22f}}),
+       TornSleeves(figure, flannel, skin), figure.Pinned(pick.Turned({0, 0, 35}), 1.33f, 165, 0),
        Halves(figure.Trousers({canvas, kBootBrown, kTan, .4f}), Barefoot(figure, canvas, skin)),
        GunBelt(figure, {kDarkLeather, kIron, 0, false})});
 }
@@ -87,10 +88,14 @@ Shape Soldier(Detail detail) {
   const Rgb skin = Hex(0xb4b490), tunic = Hex(0x3a4c86), slacks = Hex(0x7490b0);
   Shape kepi = Loft({{{0, 1.75f, 0}, {.086f, .1f}, kInk},
                      {{0, 1.772f, .002f}, {.086f, .1f}, tunic},
-                     {{0, 1.86f, .035f}, {.066f, .07f}, tunic}},
+                     {{0, 1.835f, .03f}, {.07f, .078f}, tunic}},
                     detail(10, 5))
                    .Smoothed(.4f);
   kepi += Ellipsoid({.075f, .008f, .06f}, detail(8, 4), kInk).At({0, 1.752f, .105f});
+  kepi += detail(Star(.022f, kGold).At({0, 1.8f, .108f}), Shape());
+  Shape buttons;
+  for (int i = 0; i < detail(4, 0); ++i)
+    buttons += figure.Pinned(Ellipsoid(Vec3(.013f), 4, kGold), 1.16f + .09f * i, 0, .02f);
   Shape arrows;
   for (const auto& [y, bearing, lean] :
        {std::tuple{1.4f, 145.f, -18.f}, {1.3f, 222.f, 4.f}, {1.17f, 140.f, 16.f}}) {
@@ -105,14 +110,15 @@ Shape Soldier(Detail detail) {
                 Backbone(figure),
                 Torn(RaggedShirt(figure, {tunic, .94f}), {0, 1.24f, -.13f}, {.06f, .17f, .1f}),
                 ShoulderBelt(figure, Left, kLinen, .024f), Collar(figure, kGold, .035f),
-                BothSides(epaulette), arrows,
+                BothSides(epaulette), arrows, buttons, Rents(figure, skin, 3),
+                ShirtRent(figure, skin, 1.2f, -40),
                 WithBareForearm(figure.Arms({Sleeves::Rolled, tunic, kGold, skin}), detail),
                 figure.Trousers({slacks, kInk, kInk, .46f})});
 }
 
 Shape Bride(Detail detail) {
   const Figure figure(detail, {.chest = .84f, .waist = .7f, .limbs = .72f, .bust = .035f});
-  const Rgb skin = Hex(0x9cb4c4), satin = Hex(0xece6d4), rose = Hex(0x8c2440);
+  const Rgb skin = Hex(0x9cb4c4), satin = Hex(0xd8d4c8), rose = Hex(0x8c2440);
   Shape veil = Lined(
       Surface(detail(10, 4), detail(4, 2),
               [&](float u, float v) {
@@ -142,10 +148,17 @@ Shape Bride(Detail detail) {
 Shape Convict(Detail detail) {
   const Figure figure(
       detail, {.chest = 1.36f, .waist = 1.45f, .hips = 1.15f, .limbs = 1.42f, .belly = .08f});
-  const Rgb skin = Hex(0x8c9c64), drill = Hex(0xdcd4bc);
+  const Rgb skin = Hex(0x949c78), drill = Hex(0xc8c0a8);
   Shape irons = Lathe({{.054f, .94f}, {.058f, 1.01f}}, detail(8, 4), kIron).At({.276f, 0, .013f});
   irons +=
       Chain(detail, {{.32f, .97f, -.02f}, {.35f, .88f, -.06f}, {.35f, .7f, -.07f}}, .055f, kRust);
+  Shape stripes = Waistband(figure, kRope, .96f, 1.f, .036f);
+  for (const float y : {.52f, .65f, .78f}) {
+    stripes += BothSides(Surface(detail(10, 5), 1, [&](float u, float v) {
+                           return figure.OnLeg(y + .065f * v, 360 * (u + .5f / detail(10, 5)),
+                                               .005f, drill * .28f);
+                         }).Smoothed());
+  }
   Shape stitches;
   for (int i = 0; i < detail(6, 0); ++i)
     stitches += figure.Pinned(Box({.055f, .008f, .008f}, kHollow).Turned({0, 0, 18 * Hash(i)}),
@@ -156,7 +169,7 @@ Shape Convict(Detail detail) {
        Backbone(figure),
        Torn(RaggedShirt(figure, {drill, 1, 30, {0, .72f}}), {0, 1.34f, -.17f}, {.08f, .13f, .1f}),
        figure.Arms({Sleeves::Bare, {}, {}, skin}), BothSides(irons.Bound(ForearmR)),
-       Barefoot(figure, drill, skin, {0, .72f})});
+       Barefoot(figure, drill, skin), stripes});
 }
 
 Shape Cowhand(Detail detail) {
@@ -169,6 +182,7 @@ Shape Cowhand(Detail detail) {
                           HairOf(detail, kGinger).Locks(1.62f, .018f)}),
                 Trunk(figure, skin), Ribs(figure, -48, 48),
                 RaggedShirt(figure, {kLeather, 1.02f, 40}), Neckerchief(figure, kOchre),
+                ShirtRent(figure, skin, 1.3f, 160),
                 WithBareForearm(TornSleeves(figure, shirt, skin), detail),
                 figure.Trousers({kDenim, kBootBrown, kTan, .375f, kRust}),
                 Chaps(figure, kTan * .8f, .05f), GunBelt(figure, {kDarkLeather, kRust, 1, false})});
@@ -176,28 +190,24 @@ Shape Cowhand(Detail detail) {
 
 Shape HangedMan(Detail detail) {
   const Figure figure(detail, {.chest = .92f, .waist = .7f, .hips = .92f, .limbs = .76f});
-  const Rgb skin = Hex(0xa498b0), sacking = Hex(0xb09c74);
-  Shape noose =
-      Lathe({{.05f, 1.52f}, {.076f, 1.535f}, {.076f, 1.56f}, {.05f, 1.575f}}, detail(8, 4), kRope)
-          .Bound(Neck);
+  const Rgb skin = Hex(0xa498b0);
+  const Shape noose =
+      Lathe({{.05f, 1.49f}, {.1f, 1.5f}, {.105f, 1.53f}, {.06f, 1.555f}}, detail(8, 4), kRope)
+          .Bound(Chest);
+  const Portrait hair = HairOf(detail, kBlackHair * 1.4f);
   Rings rope;
   for (int i = 0; i <= 10; i += detail(1, 5)) {
-    const Vertex at = figure.On(1.53f - .05f * i, 160 - 3.f * i, .035f);
+    const Vertex at = figure.On(1.53f - .05f * i, -75 + 4.f * i, .035f);
     rope.push_back({at.position, Vec2(i < 4 ? .03f - .006f * (i % 2) : .015f),
                     kRope * (i % 2 ? .8f : 1), at.skin});
   }
-  // The hangman's hood has rotted away below the eyes.
-  const Shape hood = Loft({{{0, 1.725f, 0}, {.094f, .112f}, sacking},
-                           {{0, 1.79f, -.005f}, {.085f, .098f}, sacking},
-                           {{.01f, 1.85f, -.03f}, {.05f, .04f}, sacking},
-                           {{.05f, 1.87f, -.1f}, Vec2(.008f), sacking}},
-                          detail(10, 5), kY)
-                         .Smoothed(.5f);
-  return Risen(
-      {DeadHead(detail, {skin, kMarshLight, 32, 9}, {hood}), Trunk(figure, skin), noose,
-       Loft(rope, detail(5, 3)).Smoothed(.5f), Ribs(figure, -60, 60), Ribs(figure, 190, 250),
-       Backbone(figure), figure.Arms({Sleeves::Bare, {}, {}, skin}),
-       Waistband(figure, kRope, 1.02f, 1.05f, .014f), Barefoot(figure, Hex(0x5c4c3c), skin)});
+  return Risen({DeadHead(detail, {skin, kMarshLight, 32, 9},
+                         {hair.Hair(Haircut::Fringe), hair.Locks(1.54f, .014f)}),
+                Trunk(figure, skin), noose, Loft(rope, detail(5, 3)).Smoothed(.5f),
+                Ribs(figure, 5, 80), Ribs(figure, 186, 250), Rents(figure, skin, 7),
+                Backbone(figure), figure.Arms({Sleeves::Bare, {}, {}, skin}),
+                Waistband(figure, kRope, 1.02f, 1.05f, .014f),
+                Barefoot(figure, Hex(0x5c4c3c), skin)});
 }
 
 }  // namespace

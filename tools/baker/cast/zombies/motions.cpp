@@ -17,27 +17,27 @@ const Skeleton& Bones() { return ZombieSkeleton(); }
 // clang-format off
 Pose Stoop() {
   return {{0, -.04f, -.03f},
-          {{Pelvis, {0, -6, 3}}, {Spine, {11, 4, 3}}, {Chest, {10, 3, 4}}, {Neck, {12, 0, -6}},
-           {Head, {-30, -6, -14}}, {ClavicleR, {0, -8, 6}}, {ClavicleL, {0, 10, 8}},
+          {{Pelvis, {0, -6, 3}}, {Spine, {13, 4, 4}}, {Chest, {13, 3, 6}}, {Neck, {14, 0, -6}},
+           {Head, {-36, -6, -17}}, {ClavicleR, {0, -8, 6}}, {ClavicleL, {0, 10, 8}},
            {ArmR, {-24, 0, 3}}, {ForearmR, {-32, 0, 0}}, {HandR, {10, 0, -20}},
            {ArmL, {-20, 0, -14}}, {ForearmL, {-8, 0, 0}}}};
 }
 
 // Both arms out before him, with the hands drooping.
 Pose Groping() {
-  return Stoop().With({{ArmR, {-98, 6, 0}}, {ForearmR, {-14, -70, 0}}, {HandR, {0, 0, -22}},
-                       {ArmL, {-76, -14, 0}}, {ForearmL, {-26, 70, 0}}, {HandL, {0, 0, 34}}});
+  return Stoop().With({{ArmR, {-102, 16, 12}}, {ForearmR, {-8, -70, 0}}, {HandR, {0, 0, -22}},
+                       {ArmL, {-86, -24, -14}}, {ForearmL, {-14, 70, 0}}, {HandL, {0, 0, 34}}});
 }
 // clang-format on
 
 Stance Upright(const Pose& pose) {
-  return {pose, Boot({.16f, .1f}, 14), Boot({-.15f, -.14f}, 16, 14), Bones()};
+  return {pose, Boot({.19f, .1f}, 14), Boot({-.2f, -.14f}, 12, 14), Bones()};
 }
 
 Stance Menacing() {
   return Upright(Stoop().Moved({0, -.05f, 0}) + Bent({5, 0, 0}, {-6, 0, 8}))
-      .With(Right, Grip({.3f, 1.3f, .55f}, {-15, -5, 70}), kClaw)
-      .With(Left, Grip({-.3f, 1.16f, .5f}, {5, 10, -70}), kClaw);
+      .With(Right, Grip({.38f, 1.42f, .6f}, {-15, -5, 70}), kClaw)
+      .With(Left, Grip({-.36f, 1.18f, .6f}, {5, 10, -70}), kClaw);
 }
 
 Stance Swaying(float frame) {
@@ -176,14 +176,14 @@ Stance FaceDown(float hipsAt) {
 // Whatever held him up lets go: he arches, drops to his knees and keels over.
 Acting Crumpling() {
   const Stance limp = Upright(Stoop());
-  const Place right = Boot({.16f, -.06f}, 10, 70), left = Boot({-.15f, -.14f}, 0, 70);
+  const Place right = Boot({.16f, -.06f}, 10, 70), left = Boot({-.2f, -.14f}, 0, 70);
   const Stance arched = Tumbled(limp, {0, .95f, -.08f}, {-8, 0, 0}, -38, {-25, 0, 14})
                             .WithBoth(Grip({.62f, 1.42f, -.05f}, {-35, 60, 0}), kOpen);
   const Stance kneeling =
       Tumbled(limp, {0, .52f, .26f}, {-6, 0, 0}, -14, {-14, 0, -20}).On(right, left);
   const Stance toppling =
       Tumbled(limp, {0, .44f, .55f}, {42, 0, 4}, -10, {-15, 30, 0}).On(right, left);
-  return Settling(
+  return Collapsing(
       Script{{0, limp},
              {5, arched, Out},
              {12, arched.Carried(Pose({0, -.05f, .08f}, {}) + Bent({6, -14, 8}, {0, 0, -30}))},
@@ -275,8 +275,8 @@ Acting Expiring() {
   const Stance failing = Prone(Bent({-8, 10, 0}, {14, 20, 0}))
                              .With(Right, Grip({.3f, .7f, .68f}, {10, 0, 80}), .5f, kElbowOut);
   const Stance still = FaceDown(-.25f).With(Left, Prone().hands[Left].grip, 0, {1, .3f, -.6f});
-  return Settling(Script{{0, Prone()}, {7, reaching, Out}, {20, failing}, {29, still, In}}, 29,
-                  -10);
+  return Collapsing(Script{{0, Prone()}, {7, reaching, Out}, {20, failing}, {29, still, In}}, 29,
+                    -10);
 }
 
 }  // namespace
