@@ -8,16 +8,25 @@ namespace {
 
 using namespace biped;
 
-// clang-format off
-constexpr std::pair<Bone, Vec3> kPivots[] = {
-    {Body, {0, .95f, 0}},            {Pelvis, {0, .97f, 0}},           {Spine, {0, 1.12f, 0}},
-    {Chest, {0, 1.38f, 0}},          {Neck, {0, 1.64f, .13f}},         {Head, {0, 1.69f, .28f}},
-    {ClavicleR, {.1f, 1.62f, .02f}}, {ArmR, {.46f, 1.58f, .02f}},      {ForearmR, {.6f, 1.19f, -.04f}},
-    {HandR, {.66f, .82f, .06f}},     {ThumbR, {.63f, .76f, .13f}},     {IndexR, {.685f, .66f, .13f}},
-    {IndexTipR, {.675f, .575f, .13f}}, {FingersR, {.685f, .66f, .05f}}, {FingerTipsR, {.675f, .575f, .05f}},
-    {ThighR, {.19f, .9f, 0}},        {ShinR, {.26f, .5f, .07f}},       {FootR, {.28f, .09f, -.03f}},
-    {ToeR, {.29f, .04f, .16f}}};
-// clang-format on
+constexpr std::pair<Bone, Vec3> kPivots[] = {{Body, {0, .95f, 0}},
+                                             {Pelvis, {0, .97f, 0}},
+                                             {Spine, {0, 1.12f, 0}},
+                                             {Chest, {0, 1.38f, 0}},
+                                             {Neck, {0, 1.64f, .13f}},
+                                             {Head, {0, 1.69f, .28f}},
+                                             {ClavicleR, {.1f, 1.62f, .02f}},
+                                             {ArmR, {.46f, 1.58f, .02f}},
+                                             {ForearmR, {.6f, 1.19f, -.04f}},
+                                             {HandR, {.66f, .82f, .06f}},
+                                             {ThumbR, {.63f, .76f, .13f}},
+                                             {IndexR, {.685f, .66f, .13f}},
+                                             {IndexTipR, {.675f, .575f, .13f}},
+                                             {FingersR, {.685f, .66f, .05f}},
+                                             {FingerTipsR, {.675f, .575f, .05f}},
+                                             {ThighR, {.19f, .9f, 0}},
+                                             {ShinR, {.26f, .5f, .07f}},
+                                             {FootR, {.28f, .09f, -.03f}},
+                                             {ToeR, {.29f, .04f, .16f}}};
 
 Skeleton Brute(std::string character, float scale) {
   Skeleton skeleton = MakeSkeleton(std::move(character), Hierarchy::SpineUnderPelvis);

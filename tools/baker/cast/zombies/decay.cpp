@@ -70,7 +70,7 @@ Shape Cranium(Detail detail, const DeadFace& face) {
       Loft(detail(rings, Rings{rings[0], rings[2], rings[5], rings[7]}), detail(14, 6), kY)
           .Smoothed(.6f);
   if (!detail.near)
-    return skull += Panel({.115f, .04f}, kHollow, kHollow).Placed({0, 1.698f, .087f}, 180);
+    return skull += Panel({.115f, .04f}, kHollow, kHollow).Placed({0, 1.698f, .0935f}, 180);
   Shape half =
       Ellipsoid({.028f, .024f, .014f}, 8, kHollow).Smoothed().Placed({.037f, 1.698f, .08f}, 16);
   half += Loft({{{.004f, 1.713f, .098f}, Vec2(.008f), skin * .9f},
@@ -203,7 +203,7 @@ Shape Ribs(const Figure& figure, float from, float to) {
     for (int rib = 0, count = detail(4, 3); rib < count; ++rib) {
       const float height = rib / (count - 1.f);
       Rings rings;
-      for (int i = 0, steps = detail(3, 1); i <= steps; ++i) {
+      for (int i = 0, steps = detail(3, 2); i <= steps; ++i) {
         const float along = static_cast<float>(i) / steps;
         const float y = mix(1.28f, 1.425f, height) - mix(.095f, .035f, height) * sin(along * 1.9f);
         const Vertex at = figure.On(y, mix(inner, outer, along * mix(.9f, .8f, height)), .008f);
@@ -283,7 +283,8 @@ Shape Chain(Detail detail, const std::vector<Vec3>& path, float link, Rgb iron) 
 Shape DeadHead(Detail detail, const DeadFace& face, std::initializer_list<Shape> parts,
                const Shape& onJaw) {
   constexpr float kEnlargement = 1.2f;
-  const Shape eye = Glowing(Ellipsoid({.015f, .013f, .009f}, detail(6, 4), face.eyes));
+  const Shape eye =
+      Glowing(Ellipsoid({.015f, .013f, detail(.009f, .016f)}, detail(6, 4), face.eyes));
   Shape head = Joined({Cranium(detail, face), Jaw(detail, face, onJaw), Joined(parts),
                        Ellipsoid(Vec3(.05f, .052f, .06f) * detail(1.f, .8f), detail(6, 4), kHollow)
                            .At({0, 1.605f, .026f}),

@@ -165,12 +165,14 @@ Acting Jolted() {
 
 Stance FaceDown(float hipsAt) {
   // clang-format off
-  return Slack(Bones(), {{0, .15f - Bones()[Body].pivot.y, hipsAt},
-                         {{Body, {88, 0, 0}}, {Head, {-8, 72, 0}}, {ThighR, {0, 0, 12}}, {ShinR, {6, 0, 0}}, {FootR, {55, 0, 0}},
-                          {ThighL, {0, 0, -5}}, {ShinL, {6, 0, 0}}, {FootL, {55, 0, 0}}}})
+  const Pose pose({0, .15f - Bones()[Body].pivot.y, hipsAt},
+      {{Body, {88, 0, 0}}, {Head, {-8, 72, 0}},
+       {ThighR, {0, 0, 12}}, {ShinR, {6, 0, 0}}, {FootR, {55, 0, 0}},
+       {ThighL, {0, 0, -5}}, {ShinL, {6, 0, 0}}, {FootL, {55, 0, 0}}});
+  // clang-format on
+  return Slack(Bones(), pose)
       .With(Right, Grip({.4f, .05f, hipsAt + .95f}, {0, -10, 85}), kClaw, {1, .2f, -.4f})
       .With(Left, Grip({-.45f, .05f, hipsAt}, {0, -170, 80}), 0, {1, .2f, .2f});
-  // clang-format on
 }
 
 // Whatever held him up lets go: he arches, drops to his knees and keels over.
@@ -198,7 +200,8 @@ Acting Crumpling() {
 Stance Prone(const Pose& overlay = {}) {
   // clang-format off
   const Pose pose({0, .16f - Bones()[Body].pivot.y, -.25f},
-      {{Body, {86, 0, 0}}, {Spine, {-18, 0, 0}}, {Chest, {-12, 0, 0}}, {Neck, {-18, 0, 0}}, {Head, {-28, 0, 8}},
+      {{Body, {86, 0, 0}}, {Spine, {-18, 0, 0}}, {Chest, {-12, 0, 0}},
+       {Neck, {-18, 0, 0}}, {Head, {-28, 0, 8}},
        {ThighR, {0, 0, 9}}, {ShinR, {8, 0, 0}}, {FootR, {55, 0, 0}},
        {ThighL, {0, 0, -6}}, {ShinL, {8, 0, 0}}, {FootL, {55, 0, 0}}});
   // clang-format on
