@@ -7,7 +7,6 @@
 #include "game/services/ads.h"
 #include "game/services/banners.h"
 #include "game/services/hud.h"
-#include "game/services/map_icons.h"
 #include "game/services/mini_games.h"
 #include "game/services/missions.h"
 #include "game/services/outfit.h"
@@ -64,10 +63,6 @@ class IdlePlayerControl final : public services::PlayerControlService {
   Node* GetAimTargetForCamera() override { return nullptr; }
 };
 
-class IdleMapIcon final : public services::MapIconService {
-  void SetHintsActive(MiniMapHintsType, Node*, bool) override {}
-};
-
 class IdleOutfit final : public services::OutfitService {
   void ChangedWeapon(int, bool) override {}
   void SetHorseParam(int) override {}
@@ -119,7 +114,6 @@ void ProvideEach() {
 void ProvideIdleServices() {
   ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMiniGame,
               IdleBanner, IdleAd, IdleShop>();
-  ProvideEach<IdleMapIcon>();
 }
 
 }  // namespace dw

@@ -83,6 +83,16 @@ void Painter::Quad(const Rect& area, const Rect& uv, Colour bottom, Colour top) 
       {ToPixels({area.low.x, area.high.y}), {uv.low.x, uv.high.y}, top * tint},
       {ToPixels(area.high), uv.high, top * tint},
       {ToPixels({area.high.x, area.low.y}), {uv.high.x, uv.low.y}, bottom * tint}};
+  AddQuad(corners);
+}
+
+void Painter::Quad(const std::array<Vec2, 4>& corners, Colour colour) {
+  const Colour tinted = colour * placement_->tint * Colour(1, 1, 1, placement_->alpha);
+  const auto vertex = [&](int i) { return Vertex{ToPixels(corners[i]), {}, tinted}; };
+  AddQuad({vertex(0), vertex(1), vertex(2), vertex(3)});
+}
+
+void Painter::AddQuad(const Vertex (&corners)[4]) {
   const auto touches = [&](const Cut& cut) {
     return std::ranges::any_of(
         corners, [&](const Vertex& v) { return cut.DistanceTo(v.position) < cut.softness; });

@@ -46,6 +46,8 @@ class Painter {
   // `uv.low` goes to the bottom left of the area, and `uv.high` to its top right.
   void Quad(const Rect& area, const Rect& uv, Colour bottom, Colour top);
   void Quad(const Rect& area, const Rect& uv, Colour colour) { Quad(area, uv, colour, colour); }
+  // Of one colour and any convex shape, with its corners in order around it.
+  void Quad(const std::array<Vec2, 4>& corners, Colour colour);
 
  private:
   struct Vertex {
@@ -70,6 +72,7 @@ class Painter {
 
   // False when nothing on that node can be seen.
   bool Begin(const Node& node, const Placement& placement);
+  void AddQuad(const Vertex (&corners)[4]);
   void AddCut(Polygon polygon, size_t nextCut);
   void Add(std::span<const Vertex> polygon);
   void FileStroke();

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "game/overlay/common/logo_scroll.h"
 #include "game/overlay/common/time_left.h"
+#include "game/overlay/minimap/minimap_ctrl.h"
 #include "game/overlay/pools/blood_bars.h"
 #include "game/overlay/pools/damage_numbers.h"
 #include "game/overlay/pools/drop_notices.h"
@@ -31,6 +32,9 @@ void RegisterOverlayComponents() {
                      ScreenScrollPanelSize>();
   RegisterComponents<UIButtonLimitClickTime, MyOnClick, UIRound, ChangeMaterialAlpha, UIFollowing,
                      RenderToTexture, UIWrapContentMy, UIScrollViewFits, TweenTransformEx>();
+  RegisterComponents<MiniMapCtrl, MiniMapPosCtrl, MiniMapMiniCtrl, MiniMapFullScreenCtrl, MapCamera,
+                     MapSheet, PathLine, MapView>();
+  RegisterComponents<UI_MiniMapCtrl, UI_MiniMap_MapCtrl, UI_MiniMap_IconCtrl, UI_MiniMap_Icon>();
   RegisterComponents<UI_DialogFrame, UI_FitToText, UI_Tab, UI_ItemSlot, UI_Price>();
 }
 

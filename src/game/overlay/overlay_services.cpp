@@ -40,11 +40,19 @@ class PooledBloodBars final : public services::BloodBarService {
   }
 };
 
+class MiniMapHints final : public services::MapIconService {
+  void SetHintsActive(MiniMapHintsType type, Node* target, bool enable) override {
+    if (UI_Manage::GetInstance()) MiniMapIcons().SetHintsActive(type, target, enable);
+  }
+};
+
 }  // namespace
 
 void ProvideOverlayServices() {
   static ManagedWindows windows;
   static PooledBloodBars bloodBars;
+  static MiniMapHints mapIcons;
+  mapIcons.Provide();
   windows.Provide();
   bloodBars.Provide();
 }

@@ -2,7 +2,7 @@
 
 namespace dw {
 
-// Provides the Windows and BloodBars services. Without a window manager they do nothing.
+// Provides the Windows, BloodBars and MapIcons services. Without a window manager they do nothing.
 void ProvideOverlayServices();
 
 }  // namespace dw

@@ -10,7 +10,7 @@ void UI_Common::Describe(Fields& fields) {
   fields("uiScreenEffect", uiScreenEffect)("uiWordHints", uiWordHints);
   fields("uiCommonWindow", uiCommonWindow)("uiJoystick", uiJoystick)("uiLoading", uiLoading);
   fields("uiForCameraRotate", uiForCameraRotate)("uiBackMoneyBlood", uiBackMoneyBlood);
-  fields("uiTutorial", uiTutorial);
+  fields("uiTutorial", uiTutorial)("uiMiniMapCtrl", uiMiniMapCtrl);
 }
 
 void UI_Common::Show(UICommonType type, const std::any& parameter) {
@@ -21,7 +21,7 @@ void UI_Common::Show(UICommonType type, const std::any& parameter) {
     case UICommonType::MyJoystick:
       return uiJoystick->Show();
     case UICommonType::UIMiniMap:
-      return;
+      return uiMiniMapCtrl->Show(RequireParameter<MiniMapUIParam>(parameter));
     case UICommonType::Loading:
       return uiLoading->Show();
     case UICommonType::Coin_Gem:
@@ -40,7 +40,7 @@ void UI_Common::Hide(UICommonType type) {
     case UICommonType::MyJoystick:
       return uiJoystick->Hide();
     case UICommonType::UIMiniMap:
-      return;
+      return uiMiniMapCtrl->Hide();
     case UICommonType::Loading:
       return uiLoading->Hide();
     case UICommonType::Coin_Gem:
@@ -52,11 +52,13 @@ void UI_Common::Hide(UICommonType type) {
 
 void UI_Common::EnableButtons() {
   if (uiJoystick->GetNode().IsActive()) uiJoystick->EnableJoystick();
+  uiMiniMapCtrl->EnableButtons();
   uiBackMoneyBlood->EnableButtons();
 }
 
 void UI_Common::DisableButtons() {
   if (uiJoystick->GetNode().IsActive()) uiJoystick->DisableJoystick();
+  uiMiniMapCtrl->DisableButtons();
   uiBackMoneyBlood->DisableButtons();
 }
 

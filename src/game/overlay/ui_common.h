@@ -15,6 +15,7 @@
 #include "game/overlay/common/words_hints.h"
 #include "game/overlay/controls/camera_drag.h"
 #include "game/overlay/controls/joystick.h"
+#include "game/overlay/minimap/ui_minimap.h"
 
 namespace dw {
 
@@ -22,7 +23,7 @@ class UI_Common final : public Component, public UIBase {
  public:
   void Describe(Fields& fields) override;
 
-  // The parts of the top bar take a TopBarListener.
+  // The parts of the top bar take a TopBarListener, and the minimap a MiniMapUIParam.
   void Show(UICommonType type, const std::any& parameter = {});
   void Hide(UICommonType type);
   void EnableButtons() override;
@@ -30,6 +31,7 @@ class UI_Common final : public Component, public UIBase {
 
   Ref<UI_ScreenEffect> uiScreenEffect;
   Ref<UI_WordsHints> uiWordHints;
+  Ref<UI_MiniMapCtrl> uiMiniMapCtrl;
   Ref<UI_Cmmon_Windows> uiCommonWindow;
   Ref<UI_Common_Joystick> uiJoystick;
   Ref<UI_Common_Loading> uiLoading;
