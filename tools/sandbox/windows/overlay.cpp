@@ -7,6 +7,7 @@
 #include "game/overlay/pools/drop_notices.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
+#include "game/overlay/widgets/window_parts.h"
 #include "sandbox/window_setup.h"
 
 namespace dw::sandbox {
@@ -48,7 +49,11 @@ void ShowFight() {
 }
 
 void ShowPage() {
-  AddToInterface("Sandbox/SamplePage");
+  Node& shelf = *AddToInterface("Sandbox/SamplePage").FindInSubtree("Goods");
+  for (int kind = 1; kind <= static_cast<int>(DropGoodsType::Diamond); ++kind) {
+    Node& slot = Template::Load("UIPrefab/Parts/ItemSlot").Instantiate(&shelf);
+    slot.Require<UI_ItemSlot>().SetGoods(static_cast<DropGoodsType>(kind), kind);
+  }
   Overlay().Show(UICommonType::Back);
   Overlay().Show(UICommonType::Coin_Gem);
   Overlay().uiWordHints->PlayDisappearAni("You need more gold for that.");

@@ -154,7 +154,7 @@ void UI_Common_Tutorial::SetTutorialShow(TutorialStep step) {
       step == TutorialStep::QuickDraw_MoveLeft || step == TutorialStep::QuickDraw_MoveRight;
   if (steers && step == curStep) return;
   Follow(RecipeOf(step));
-  AddTouchesOf(step);
+  FinishStep(step);
   curStep = step;
 }
 
@@ -173,7 +173,7 @@ void UI_Common_Tutorial::Follow(const Recipe& recipe) {
 }
 
 // What only one step does.
-void UI_Common_Tutorial::AddTouchesOf(TutorialStep step) {
+void UI_Common_Tutorial::FinishStep(TutorialStep step) {
   switch (step) {
     case TutorialStep::SwipeMoveToDes:
       return SwipeFinger(*objectFinger2, tutorial::SwipeToLook);

@@ -58,7 +58,7 @@ class UI_Common_Tutorial final : public Component {
   struct Recipe;
   Recipe RecipeOf(TutorialStep step) const;
   void Follow(const Recipe& recipe);
-  void AddTouchesOf(TutorialStep step);
+  void FinishStep(TutorialStep step);
   void Reset();
   void PulseCircle(const tutorial::TapSpot& spot);
 
