@@ -1,6 +1,7 @@
 #include "game/core/entity.h"
 #include "game/core/play_state.h"
 #include "game/data/save/game_data_save.h"
+#include "game/overlay/common/logo_scroll.h"
 #include "game/overlay/common/time_left.h"
 #include "game/services/windows.h"
 #include "overlay/overlay_fixture.h"
@@ -106,6 +107,18 @@ TEST_F(CommonOverlay, TheBlackFlashCoversTheMomentOfACutAndThenGoes) {
   EXPECT_FALSE(Named("Red").IsLive());
   StepSeconds(1);
   EXPECT_FALSE(Named("Black").IsLive());
+}
+
+TEST_F(CommonOverlay, TheLogoShinesAfterTwoSecondsAndThenRestsForThree) {
+  Node& logo =
+      Template::FromText(R"({"components": {"Sprite": {}, "UI_LogoScroll": {"uiTexture": "."}}})")
+          .Instantiate(root_);
+  logo.Require<UI_LogoScroll>().ResetScrolling();
+  const std::pair<double, float> shineAfter[] = {{1.9, 0}, {0.8, 0.5f}, {3.5, 1}, {0.9, 0.5f}};
+  for (const auto& [seconds, shine] : shineAfter) {
+    StepSeconds(seconds);
+    EXPECT_NEAR(logo.Require<Sprite>().shine, shine, 0.08);
+  }
 }
 
 struct Mission : BaseEntity {
