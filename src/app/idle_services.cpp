@@ -4,13 +4,14 @@
 
 #include <tuple>
 
+#include "game/data/mission_special_data.h"
 #include "game/services/ads.h"
 #include "game/services/banners.h"
+#include "game/services/cover.h"
 #include "game/services/hud.h"
 #include "game/services/mini_games.h"
 #include "game/services/missions.h"
 #include "game/services/outfit.h"
-#include "game/services/player_control.h"
 #include "game/services/rewards.h"
 #include "game/services/shop.h"
 
@@ -55,12 +56,16 @@ class IdleMission final : public services::MissionService {
   void PlayerAttackedNpc(Vec3) override {}
   void KilledAI(Player&) override {}
   Player* GetNonTaskPerNpc(ModelBonesType) override { return nullptr; }
+  MissionSpecialData& SpecialData() override { return statistics_; }
+  bool ContainEnemy(const PlayerBase&) override { return false; }
+  Player* GetTargetPlayer() override { return nullptr; }
+  void SetTargetPlayer(Player&) override {}
+
+  MissionSpecialData statistics_;
 };
 
-class IdlePlayerControl final : public services::PlayerControlService {
-  void SubPlayerBlood(int, Vec3) override {}
-  bool CanMaxRun() override { return true; }
-  Node* GetAimTargetForCamera() override { return nullptr; }
+class IdleCover final : public services::CoverService {
+  bool UpdateCanShootPos(Vec3) override { return false; }
 };
 
 class IdleOutfit final : public services::OutfitService {
@@ -112,8 +117,8 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleReward, IdleMission, IdlePlayerControl, IdleOutfit, IdleMiniGame,
-              IdleBanner, IdleAd, IdleShop>();
+  ProvideEach<IdleHud, IdleReward, IdleMission, IdleCover, IdleOutfit, IdleMiniGame, IdleBanner,
+              IdleAd, IdleShop>();
 }
 
 }  // namespace dw

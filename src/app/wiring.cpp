@@ -8,6 +8,7 @@
 #include "game/flow/components.h"
 #include "game/overlay/components.h"
 #include "game/overlay/overlay_services.h"
+#include "game/player/components.h"
 #include "game/services/analytics.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
@@ -29,11 +30,13 @@ void WireGame(const Settings& settings) {
   RegisterOverlayComponents();
   RegisterWorldComponents();
   RegisterCharacterComponents();
+  RegisterPlayerComponents();
   RegisterFlowComponents();
 
   static HostAnalytics analytics;
   analytics.Provide();
   ProvideOverlayServices();
+  ProvidePlayerControl();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

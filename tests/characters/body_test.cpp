@@ -215,17 +215,6 @@ TEST_F(BodyTest, OnlyTheRigOfTheGunInHandFadesIn) {
   EXPECT_EQ(settled(), (std::vector{false, false, false, true}));
 }
 
-struct MockMissions : services::MissionService {
-  MockMissions() { Provide(); }
-
-  MOCK_METHOD(bool, IsInMission, (), (override));
-  MOCK_METHOD(void, PlayerEnterMissionRegion, (MissionUnlockType, int), (override));
-  MOCK_METHOD(void, PlayerExitMissionRegion, (MissionUnlockType, int), (override));
-  MOCK_METHOD(void, PlayerAttackedNpc, (Vec3), (override));
-  MOCK_METHOD(void, KilledAI, (Player&), (override));
-  MOCK_METHOD(Player*, GetNonTaskPerNpc, (ModelBonesType), (override));
-};
-
 class GunfightTest : public BodyTest {
  protected:
   GunfightTest() {

@@ -6,10 +6,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "game/data/mission_special_data.h"
 #include "game/services/analytics.h"
 #include "game/services/blood_bars.h"
 #include "game/services/hud.h"
 #include "game/services/map_icons.h"
+#include "game/services/missions.h"
 #include "game/services/player_control.h"
 #include "game/services/rewards.h"
 
@@ -59,6 +61,23 @@ struct MockMapIcons : services::MapIconService {
   MockMapIcons() { Provide(); }
 
   MOCK_METHOD(void, SetHintsActive, (MiniMapHintsType, Node*, bool), (override));
+};
+
+struct MockMissions : services::MissionService {
+  MockMissions() { Provide(); }
+
+  MOCK_METHOD(bool, IsInMission, (), (override));
+  MOCK_METHOD(void, PlayerEnterMissionRegion, (MissionUnlockType, int), (override));
+  MOCK_METHOD(void, PlayerExitMissionRegion, (MissionUnlockType, int), (override));
+  MOCK_METHOD(void, PlayerAttackedNpc, (Vec3), (override));
+  MOCK_METHOD(void, KilledAI, (Player&), (override));
+  MOCK_METHOD(Player*, GetNonTaskPerNpc, (ModelBonesType), (override));
+  MOCK_METHOD(bool, ContainEnemy, (const PlayerBase&), (override));
+  MOCK_METHOD(Player*, GetTargetPlayer, (), (override));
+  MOCK_METHOD(void, SetTargetPlayer, (Player&), (override));
+  MissionSpecialData& SpecialData() override { return statistics; }
+
+  MissionSpecialData statistics;
 };
 
 struct MockPlayerControl : services::PlayerControlService {

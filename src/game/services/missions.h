@@ -7,11 +7,13 @@
 
 namespace dw {
 class Player;
+class PlayerBase;
+struct MissionSpecialData;
 }  // namespace dw
 
 namespace dw::services {
 
-// What bodies and zones tell the scene's missions and population.
+// What bodies, zones and the player tell the scene's missions and population.
 class MissionService : public Service<MissionService> {
  public:
   virtual bool IsInMission() = 0;
@@ -23,6 +25,14 @@ class MissionService : public Service<MissionService> {
   virtual void KilledAI(Player& victim) = 0;
   // The first job holder of that rig, or null.
   virtual Player* GetNonTaskPerNpc(ModelBonesType rig) = 0;
+
+  // The statistics of the running mission. There is a record outside missions too.
+  virtual MissionSpecialData& SpecialData() = 0;
+  // Whether the running step wants that character dead.
+  virtual bool ContainEnemy(const PlayerBase& character) = 0;
+  // The horse or person that the running step is about, or null.
+  virtual Player* GetTargetPlayer() = 0;
+  virtual void SetTargetPlayer(Player& target) = 0;
 };
 
 inline MissionService& Missions() { return MissionService::Get(); }
