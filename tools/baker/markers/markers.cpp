@@ -1,46 +1,74 @@
 #include "baker/markers/markers.h"
 
-#include "baker/kit/solids.h"
+#include <filesystem>
+
+#include "baker/markers/models.h"
+#include "baker/sprites/svg.h"
 
 namespace dw::baker {
 namespace {
 
+using namespace marker_models;
+
+constexpr char kEmblemFolder[] = "content/markers";
+
 // Enough to stand out in the mine, and little enough for the facets to show.
-constexpr float kGlow = .55f;
+constexpr float kSignGlow = .55f;
+constexpr float kThingGlow = .4f;
+constexpr float kLampGlow = .85f;  // gold must stand out against the saloon's wood too
 
-// A lawman's star, raised to a point in the middle of either face, with a ball on each tip.
-Shape Star(float radius, Rgb colour) {
-  constexpr int kTips = 5;
-  const auto corner = [&](int index) {
-    const float angle = index * kPi / kTips;
-    return Vec3(sin(angle), cos(angle), 0) * radius * (index % 2 ? .48f : 1);
-  };
-  Shape face, tips;
-  for (int i = 0; i < 2 * kTips; ++i) {
-    const Rgb facet = colour * (i % 2 ? 1 : .82f);
-    face.Triangle({-kZ * radius * .28f, facet}, {corner(i), facet}, {corner(i + 1), facet});
-    if (i % 2 == 0) tips += Ellipsoid(Vec3(radius * .11f), 6, colour).Smoothed().At(corner(i));
+std::string ModelOf(MeshData mesh) {
+  return WriteGlb(
+      {.nodes = {{.name = "Mesh", .mesh = 0}}, .meshes = {{.name = "Mesh", .data = mesh}}});
+}
+
+std::string Glowing(const Shape& shape, float glow) {
+  return ModelOf(shape.Edited([=](Vertex& vertex) { vertex.light.w = glow; }).Weld().ToMeshData());
+}
+
+std::string Translucent(const Shape& veil) {
+  const IndexedShape welded = veil.Weld();
+  MeshData mesh = welded.ToMeshData();
+  for (size_t i = 0; i < mesh.colours.size(); ++i) {
+    mesh.colours[i].a = Clamp01(welded.vertices[i].uv.x);
   }
-  tips += face;
-  return tips += face.Turned({0, 180, 0});
+  return ModelOf(std::move(mesh));
 }
 
-// A star over an arrowhead that points down at the origin.
-std::string Pointer(Rgb colour) {
-  Shape shape = Lathe({{0, 0}, {.2f, .26f}, {.08f, .24f}, {0, .24f}}, 4, colour);
-  shape += Star(.3f, colour).At({0, .6f, 0});
-  shape = shape.Edited([](Vertex& vertex) { vertex.light.w = kGlow; });
-  return WriteGlb({.nodes = {{.name = "Pointer", .mesh = 0}},
-                   .meshes = {{.name = "Pointer", .data = shape.Weld().ToMeshData()}}});
+// A square of side 1 that faces -z, for a picture.
+std::string Card() {
+  return ModelOf({.positions = {{-.5f, -.5f, 0}, {-.5f, .5f, 0}, {.5f, .5f, 0}, {.5f, -.5f, 0}},
+                  .uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}},
+                  .indices = {0, 1, 2, 0, 2, 3}});
 }
 
-Files BakeMarkers(const JobInputs&) {
-  return {{"Resources/Models/MainPointer.glb", Pointer(Hex(0xffc63a))},
-          {"Resources/Models/SidePointer.glb", Pointer(Hex(0x5cc8ff))}};
+Files BakeMarkers(const JobInputs& inputs) {
+  const Files models{{"MainPointer", Glowing(Pointer(Hex(0xffc63a)), kSignGlow)},
+                     {"SidePointer", Glowing(Pointer(Hex(0x5cc8ff)), kSignGlow)},
+                     {"DownArrow", Glowing(DownArrow(Hex(0x62d83c)), kSignGlow)},
+                     {"Horseshoe", Glowing(Horseshoe(), kLampGlow)},
+                     {"LootSack", Glowing(LootSack(), kThingGlow)},
+                     {"WhiskyBottle", Glowing(WhiskyBottle(), kThingGlow)},
+                     {"PistolShell", Glowing(PistolShell(), kSignGlow)},
+                     {"ShotgunShell", Glowing(ShotgunShell(), kSignGlow)},
+                     {"Halo", Translucent(Halo())},
+                     {"Column", Translucent(Column())},
+                     {"Curtain", Translucent(Curtain())},
+                     {"Chevron", Translucent(Chevron())},
+                     {"Card", Card()}};
+  Files files;
+  for (const auto& [name, bytes] : models) files["Resources/Models/" + name + ".glb"] = bytes;
+  for (const auto& [path, svg] : inputs.Sources(kEmblemFolder)) {
+    const std::string name = std::filesystem::path(path).stem();
+    files["Resources/Textures/" + name + ".png"] = RasteriseSvg(svg, 2).ToPng();
+  }
+  return files;
 }
 
 }  // namespace
 
-void AddMarkerJobs(Jobs& jobs) { jobs.push_back({.name = "markers", .run = BakeMarkers}); }
+void AddMarkerJobs(Jobs& jobs) {
+  jobs.push_back({.name = "markers", .run = BakeMarkers, .sources = {kEmblemFolder}});
+}
 
 }  // namespace dw::baker

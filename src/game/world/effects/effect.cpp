@@ -17,9 +17,13 @@ void MissionEffect::SetMissionTexture(MissionUnlockType kind) {
 }
 
 void MissionEffect::OnUpdate() {
-  if (const Camera* camera = Camera::Main()) {
-    GetNode().SetRotation(LookRotation(GetNode().Position() - camera->GetNode().Position()));
-  }
+  constexpr float kGrowsBeyond = 14;  // metres
+  constexpr float kMostGrowth = 3;
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 away = GetNode().Position() - camera->GetNode().Position();
+  GetNode().SetRotation(LookRotation(away));
+  GetNode().SetLocalScale(Vec3(Clamp(glm::length(away) / kGrowsBeyond, 1.f, kMostGrowth)));
 }
 
 void ParticalEffectCtrl::Describe(Fields& fields) {

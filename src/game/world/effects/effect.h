@@ -12,7 +12,8 @@ namespace dw {
 
 class GunParticalEffectsCtrl;
 
-// The emblem over a giver's post, which keeps its face to the camera.
+// The emblem over a giver's post. It keeps its face to the camera, and grows with distance so that
+// it can be read from down the street.
 class MissionEffect final : public Component {
  public:
   void Describe(Fields& fields) override;

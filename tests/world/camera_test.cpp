@@ -1,0 +1,178 @@
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/shell/frame.h"
+#include "game/services/mini_games.h"
+#include "world/rig_fixture.h"
+
+namespace dw::test {
+namespace {
+
+using enum CameraTBOrbitPos;
+
+constexpr float kPixelsPerDegree = 96 / 2.54f / 45;
+constexpr Rect kWellInFrame{{0.2f, 0.15f}, {0.8f, 0.8f}};
+
+struct PracticeStand : services::MiniGameService {
+  PracticeStand() { Provide(); }
+
+  void InitMiniGame() override {}
+  Node* MissionReceivePos(MiniGameType) override { return nullptr; }
+  Node* GetCamPos(MiniGameType) override { return &stand; }
+  Node* GetSpCamLookPoint() override { return &stand; }
+  void DisableEffect(Effects) override {}
+  void EnableEffect(Effects) override {}
+  void SetCurrentHorseSprint(float) override {}
+
+  Node& stand = Node::Create("Stand");
+};
+
+class CameraTest : public RigTest {
+ protected:
+  void Drag(float yaw, float pitch) {
+    rig->cameraTBOrbit->OnDrag(Vec2(yaw, -pitch) * kPixelsPerDegree);
+    Play(3);
+  }
+
+  static Node& Wall(Vec3 position, Vec3 size) {
+    Node& wall = Node::Create("Wall");
+    wall.SetPosition(position);
+    wall.Add<BoxCollider>().size = size;
+    return wall;
+  }
+
+  float Yaw() const { return rig->GetNode().Euler().y; }
+  float Distance() const { return glm::distance(rig->GetPosition(), rig->LookTarget->Position()); }
+  bool DrawsPlayer() const { return rig->MainCamera->cullingMask.Has(LayerByName("Player")); }
+};
+
+TEST_F(CameraTest, DragsTurnItWithinTheLimitsOfTheSituation) {
+  Drag(90, 0);
+  EXPECT_TRUE(Near(rig->GetPosition(), {-3, 2.05f, 0}));
+  Drag(0, -300);
+  EXPECT_NEAR(rig->cameraTBOrbit->Pitch(), -45, 0.01f);
+  EXPECT_NEAR(Distance(), 1.94f, 0.01f);
+
+  PracticeStand range;
+  range.stand.SetEuler({350, 275, 0});
+  rig->SetTarget(MiniGame_ShootPractice);
+  Drag(80, 0);
+  EXPECT_TRUE(Near(rig->GetNode().Euler(), {350, 320, 0}, 0.01f));
+  EXPECT_FALSE(DrawsPlayer());
+
+  rig->SetTarget(RunWithHorse);
+  Drag(30, 0);
+  EXPECT_NEAR(Yaw(), 350, 0.01f);
+  EXPECT_NEAR(rig->LookTarget->Position().y, 3.09f, 0.01f);
+  EXPECT_TRUE(DrawsPlayer());
+}
+
+TEST_F(CameraTest, ItStaysClearOfWallsAndBacksOutGently) {
+  Node& wall = Wall({0, 2, -2}, {20, 9, 1});
+  Wall({0, 2, -0.8f}, Vec3(0.5f)).SetLayer(LayerByName("Enemy"));
+  Play(2);
+  EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -1.4f}));
+
+  // At this angle the line of sight itself just misses the wall.
+  Drag(61, 0);
+  EXPECT_GT(rig->GetPosition().z, -1.401f);
+
+  Drag(-61, 0);
+  Destroy(wall);
+  Play(0.05f);
+  EXPECT_LT(Distance(), 2);
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
+TEST_F(CameraTest, UnevenFramesDoNotShakeARiderOnTheScreen) {
+  rig->SetTarget(RunWithHorse);
+  Play(2);
+  Bounds gaps;
+  for (int frame = 0; frame < 100; ++frame) {
+    const float seconds = frame % 3 ? 0.012f : 0.06f;
+    horse.SetPosition(horse.Position() + kForward * 14.f * seconds);
+    StepFrame(seconds);
+    if (frame > 50) gaps.Include(horse.Position() - rig->GetPosition());
+  }
+  EXPECT_TRUE(Near(gaps.Size(), Vec3(0)));
+}
+
+TEST_F(CameraTest, ItTurnsToAnAimTargetUnlessHeldOrTheTargetIsGone) {
+  Node& outlaw = Node::Create("Outlaw");
+  outlaw.SetPosition({10, 1, 10});
+  ON_CALL(playerControl, GetAimTargetForCamera).WillByDefault(testing::Return(&outlaw));
+  Play(2);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(outlaw.Position());
+  EXPECT_TRUE(Near({seen.x, seen.y, 0}, {0.5f, 0.5f, 0}));
+
+  rig->cameraTBOrbit->OnPress(true);
+  Drag(30, 0);
+  EXPECT_NEAR(Yaw(), 75, 0.1f);
+  rig->cameraTBOrbit->OnPress(false);
+  outlaw.SetActive(false);
+  Play(1);
+  EXPECT_NEAR(Yaw(), 75, 0.1f);
+}
+
+TEST_F(CameraTest, TheCloseUpDoesNotFlickerNorHideThePlayerFromAScriptedShot) {
+  const std::pair<float, bool> steps[] = {{0.4f, true},  {0.3f, true}, {0.2f, false},
+                                          {0.3f, false}, {0.4f, true}, {0.2f, false}};
+  for (const auto& [squared, isDrawn] : steps) {
+    rig->JudgeWhitchCamera(squared);
+    EXPECT_EQ(DrawsPlayer(), isDrawn) << squared;
+    EXPECT_NE(rig->PlayerCamera->IsRunning(), isDrawn) << squared;
+  }
+  rig->SetTarget(PlayWakeUpAni);
+  rig->JudgeWhitchCamera(0.2f);
+  EXPECT_TRUE(DrawsPlayer());
+}
+
+TEST_F(CameraTest, AClipHoldsItsLastFrameAndAMiniGameSwitchesTheRigOff) {
+  rig->SetTarget(PlayWalkToTownAni, 1);
+  const Vec3 first = rig->GetPosition();
+  Play(1);
+  const Vec3 last = rig->GetPosition();
+  EXPECT_FALSE(Near(first, last, 1));
+  Play(1);
+  EXPECT_TRUE(Near(rig->GetPosition(), last));
+
+  rig->SetTarget(MiniGame_Dart);
+  Play(1);
+  EXPECT_TRUE(Camera::All().empty());
+  EXPECT_TRUE(Near(rig->GetPosition(), last));
+
+  rig->SetTarget(RunWithoutHorse);
+  Play(2);
+  EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -3}));
+}
+
+TEST_F(CameraTest, TheScriptedWalksKeepTheWalkerInPlainView) {
+  struct Walk {
+    CameraTBOrbitPos shot;
+    const char* from;
+    const char* to;
+    float clipRate, speed, seconds;
+  };
+  const Walk walks[] = {
+      {PlayWalkToTownAni, "NV_TutorialPlayerWalkFrom", "NV_TutorialPlayerWalkTo", 0.04f, 1.13f, 9},
+      {PlayWalkToTownAni, "NV_TutorialPlayerWalkFrom", "NV_TutorialPlayerWalkTo", 0.05f, 1.5f, 9},
+      {PlayWalkOutTownAni, "NV_GameFinishWalkFrom", "NV_GameFinishWalkTo", 0.06f, 1.13f, 55},
+      {PlayWalkOutTownAni, "NV_GameFinishWalkFrom", "NV_GameFinishWalkTo", 0.07f, 1.25f, 55}};
+  Node& village = Template::Load("Places/NoviceVillage").Instantiate();
+
+  for (const Walk& walk : walks) {
+    const Vec3 from = village.FindInSubtree(walk.from)->Position();
+    const Vec3 to = village.FindInSubtree(walk.to)->Position();
+    rig->SetTarget(walk.shot, walk.clipRate / kFrame);  // a second to the frame
+    for (int second = 0; second < walk.seconds; ++second, StepFrames()) {
+      SCOPED_TRACE(fmt::format("{} at {} s", walk.shot, second));
+      const Vec3 chest = MoveTowards(from, to, walk.speed * second) + kUp * 1.4f;
+      const Vec3 seen = rig->MainCamera->WorldToViewport(chest);
+      EXPECT_TRUE(seen.z > 2 && kWellInFrame.Contains(seen));
+      EXPECT_FALSE(Physics::Linecast(rig->GetPosition(), chest));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dw::test

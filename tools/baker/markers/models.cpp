@@ -1,0 +1,194 @@
+#include "baker/markers/models.h"
+
+#include "baker/kit/palette.h"
+#include "baker/kit/solids.h"
+
+namespace dw::baker::marker_models {
+namespace {
+
+using namespace palette;
+
+constexpr Rgb kGold = Hex(0xffc63a);
+constexpr float kOffGround = .05f;
+
+Vertex Veil(Vec3 position, float opacity) {
+  return {.position = position, .colour = Rgb(1), .uv = {opacity, 0}};
+}
+
+Vec3 Around(float turn, float radius, float height) {
+  return {sin(turn * kTau) * radius, height, cos(turn * kTau) * radius};
+}
+
+struct Band {
+  float radius, height, opacity;
+};
+
+Shape TurnedVeil(const std::vector<Band>& profile, int sides) {
+  Shape veil;
+  for (int side = 0; side < sides; ++side) {
+    const auto at = [&](size_t band, int step) {
+      const auto [radius, height, opacity] = profile[band];
+      return Veil(Around(static_cast<float>(side + step) / sides, radius, height), opacity);
+    };
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+      veil.Quad(at(i, 0), at(i, 1), at(i + 1, 1), at(i + 1, 0));
+    }
+  }
+  return veil;
+}
+
+// A lawman's star, raised to a point in the middle of either face, with a ball on each tip.
+Shape Star(float radius, Rgb colour) {
+  constexpr int kTips = 5;
+  const auto corner = [&](int index) {
+    const float angle = index * kPi / kTips;
+    return Vec3(sin(angle), cos(angle), 0) * radius * (index % 2 ? .48f : 1);
+  };
+  Shape face, tips;
+  for (int i = 0; i < 2 * kTips; ++i) {
+    const Rgb facet = colour * (i % 2 ? 1 : .82f);
+    face.Triangle({-kZ * radius * .28f, facet}, {corner(i), facet}, {corner(i + 1), facet});
+    if (i % 2 == 0) tips += Ellipsoid(Vec3(radius * .11f), 6, colour).Smoothed().At(corner(i));
+  }
+  tips += face;
+  return tips += face.Turned({0, 180, 0});
+}
+
+Shape Coin() { return Lathe({{0, 0}, {.06f, 0}, {.06f, .018f}, {0, .018f}}, 8, kGold); }
+
+Shape Drum(float radius, float bottom, float top, Rgb colour) {
+  return Lathe({{0, bottom}, {radius, bottom}, {radius, top}, {0, top}}, 8, colour);
+}
+
+}  // namespace
+
+Shape Halo() {
+  constexpr int kSides = 24, kTeeth = 12;
+  Shape halo = TurnedVeil({{.45f, kOffGround, 0},
+                           {.86f, kOffGround, .35f},
+                           {.87f, kOffGround, 1},
+                           {1, kOffGround, 1},
+                           {1, kOffGround, .55f},
+                           {1, .35f, .2f},
+                           {1, 1, 0}},
+                          kSides);
+  for (int tooth = 0; tooth < kTeeth; ++tooth) {
+    const auto at = [&](float along, float radius) {
+      return Veil(Around((tooth + along) / kTeeth, radius, kOffGround), 1);
+    };
+    halo.Triangle(at(-.2f, 1.07f), at(0, 1.3f), at(.2f, 1.07f));
+  }
+  // A dark rim, or a warm ring would be lost on sunlit sand.
+  Shape rimmed =
+      TurnedVeil({{1, kOffGround, .8f}, {1.08f, kOffGround, .7f}, {1.4f, kOffGround, 0}}, kSides)
+          .Edited([](Vertex& vertex) { vertex.colour = Rgb(.2f); });
+  return rimmed += halo;
+}
+
+Shape Column() { return TurnedVeil({{1, 0, .1f}, {1, .12f, .42f}, {1, .5f, .25f}, {1, 1, 0}}, 10); }
+
+Shape Curtain() {
+  constexpr int kColumns = 16, kRows = 4;
+  const auto at = [](float column, float row) {
+    const float across = column / kColumns, up = row / kRows;
+    const float ray = static_cast<int>(column) % 2 ? 1 : .6f;
+    const float sides = smoothstep(.5f, .3f, abs(across - .5f));
+    return Veil({across - .5f, up, 0}, sides * (1 - up) * (1 - up) * mix(1.f, ray, up * 2));
+  };
+  Shape curtain;
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      curtain.Quad(at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y));
+    }
+  }
+  return curtain;
+}
+
+Shape Chevron() {
+  Shape half;
+  half.Quad(Veil({0, kOffGround, -.25f}, 1), Veil({0, kOffGround, .02f}, .6f),
+            Veil({.5f, kOffGround, .37f}, .6f), Veil({.5f, kOffGround, .1f}, 1));
+  return half.Mirrored();
+}
+
+Shape Pointer(Rgb colour) {
+  Shape shape = Lathe({{0, 0}, {.2f, .26f}, {.08f, .24f}, {0, .24f}}, 4, colour);
+  return shape += Star(.3f, colour).At({0, .6f, 0});
+}
+
+Shape DownArrow(Rgb colour) {
+  Shape arrow = Lathe({{0, 0}, {.5f, .6f}, {0, .55f}}, 4, colour);
+  return arrow += Lathe({{.17f, .55f}, {.22f, 1.1f}, {0, 1.1f}}, 4, colour * .85f);
+}
+
+// Open end up, to hold the luck in.
+Shape Horseshoe() {
+  constexpr int kSteps = 12;
+  constexpr float kSweep = 270;
+  constexpr Rgb kShoe = Hex(0xdc9c2c);
+  const auto at = [](float step) {
+    const float angle = glm::radians((step / kSteps - .5f) * kSweep);
+    return Vec3(sin(angle) * .3f, -cos(angle) * .36f, 0);
+  };
+  Shape shoe;
+  for (int i = 0; i < kSteps; ++i) {
+    const auto inner = [&](int step) { return Vec2(at(step) * .76f); };
+    const auto outer = [&](int step) { return Vec2(at(step) * 1.2f); };
+    shoe +=
+        Extrude({inner(i), outer(i), outer(i + 1), inner(i + 1)}, .14f, kShoe * (i % 2 ? 1 : .9f));
+    if (i % 3 == 1) shoe += Box({.045f, .045f, .15f}, kDarkWood).At(at(i + .5f));
+  }
+  for (const int end : {0, kSteps}) shoe += Box({.2f, .09f, .17f}, kShoe * .85f, .02f).At(at(end));
+  return shoe += Star(.17f, Hex(0xfff3d6));
+}
+
+Shape LootSack() {
+  constexpr Rgb kBurlap = Hex(0xd9bc88);
+  Shape sack = Lathe({{0, 0},
+                      {.17f, .01f},
+                      {.25f, .11f},
+                      {.24f, .24f},
+                      {.15f, .36f},
+                      {.06f, .43f},
+                      {.09f, .48f},
+                      {.15f, .56f},
+                      {0, .5f}},
+                     9, kBurlap)
+                   .Displaced(.018f, 9)
+                   .Smoothed(.4f)
+                   .Mottled(.06f);
+  sack += Drum(.082f, .405f, .45f, kScarlet);
+  for (const float side : {-1.f, 1.f}) sack += Star(.12f, kScarlet).At({0, .19f, side * .245f});
+  for (int i = 0; i < 5; ++i) {
+    sack += Coin().Turned({Hash(i) * 14, 0, 0}).At(Around(.12f + i * .17f, .3f, .02f));
+  }
+  return sack;
+}
+
+Shape WhiskyBottle() {
+  constexpr Rgb kAmber = Hex(0xd9781c);
+  Shape bottle = Lathe({{0, -.2f},
+                        {.075f, -.2f},
+                        {.082f, -.18f},
+                        {.082f, .03f},
+                        {.06f, .075f},
+                        {.03f, .105f},
+                        {.026f, .19f}},
+                       8, kAmber)
+                     .Smoothed(.5f);
+  bottle += Drum(.085f, -.14f, -.01f, Hex(0xfff3d6));
+  bottle += Drum(.087f, -.095f, -.055f, kInk);
+  return bottle += Drum(.032f, .17f, .225f, kScarlet);
+}
+
+Shape PistolShell() {
+  Shape shell = Drum(.012f, -.028f, .028f, kGold);
+  return shell += Drum(.015f, -.032f, -.026f, kBrass);
+}
+
+Shape ShotgunShell() {
+  Shape shell = Drum(.018f, -.025f, .045f, kScarlet);
+  return shell += Drum(.02f, -.045f, -.02f, kGold);
+}
+
+}  // namespace dw::baker::marker_models

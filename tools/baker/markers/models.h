@@ -1,0 +1,32 @@
+#pragma once
+
+#include "baker/kit/shape.h"
+
+namespace dw::baker::marker_models {
+
+// --- Veils of light. They are white, to be tinted by their material, and carry their opacity in
+// uv.x.
+
+// A spur's rowel of radius 1 on the ground, inside a wall that fades out by height 1.
+Shape Halo();
+// Radius 1 and height 1.
+Shape Column();
+// One unit wide and high in the plane z = 0, fading to its top and sides.
+Shape Curtain();
+// Lies on the ground, one unit wide, and points along -z.
+Shape Chevron();
+
+// --- Solid things
+
+// A star over an arrowhead that points down at the origin.
+Shape Pointer(Rgb colour);
+Shape DownArrow(Rgb colour);
+Shape Horseshoe();
+Shape LootSack();
+// Centred on the origin.
+Shape WhiskyBottle();
+// Larger than life, or they would never be seen.
+Shape PistolShell();
+Shape ShotgunShell();
+
+}  // namespace dw::baker::marker_models
