@@ -182,8 +182,8 @@ Shape WhiskyBottle() {
 }
 
 Shape PistolShell() {
-  Shape shell = Drum(.012f, -.028f, .028f, kGold);
-  return shell += Drum(.015f, -.032f, -.026f, kBrass);
+  Shape shell = Drum(.016f, -.036f, .036f, Hex(0xb07414));
+  return shell += Drum(.02f, -.042f, -.03f, kDarkWood);
 }
 
 Shape ShotgunShell() {
