@@ -7,6 +7,7 @@
 #include "engine/io/assets.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/scene/scene.h"
+#include "game/flow/launch.h"
 #include "platform/host/host_sheets.h"
 
 namespace dw {
@@ -46,6 +47,7 @@ App::App(const Options& options) : files_(UserFiles::Locate(options.dataDir)) {
   }
 
   WireGame(settings_);
+  FirstSceneLoad::placeToPlay = options.play;
   if (!Scene::CanLoad(options.scene)) {
     throw Error("there is no scene '{}' in {}", options.scene, DataFolder().string());
   }

@@ -10,8 +10,8 @@
 #include "game/services/cover.h"
 #include "game/services/hud.h"
 #include "game/services/mini_games.h"
+#include "game/services/mission_flow.h"
 #include "game/services/missions.h"
-#include "game/services/outfit.h"
 #include "game/services/rewards.h"
 #include "game/services/shop.h"
 
@@ -68,11 +68,17 @@ class IdleCover final : public services::CoverService {
   bool UpdateCanShootPos(Vec3) override { return false; }
 };
 
-class IdleOutfit final : public services::OutfitService {
-  void ChangedWeapon(int, bool) override {}
-  void SetHorseParam(int) override {}
-  void SetPlayerOnHorse() override {}
-  void MyHorseDie() override {}
+class IdleMissionFlow final : public services::MissionFlowService {
+  void InitMissionData() override {}
+  void InitMissionNpc() override {}
+  void InitNoPermanentNpc() override {}
+  void GameSceneAfterLoad() override {}
+  void MyUpdate() override {}
+  bool GameSceneExit(GameScenes) override { return false; }
+  void SaveGameData() override {}
+  MissionType GetCurMissionType(int&) override { return MissionType::Null; }
+  void GenerateAppointMissionNPC(MissionUnlockType, int) override {}
+  void CheckMissionMainNav() override {}
 };
 
 class IdleMiniGame final : public services::MiniGameService {
@@ -117,8 +123,8 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleReward, IdleMission, IdleCover, IdleOutfit, IdleMiniGame, IdleBanner,
-              IdleAd, IdleShop>();
+  ProvideEach<IdleHud, IdleReward, IdleMission, IdleCover, IdleMissionFlow, IdleMiniGame,
+              IdleBanner, IdleAd, IdleShop>();
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/text.h"
+#include "game/core/scene_status.h"
 
 namespace dw {
 namespace {
@@ -28,6 +29,13 @@ uint64_t ParseSeed(const std::string& text) {
   throw Error("--seed: '{}' is not a whole number", text);
 }
 
+GameScenes ParsePlace(const std::string& text) {
+  const auto place = ParseEnum<GameScenes>(text);
+  if (place && SceneStatus::IsPlayable(*place)) return *place;
+  throw Error("--play: '{}' is not NoviceVillage, Bar, Canyon, Cell, Cemetery, Forest or Mine",
+              text);
+}
+
 }  // namespace
 
 Options ParseOptions(std::span<const char* const> arguments) {
@@ -47,6 +55,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
       options.tier, ParseTier);
   add("--seed", "N", "Seed the game's random draws", options.seed, ParseSeed);
   add("--scene", "NAME", "For developers: start in this scene", options.scene, std::identity());
+  add("--play", "PLACE", "For developers: go straight into this place, such as NoviceVillage",
+      options.play, ParsePlace);
 
   try {
     parser.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "game/core/scenes.h"
 
 namespace dw {
 
@@ -17,6 +18,7 @@ struct Options {
   std::optional<TierSetting> tier;
   std::optional<uint64_t> seed;  // none leaves the random source as it is
   std::string scene = "FirstLoading";
+  std::optional<GameScenes> play;  // a place to go straight into
   // The answer to --help or --version, which is all that such a run does.
   std::string printOnly;
 };

@@ -6,6 +6,8 @@
 #include "game/device/components.h"
 #include "game/device/scene_download.h"
 #include "game/flow/components.h"
+#include "game/flow/outfit/outfit_service.h"
+#include "game/npc/components.h"
 #include "game/overlay/components.h"
 #include "game/overlay/overlay_services.h"
 #include "game/player/components.h"
@@ -31,12 +33,14 @@ void WireGame(const Settings& settings) {
   RegisterWorldComponents();
   RegisterCharacterComponents();
   RegisterPlayerComponents();
+  RegisterNpcComponents();
   RegisterFlowComponents();
 
   static HostAnalytics analytics;
   analytics.Provide();
   ProvideOverlayServices();
   ProvidePlayerControl();
+  ProvideOutfitService();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

@@ -9,10 +9,22 @@
 #include "game/data/save/game_data_save.h"
 #include "game/device/scene_ctrl.h"
 #include "game/flow/tutorial_flags.h"
+#include "game/overlay/ui_common.h"
 #include "game/services/shop.h"
 #include "platform/host/host.h"
 
 namespace dw {
+namespace {
+
+// The saved pose belongs to the saved scene. Any other is entered as if he had come from there.
+void PlayIn(GameScenes place) {
+  const GameScenes saved = SceneStatus::GetSceneFromID(GameDataSave::CurrentSceneID);
+  if (saved != place) SceneStatus::lastScene = saved;
+  Overlay().Show(UICommonType::Loading);
+  GameSceneCtrl::LoadingScene(place, SceneState::ForFighting);
+}
+
+}  // namespace
 
 void GameSystemSetting::OnCreate() {
   if (!std::exchange(isFirstTimeStartGame, false)) return;
@@ -56,6 +68,7 @@ void FirstSceneLoad::OnUpdate() {
     FinishedTutorial();
     MyPlayerLoader::GetMyPlayerRealtimeData().knife_ID = 0;
   }
+  if (placeToPlay) return PlayIn(*placeToPlay);
   GameSceneCtrl::LoadingScene(confinedToBar ? GameScenes::Bar : GameScenes::NoviceVillage,
                               SceneState::ForUI);
 }

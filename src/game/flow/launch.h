@@ -1,7 +1,10 @@
 // The components of the first scene, which take the process from nothing to the main menu.
 #pragma once
 
+#include <optional>
+
 #include "game/core/device_tier.h"
+#include "game/core/scenes.h"
 #include "game/core/singleton.h"
 
 namespace dw {
@@ -21,6 +24,10 @@ class GameSystemSetting final : public Component, public DeviceTier {
 
 // Leaves the first scene once the shop's preview stage is ready.
 class FirstSceneLoad final : public Component {
+ public:
+  // For developers: a place to play in straight away, in place of the main menu.
+  static inline std::optional<GameScenes> placeToPlay;
+
  private:
   void OnStart() override;
   void OnUpdate() override;

@@ -1,0 +1,283 @@
+#include "play/bot/bot.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/input/input.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "game/core/mathf_vec.h"
+#include "game/core/scene_status.h"
+#include "game/flow/states/flow_states.h"
+#include "game/overlay/ui_common.h"
+#include "game/world/exits.h"
+#include "game/world/posts.h"
+
+namespace dw::test {
+namespace {
+
+constexpr int kThumb = 0;
+constexpr int kCameraFinger = 1;
+constexpr int kFirstButtonFinger = 2;
+
+constexpr std::string_view kHorseButton = "buttonHorse";
+constexpr std::string_view kActionButton = "buttonFollow";
+
+Options InTestFolder(Options options) {
+  if (options.dataDir.empty()) options.dataDir = Folder();
+  return options;
+}
+
+std::vector<TouchArea*> Tappable() {
+  std::vector<TouchArea*> areas;
+  for (Node* top : Scene::TopNodes()) {
+    for (TouchArea* area : top->GetAllInSubtree<TouchArea>()) {
+      if (area->IsRunning() && area->IsTopHit()) areas.push_back(area);
+    }
+  }
+  return areas;
+}
+
+float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
+
+// The first corner of the way that is not as good as reached.
+Vec3 NextCorner(Vec3 from, Vec3 goal, float reach) {
+  for (const Vec3& corner : NavSurface::Current().FindPath(from, goal).corners) {
+    if (GroundDistance(corner, from) > reach) return corner;
+  }
+  return goal;
+}
+
+Player& SteeredBody() {
+  return Bot::Game().isOnHorse ? *Bot::Game().myHorse : *Bot::Game().myPlayer;
+}
+
+// A spot where a finger reaches the camera's drag area, as near the middle as there is one.
+std::optional<Vec2> FreeSpot() {
+  const Node& area = Overlay().uiForCameraRotate->fullscreen->GetNode();
+  for (const Vec2& share : {Vec2(0.5f), Vec2(0.6f, 0.65f), Vec2(0.4f, 0.35f)}) {
+    const Vec2 spot = Vec2(Screen::Size()) * share;
+    const TouchArea* hit = Ui::TopHit(spot);
+    if (hit && &hit->GetNode() == &area) return spot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Bot::Bot(Options options)
+    : app_(InTestFolder(std::move(options))), nextFinger_(kFirstButtonFinger) {}
+
+std::string Bot::Whereabouts() {
+  std::string text = fmt::format("in {}, at time scale {}", Scene::Name(), Time::Scale());
+  if (GameCtrl::GetInstance()) {
+    const Vec3 at = Position();
+    text += fmt::format(", {} at ({:.1f}, {:.1f}, {:.1f}) facing {:.0f}",
+                        Game().isOnHorse ? "riding" : "on foot", at.x, at.y, at.z,
+                        Game().ControlledNode().Euler().y);
+  }
+  if (UI_Common_Loading::IsLoadingActive) text += ", behind the loading screen";
+  text += "; within a finger's reach:";
+  for (const TouchArea* area : Tappable()) text += "\n  " + area->GetNode().Path();
+  return text;
+}
+
+void Bot::GiveUp(std::string_view goal) {
+  SavePicture("gave-up");
+  throw Error("gave up waiting for {}, {}", goal, Whereabouts());
+}
+
+void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& condition, double seconds) {
+  if (!StepUntil(condition, seconds)) GiveUp(goal);
+}
+
+void Bot::WaitForPlay() {
+  constexpr double kFadeOutSeconds = 0.6;
+  WaitUntil("play to begin", [] {
+    const GameCtrl* game = GameCtrl::GetInstance();
+    return game && !game->isExitingGame && !UI_Common_Loading::IsLoadingActive &&
+           !game->gameCtrlEntity->GetFSM().IsInState(GameCtrlStates::InitialState::Instance());
+  });
+  Wait(kFadeOutSeconds);
+}
+
+TouchArea* Bot::FindTappable(std::string_view name) {
+  const std::string ending = fmt::format("/{}", name);
+  for (TouchArea* area : Tappable()) {
+    if (area->GetNode().Path().ends_with(ending)) return area;
+  }
+  return nullptr;
+}
+
+TouchArea& Bot::AwaitTappable(std::string_view name) {
+  WaitUntil(fmt::format("a way to tap '{}'", name), [&] { return CanTap(name); });
+  return *FindTappable(name);
+}
+
+void Bot::Hold(std::string_view name) {
+  const Vec2 spot = AwaitTappable(name).CentreInPixels();
+  Input::FingerDown(fingersOnWidgets_[std::string(name)] = nextFinger_++, spot);
+  StepFrames();
+}
+
+void Bot::Release(std::string_view name) {
+  const auto held = fingersOnWidgets_.find(name);
+  if (held == fingersOnWidgets_.end()) throw Error("no finger is on '{}'", name);
+  Input::FingerUp(held->second);
+  fingersOnWidgets_.erase(held);
+  StepFrames();
+}
+
+void Bot::Tap(std::string_view name) {
+  Hold(name);
+  Release(name);
+}
+
+void Bot::PressBack() {
+  Input::KeyDown(Key::Back);
+  Input::KeyUp(Key::Back);
+  StepFrames(2);
+}
+
+void Bot::Steer(Vec3 direction, float deflection) {
+  const MyJoystick& stick = *Overlay().uiJoystick->myJoystick;
+  if (!stickCentre_) {
+    stickCentre_ = AwaitTappable(stick.JoystickName()).CentreInPixels();
+    Input::FingerDown(kThumb, *stickCentre_);
+    StepFrames();
+  }
+  const Vec3 ahead = Normalised(Flattened(Game().cameraNode->Forward()));
+  const Vec3 right = glm::cross(kUp, ahead);
+  const Vec3 wanted = Normalised(Flattened(direction));
+  const Vec2 axis(glm::dot(wanted, right), glm::dot(wanted, ahead));
+  Input::FingerMove(kThumb,
+                    *stickCentre_ + axis * (deflection * stick.Radius() * Ui::PixelsPerUnit()));
+}
+
+void Bot::LetGoOfStick() {
+  Input::FingerUp(kThumb);
+  stickCentre_.reset();
+  StepFrames();
+}
+
+void Bot::GoTo(Vec3 goal, float within, const std::function<bool()>& done) {
+  constexpr float kSlowestPace = 1;  // metres a second, over the whole way
+  constexpr float kCornerReach = 0.4f;
+  constexpr float kSharpTurn = 50;       // degrees, for which a horse is reined in
+  constexpr float kReiningDistance = 4;  // as it is this near the goal
+  constexpr float kWalk = 0.4f;
+
+  const float way = NavSurface::Current().FindPath(Position(), goal).Length();
+  const auto arrived = [&] {
+    if (GroundDistance(Position(), goal) <= within || (done && done())) return true;
+    const Vec3 direction = Flattened(NextCorner(Position(), goal, kCornerReach) - Position());
+    const bool reinIn =
+        Game().isOnHorse && (Angle(SteeredBody().Heading(), direction) > kSharpTurn ||
+                             GroundDistance(Position(), goal) < kReiningDistance);
+    Steer(direction, reinIn ? kWalk : 1);
+    return false;
+  };
+  WaitUntil(fmt::format("the way to ({:.1f}, {:.1f}, {:.1f})", goal.x, goal.y, goal.z), arrived,
+            kPatience + way / kSlowestPace);
+  LetGoOfStick();
+  WaitUntil("a standstill", [] { return PlayState::IsPaused() || !SteeredBody().IsMoving(); });
+}
+
+void Bot::DragCamera(Vec2 pixels) {
+  WaitUntil("room to drag the camera", [] { return FreeSpot().has_value(); });
+  const Vec2 spot = *FreeSpot();
+  Input::FingerDown(kCameraFinger, spot);
+  StepFrames();
+  Input::FingerMove(kCameraFinger, spot + pixels);
+  // The camera glides, and aim assist would take over once the finger is up.
+  constexpr double kGlideSeconds = 0.4;
+  Wait(kGlideSeconds);
+  Input::FingerUp(kCameraFinger);
+  StepFrames();
+}
+
+void Bot::AimAt(Vec3 point) {
+  constexpr float kDegreesPerCentimetre = 45;
+  constexpr float kTolerance = 0.5f;
+  constexpr int kTries = 8;
+  const CameraCtrl& camera = *Game().cameraCtrl;
+  const float pixelsPerDegree =
+      MathfVec::Convert(1 / kDegreesPerCentimetre, DistanceUnit::Centimeters, DistanceUnit::Pixels);
+
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const Vec3 line = point - camera.LookTarget->Position();
+    if (Angle(line, camera.GetNode().Forward()) <= kTolerance) return;
+    const Vec3 wanted = ToEuler(LookRotation(line));
+    DragCamera(pixelsPerDegree * Vec2(DeltaAngle(camera.cameraTBOrbit->IdealYaw(), wanted.y),
+                                      -DeltaAngle(camera.cameraTBOrbit->IdealPitch(), wanted.x)));
+  }
+  GiveUp("the aim to come true");
+}
+
+void Bot::PressHorseButtonUntil(bool riding) {
+  constexpr double kSettlingSeconds = 0.5;
+  if (Game().isOnHorse == riding) return;
+  Tap(kHorseButton);
+  WaitUntil(riding ? "the saddle" : "the ground", [&] { return Game().isOnHorse == riding; });
+  Wait(kSettlingSeconds);
+}
+
+void Bot::Mount() { PressHorseButtonUntil(true); }
+void Bot::Dismount() { PressHorseButtonUntil(false); }
+
+void Bot::TakeExit(GameScenes neighbour) {
+  constexpr float kInsidePortal = 0.8f;
+  const Node* exit =
+      ScenePosCtrl::GetInstance()->GetSceneJumpPos(SceneStatus::currentScene, neighbour);
+  const SceneInOutPos* anchor = exit ? exit->GetInParents<SceneInOutPos>() : nullptr;
+  if (!anchor) GiveUp(fmt::format("an exit toward {}", neighbour));
+
+  // Another zone on the way may bring the button up too.
+  constexpr float kNearPortal = 4;
+  const Vec3 portal = anchor->TransmitEffect->Position();
+  GoTo(portal, kInsidePortal,
+       [&] { return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton); });
+  Tap(kActionButton);
+  WaitUntil(fmt::format("the way into {}", neighbour),
+            [&] { return SceneStatus::currentScene == neighbour; });
+  WaitForPlay();
+}
+
+void Bot::SavePicture(std::string_view name) {
+  const char* folder = std::getenv("DUSTWATER_SHOTS");
+  if (!folder) return;
+  if (!window_) {
+    constexpr int kSamples = 4;
+    const IVec2 size = Screen::Size();
+    const float density = Screen::Density();
+    window_.emplace(WindowOptions{.size = size, .offscreen = true});
+    window_->GetGraphics().SetSamples(kSamples);
+    Screen::SetSize(size);
+    Screen::SetDensity(density);
+  }
+  window_->GetGraphics().DrawFrame();
+  std::filesystem::create_directories(folder);
+  std::ofstream(std::filesystem::path(folder) / fmt::format("{}.png", name), std::ios::binary)
+      << window_->GetGraphics().ReadScreen().ToPng();
+}
+
+void InEarlierLaunch(const std::function<void()>& play) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::string error = ErrorOf(play);
+    if (!error.empty()) fmt::print(stderr, "{}\n", error);
+    std::fflush(nullptr);
+    _exit(!error.empty() || testing::Test::HasFailure() || FaultCount() > 0);
+  }
+  int status = -1;
+  if (child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+    throw Error("the earlier launch failed");
+  }
+}
+
+}  // namespace dw::test

@@ -1,0 +1,92 @@
+// Plays the real game without a window, on a fixed step. It may read the game's state, but acts
+// only as a player can: with fingers that pass through the hit test.
+//
+//   Bot bot({.play = GameScenes::NoviceVillage});
+//   bot.WaitForPlay();
+//   bot.Mount();
+//   bot.TakeExit(GameScenes::Canyon);
+//   bot.SavePicture("play-canyon");
+//
+// Whatever it cannot get done in time throws an Error that says where it stood and what was
+// showing.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "app/app.h"
+#include "engine/shell/window.h"
+#include "engine/ui/touch_area.h"
+#include "game/flow/game_ctrl.h"
+#include "support/support.h"
+
+namespace dw::test {
+
+class Bot {
+ public:
+  static constexpr double kPatience = 30;  // seconds, on the simulated clock
+
+  // Launches the game, by default on the test's own folder. There is one launch to a process.
+  explicit Bot(Options options = {});
+
+  App& GetApp() { return app_; }
+  static GameCtrl& Game() { return *GameCtrl::GetInstance(); }
+  static Vec3 Position() { return Game().ControlledNode().Position(); }
+  // The scene, the pose, and everything that could be tapped.
+  static std::string Whereabouts();
+
+  // --- Waiting
+
+  void Wait(double seconds) { StepSeconds(seconds); }
+  // `goal` completes "gave up waiting for ...".
+  void WaitUntil(std::string_view goal, const std::function<bool()>& condition,
+                 double seconds = kPatience);
+  // Until a fighting scene has opened and the loading screen is gone.
+  void WaitForPlay();
+
+  // --- Widgets, by the name of their node, or by the end of its path. Each waits until a finger
+  // would reach the widget.
+
+  static bool CanTap(std::string_view name) { return FindTappable(name); }
+  void Tap(std::string_view name);
+  void Hold(std::string_view name);
+  void Release(std::string_view name);
+  void PressBack();
+
+  // --- Getting about
+
+  // Pushes the joystick toward a direction in the world, until it is pushed elsewhere or let go.
+  void Steer(Vec3 direction, float deflection = 1);
+  void LetGoOfStick();
+  // Follows the navigation path, on foot or riding, and comes to a stop. It ends early once `done`
+  // holds.
+  void GoTo(Vec3 goal, float within = 1, const std::function<bool()>& done = {});
+  // Drags the camera until the middle of the screen is on the point.
+  void AimAt(Vec3 point);
+  void Mount();
+  void Dismount();
+  // Goes to the exit toward a neighbouring scene, and through it.
+  void TakeExit(GameScenes neighbour);
+
+  // As <name>.png in the folder that DUSTWATER_SHOTS names; without that, it does nothing.
+  void SavePicture(std::string_view name);
+
+ private:
+  static TouchArea* FindTappable(std::string_view name);
+  TouchArea& AwaitTappable(std::string_view name);
+  [[noreturn]] void GiveUp(std::string_view goal);
+  void DragCamera(Vec2 pixels);
+  void PressHorseButtonUntil(bool riding);
+
+  std::optional<Window> window_;  // only for pictures; it must outlive the scene
+  App app_;
+  std::map<std::string, int, std::less<>> fingersOnWidgets_;
+  int nextFinger_;
+  std::optional<Vec2> stickCentre_;  // while the thumb is down
+};
+
+// Runs `play` in a process of its own, which leaves nothing behind but its files. Call it before
+// this process launches the game.
+void InEarlierLaunch(const std::function<void()>& play);
+
+}  // namespace dw::test

@@ -1,0 +1,27 @@
+#include "play/bot/saves.h"
+
+#include "app/user_files.h"
+#include "engine/io/preferences.h"
+#include "game/core/mathf_vec.h"
+#include "support/support.h"
+
+namespace dw::test {
+
+void PrepareVeteran(const std::map<std::string, int>& values) {
+  preferences::Open(UserFiles::Locate(Folder()).save);
+  for (const char* key : {"HasPlayedTutorial_Name", "TutorialHasRideHorse_Name",
+                          "TutorialMapFinshed_Name", "TutorialStoreFinshed_Name"}) {
+    preferences::SetInt(key, 1);
+  }
+  preferences::SetInt("LastShowVipDayTime_Name", MathfVec::GetNativeDayTime());
+  for (const auto& [key, value] : values) preferences::SetInt(key, value);
+  preferences::Flush();
+  preferences::Close();
+}
+
+Options VeteranIn(GameScenes place, const std::map<std::string, int>& values) {
+  PrepareVeteran(values);
+  return {.play = place};
+}
+
+}  // namespace dw::test

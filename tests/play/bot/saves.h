@@ -1,0 +1,18 @@
+// Saves for a play-through to begin from.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/options.h"
+
+namespace dw::test {
+
+// Writes the save of a player who has just finished the tutorial, and whom no daily window awaits.
+// `values` go over that, by their keys in the store.
+void PrepareVeteran(const std::map<std::string, int>& values = {});
+
+// The same, and the options that take him straight into a place.
+Options VeteranIn(GameScenes place, const std::map<std::string, int>& values = {});
+
+}  // namespace dw::test
