@@ -11,6 +11,11 @@ constexpr float kHitEffectSeconds = 1;
 
 }  // namespace
 
+void LevelCamera(float yaw) {
+  constexpr float kPitch = 8;
+  PlayCamera().SetRotation(FromEuler({kPitch, yaw, 0}));
+}
+
 void SetCameraFollowLook(bool follow) {
   PlayCamera().cameraTBOrbit->enableFollowPlayerLook = follow;
 }

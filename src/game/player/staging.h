@@ -15,6 +15,8 @@ inline MyPlayerRealtimeData& Loadout() { return MyPlayerLoader::GetMyPlayerRealt
 inline CameraCtrl& PlayCamera() { return *CameraCtrl::GetInstance(); }
 
 inline void SetCameraSituation(CameraTBOrbitPos situation) { PlayCamera().SetTarget(situation, 1); }
+// A cut to a view of the way ahead, after a scene that left the camera looking elsewhere.
+void LevelCamera(float yaw);
 // Whether the camera swings round behind the horse by itself.
 void SetCameraFollowLook(bool follow);
 

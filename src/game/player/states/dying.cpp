@@ -50,6 +50,8 @@ void OfferChoice() {
 void GetUp(MyCtrlPlayer& ctrl) {
   if (Play().isOnHorse) ctrl.SetPlayerOffHorse();
   SetCameraSituation(CameraTBOrbitPos::RunWithoutHorse);
+  // It has been looking down on him, and his enemies are still about.
+  LevelCamera(PlayCamera().GetNode().Euler().y);
   InputPool::ClearHorseButtons();
   PlayerStatus::SetIsOnHorse(false);
   ctrl.ctrlPlayer->DisableKnife();

@@ -132,6 +132,7 @@ bool TutorialWalkToTown::OnMessage(MyCtrlPlayer& ctrl, const Telegram& telegram)
   StopAction(cowboy);
   CutTo(cowboy, AnimationType::Idle_01);
   SetCameraSituation(CameraTBOrbitPos::RunWithoutHorse);
+  LevelCamera(cowboy.Yaw());
   PlayCamera().SetPosition(cowboy.GetPosition() + kCameraHandOver);
   ctrl.Command(FSMMessageType::MyCtrl_RunWithoutHorse);
   return true;
