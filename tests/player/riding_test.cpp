@@ -1,0 +1,154 @@
+#include "game/world/posts.h"
+#include "player/player_fixture.h"
+
+namespace dw::test {
+namespace {
+
+using namespace MyCtrlPlayerStates;
+
+class Riding : public PlayerTest {
+ protected:
+  // A mission's horse, a few steps off.
+  void SendToMissionHorse() {
+    missionHorse = Dummy(AnimalType::Horse2, {2, 5});
+    ON_CALL(missions, GetTargetPlayer).WillByDefault([this] { return missionHorse.Get(); });
+    Ctrl().Command(FSMMessageType::Mission_GetOnHorse);
+  }
+
+  static void PushStick(bool pushed) {
+    InputPool::IsTouchingRock = pushed;
+    InputPool::RockTouchingPos = {0, pushed ? 1 : 0};
+  }
+
+  void ExpectInControl(bool riding) {
+    EXPECT_EQ(Play().isOnHorse, riding);
+    EXPECT_TRUE(Play().GetCanHitPlayer());
+    EXPECT_EQ(Cowboy().Root->Parent(),
+              riding ? Horse().HumanHangParent.Get() : &Cowboy().GetNode());
+    EXPECT_TRUE(Ctrl().ControlledBody().MoveCollider->IsEnabled());
+    const Vec3 start = Cowboy().Root->Position();
+    PushStick(true);
+    bot.Wait(1);
+    PushStick(false);
+    EXPECT_GT(glm::distance(Cowboy().Root->Position(), start), 1);
+    EXPECT_LT(
+        glm::length(Flattened(PlayCamera().LookTarget->Position() - Cowboy().Root->Position())),
+        1.5f);
+    bot.Wait(1);
+  }
+
+  Ref<Player> missionHorse;
+};
+
+TEST_F(Riding, HeCannotBeHitWhileHeGetsOnOrOff) {
+  for (const bool riding : {true, false}) {
+    InputPool::buttonOnHorse = true;
+    StepFrames(2);
+    bot.WaitUntil("hits", [] { return Play().GetCanHitPlayer(); });
+    ExpectInControl(riding);
+  }
+}
+
+TEST_F(Riding, TheSideOfTheMountFollowsFromWhereHeStands) {
+  using enum GetOnHorseType;
+  EXPECT_EQ(Ctrl().JudgePlayerGetOnHorseType(), OutFromBack) << "the horse is hidden";
+  Ctrl().EnableMyHorse();
+  const struct {
+    float angle;
+    float distance;
+    GetOnHorseType side;
+  } cases[] = {{-80, 1.9f, Horseleft},   {80, 1.9f, HorseRight},   {80, 2.1f, OutFromBack},
+               {100, 2.3f, HorseRight},  {100, 2.5f, OutFromBack}, {-130, 3.1f, Horseleft},
+               {130, 3.3f, OutFromBack}, {-170, 3.9f, HorseBack},  {170, 4.1f, OutFromBack}};
+  for (const auto& [angle, distance, side] : cases) {
+    Cowboy().SetPosition(Horse().GetPosition() +
+                         distance * (AngleAxis(angle, kUp) * Horse().Heading()));
+    EXPECT_EQ(Ctrl().JudgePlayerGetOnHorseType(), side)
+        << angle << " degrees, " << distance << " m";
+  }
+}
+
+TEST_F(Riding, TheHorsesWindGoesOnlyOnTheMoveAndReturnsAfterASecond) {
+  Mount();
+  const HorseSprintTimeCtrl& wind = Ctrl().Data().m_tHorseTimeCtrl;
+  InputPool::buttonHorseSprint = true;
+  bot.Wait(1);
+  EXPECT_EQ(wind.m_dMaxCurrentRuntime, wind.m_dMaxCanRuntime);
+
+  PushStick(true);
+  bot.Wait(wind.m_dMaxCanRuntime - 0.2);
+  EXPECT_TRUE(wind.CanMaxRunning());
+  bot.Wait(0.5);
+  EXPECT_FALSE(wind.CanMaxRunning());
+
+  InputPool::buttonHorseSprint = false;
+  bot.Wait(0.9);
+  EXPECT_EQ(wind.m_dMaxCurrentRuntime, 0);
+  bot.Wait(0.6);
+  EXPECT_TRUE(wind.CanMaxRunning());
+}
+
+TEST_F(Riding, AMissionsHorseBecomesHisOwnAndIsHandedOverWithAFullDismount) {
+  Mount();
+  const Ref<Node> ownModel = Horse().Root;
+  SendToMissionHorse();
+  const Ref<Node> foundModel = missionHorse->Root;
+  WaitFor<RunWithHorseState>();
+  EXPECT_FALSE(ownModel);
+  EXPECT_FALSE(missionHorse);
+  EXPECT_EQ(Horse().Root, foundModel);
+  ExpectInControl(true);
+
+  Ctrl().Command(FSMMessageType::Mission_TransferHorse);
+  bot.Wait(0.3);
+  EXPECT_TRUE(Play().isOnHorse) << "the earlier dismount must not count for this one";
+  bot.WaitUntil("the ground", [] { return !Play().isOnHorse; });
+  Ctrl().Command(FSMMessageType::Mission_BringHorseFinished);
+  ExpectInControl(false);
+}
+
+TEST_F(Riding, GivingUpAtAnyMomentLeavesHimInControl) {
+  const MyCtrlPlayerData& data = Ctrl().Data();
+  const auto giveUpWhen = [&](const char* moment, const std::function<bool()>& reached,
+                              bool riding) {
+    SCOPED_TRACE(moment);
+    SendToMissionHorse();
+    bot.WaitUntil(moment, reached);
+    StepFrames(5);
+    Ctrl().Command(FSMMessageType::Mission_Giveuped);
+    ExpectInControl(riding);
+  };
+  const auto mounting = [&](GetOnHorseStates step) {
+    return [&data, step] {
+      return data.curMissionGetOnHorseState == MissionGetOnHorseStates::GetOnHorse &&
+             data.currentGetOnHorseStates == step;
+    };
+  };
+  giveUpWhen(
+      "running", [] { return Cowboy().IsMoving(); }, false);
+  giveUpWhen("in the dark", mounting(GetOnHorseStates::ReadyGetOnHorse), false);
+  giveUpWhen("swinging up", mounting(GetOnHorseStates::PlayingGetOnHorse), false);
+  Mount();
+  giveUpWhen(
+      "getting off",
+      [&] { return data.currentGetOffHorseStates == GetOffHorseStates::PlayingGetOffAnimation; },
+      true);
+}
+
+TEST_F(Riding, TheTutorialsRideEndsOnFootUpTheStreet) {
+  Mount();
+  const Vec3 goal =
+      ScenePosCtrl::GetInstance()->GetScenePos(ScenePosType::NV_TutorialPlayerWalkTo)->Position();
+  const float way = glm::distance(Ctrl().GetPosition(), goal);
+  LevelCamera(Horse().Yaw() + 90);
+  Ctrl().Command(FSMMessageType::MyCtrl_TutorialWalkToTown);
+  bot.Wait(5);
+  Ctrl().Command(FSMMessageType::MyCtrl_TutorialFinished);
+  EXPECT_LT(glm::distance(Ctrl().GetPosition(), goal), way - 4);
+  EXPECT_FALSE(Horse().IsActive());
+  EXPECT_LT(Angle(PlayCamera().GetNode().Forward(), Cowboy().Heading()), 15);
+  ExpectInControl(false);
+}
+
+}  // namespace
+}  // namespace dw::test
