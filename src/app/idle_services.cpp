@@ -53,6 +53,7 @@ class IdleMission final : public services::MissionService {
   bool IsInMission() override { return false; }
   void PlayerEnterMissionRegion(MissionUnlockType, int) override {}
   void PlayerExitMissionRegion(MissionUnlockType, int) override {}
+  int GetEnemyLeft(ModelBonesType) override { return 0; }
   void PlayerAttackedNpc(Vec3) override {}
   void KilledAI(Player&) override {}
   Player* GetNonTaskPerNpc(ModelBonesType) override { return nullptr; }

@@ -18,6 +18,11 @@ class Random {
   float Range(float low, float high);  // [low, high]
   int Below(int count);                // [0, count); 0 when there is nothing to choose from
   int Between(int low, int high);      // [low, high]; `low` when high < low
+  // The list must not be empty.
+  template <class List>
+  const auto& OneOf(const List& list) {
+    return list[Below(static_cast<int>(list.size()))];
+  }
 
   // Makes the next draws land at these fractions of their ranges, so that a test can pick a branch.
   void Force(std::initializer_list<double> fractions) { forced_.assign(fractions); }

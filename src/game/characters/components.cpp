@@ -5,6 +5,7 @@
 #include "game/characters/body/game_region.h"
 #include "game/characters/body/player.h"
 #include "game/characters/logic/enemy_factory.h"
+#include "game/characters/logic/shoot_positions.h"
 #include "game/characters/models/character_element.h"
 #include "game/characters/models/character_generate.h"
 #include "game/characters/rigs/aim_controller.h"
@@ -18,6 +19,7 @@ namespace dw {
 
 void RegisterCharacterComponents() {
   RegisterComponents<Player, ColliderBody, StopColliderMove, EnemyFactory>();
+  RegisterComponents<ShootPos, Shelter, ShootPosCtrl>();
   RegisterComponents<AnimationCtrl, BonesHolder, CharacterGenerate>();
   RegisterComponents<HeadLookController, GunLookController, GunLookControllerL, GunLookControllerM,
                      GunLookControllerR, DoubleGunLookController>();

@@ -20,6 +20,9 @@ class MissionService : public Service<MissionService> {
   virtual void PlayerEnterMissionRegion(MissionUnlockType kind, int missionID) = 0;
   virtual void PlayerExitMissionRegion(MissionUnlockType kind, int missionID) = 0;
 
+  // The living enemies of the running step that have this rig; 0 outside a fight.
+  virtual int GetEnemyLeft(ModelBonesType rig) = 0;
+
   // Alarms the townsfolk.
   virtual void PlayerAttackedNpc(Vec3 position) = 0;
   virtual void KilledAI(Player& victim) = 0;

@@ -1,6 +1,7 @@
 #include "game/world/components.h"
 
 #include "engine/scene/template.h"
+#include "game/world/activity_points.h"
 #include "game/world/camera/camera_ctrl.h"
 #include "game/world/camera/camera_layer.h"
 #include "game/world/effects/bullet_shells.h"
@@ -11,6 +12,7 @@
 #include "game/world/posts.h"
 #include "game/world/scene_references.h"
 #include "game/world/scene_setup.h"
+#include "game/world/spawn_points.h"
 #include "game/world/zones/pickups.h"
 #include "game/world/zones/trigger_zones.h"
 
@@ -19,6 +21,9 @@ namespace dw {
 void RegisterWorldComponents() {
   RegisterComponents<SceneInOutPos, SceneInOutPosCtrl, MissionPosition, MissionPosCtrl,
                      ScenePosCtrl, ModelInitPos>();
+  RegisterComponents<EnemyPos, EnemyPosCtrl>();
+  RegisterComponents<NonPermanentNpcPos, NonPermanentNpcAreaCtrl, NonPermanentWanderLines>();
+  RegisterComponents<PermanentNpcPos, PermanentNpcPosCtrl, PermanentNpcLineCtrl>();
   RegisterComponents<NoviceVillageSceneReference, BarSceneReference, CanyonSceneReference,
                      CellSceneReference, CemeterySceneReference, ForestSceneReference,
                      MineSceneReference>();

@@ -1,9 +1,17 @@
 #include "game/characters/logic/enemy_factory.h"
 
+#include <utility>
+
 #include "game/characters/body/player.h"
+#include "game/core/device_tier.h"
 #include "game/data/texts/param_data.h"
 
 namespace dw {
+
+void EnemyFactory::Describe(Fields& fields) {
+  fields.Optional("ShadowParent", ShadowParent).Optional("NoShadowParent", NoShadowParent);
+  fields.Optional("shadow", shadow);
+}
 
 void EnemyFactory::MyUpdate() {
   std::erase(listBase, nullptr);
@@ -27,6 +35,7 @@ bool EnemyFactory::ContainPlayerBase(const PlayerBase& logic) const {
 void EnemyFactory::DeletePlayerBase(const PlayerBase& logic) {
   const auto entry = std::ranges::find(listBase, &logic, &Ref<PlayerBase>::Get);
   if (entry != listBase.end()) *entry = nullptr;
+  std::erase_if(tempListEnemy, [&](const PlayerBase* hidden) { return hidden == &logic; });
 }
 
 std::vector<Ref<PlayerBase>> EnemyFactory::GetActivePlayer() const {
@@ -48,6 +57,38 @@ Player* EnemyFactory::GetHeadLookTarget(const Player& me) const {
     nearestSquared = squared;
   }
   return nearest;
+}
+
+void EnemyFactory::DisableEnemy() {
+  isDisableEnemy = true;
+  for (Ref<PlayerBase>& logic : listBase) {
+    if (!logic || logic->AI().animalType == AnimalType::Null) continue;
+    logic->m_dPlayer.SetActive(false);
+    tempListEnemy.push_back(std::exchange(logic, nullptr));
+  }
+}
+
+void EnemyFactory::EnableEnemy() {
+  isDisableEnemy = false;
+  for (PlayerBase* logic : std::exchange(tempListEnemy, {})) {
+    if (!logic) continue;
+    logic->m_dPlayer.SetActive(true);
+    RegisterPlayerBase(*logic);
+  }
+}
+
+void EnemyFactory::SetEnemyParent(Node& child, bool needShadow) {
+  const bool casts = needShadow && DeviceTier::ShouldShowRealtimeShadow();
+  child.SetParent(casts ? ShadowParent : NoShadowParent);
+  if (!casts || !shadow) return;
+  // It takes note of its casters when it is switched on.
+  shadow->SetEnabled(false);
+  shadow->SetEnabled(true);
+}
+
+void EnemyFactory::DeleteEnemyShadow(Node& child) {
+  child.SetParent(NoShadowParent);
+  if (shadow && ShadowParent->ChildCount() == 0) shadow->SetEnabled(false);
 }
 
 }  // namespace dw

@@ -2,6 +2,8 @@
 // a character lives here.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/ref.h"
 #include "game/characters/animation/animation_type.h"
 #include "game/core/character_kinds.h"
@@ -53,6 +55,11 @@ struct AIdata {
   int dropItemID = 0;
 };
 
+struct Loot {
+  int goodsID = -1;  // a row of the goods table
+  int number = 0;
+};
+
 struct PlayerBaseData {
   PlayerBaseData(PlayerBaseType type, PlayerBase& owner)
       : m_dProperty{.baseType = type}, m_dSubMathchine(owner) {}
@@ -72,6 +79,9 @@ struct PlayerBaseData {
   NonPermanentNpcStates::BeHitStates m_NonPermaBeHitState{};
   int curShootCount = 0;
   bool gunShootHasEscape = false;
+
+  bool hasRolledLoot = false;
+  std::optional<Loot> loot;
 
   // The duellist's sidesteps.
   int QdMoveNum = 0, QdCurNum = 0;
