@@ -7,7 +7,6 @@
 #include "game/data/mission_special_data.h"
 #include "game/services/ads.h"
 #include "game/services/banners.h"
-#include "game/services/cover.h"
 #include "game/services/hud.h"
 #include "game/services/mini_games.h"
 #include "game/services/mission_flow.h"
@@ -65,10 +64,6 @@ class IdleMission final : public services::MissionService {
   MissionSpecialData statistics_;
 };
 
-class IdleCover final : public services::CoverService {
-  bool UpdateCanShootPos(Vec3) override { return false; }
-};
-
 class IdleMissionFlow final : public services::MissionFlowService {
   void InitMissionData() override {}
   void InitMissionNpc() override {}
@@ -124,8 +119,8 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleReward, IdleMission, IdleCover, IdleMissionFlow, IdleMiniGame,
-              IdleBanner, IdleAd, IdleShop>();
+  ProvideEach<IdleHud, IdleReward, IdleMission, IdleMissionFlow, IdleMiniGame, IdleBanner, IdleAd,
+              IdleShop>();
 }
 
 }  // namespace dw

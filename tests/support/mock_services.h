@@ -69,6 +69,7 @@ struct MockMissions : services::MissionService {
   MOCK_METHOD(bool, IsInMission, (), (override));
   MOCK_METHOD(void, PlayerEnterMissionRegion, (MissionUnlockType, int), (override));
   MOCK_METHOD(void, PlayerExitMissionRegion, (MissionUnlockType, int), (override));
+  MOCK_METHOD(int, GetEnemyLeft, (ModelBonesType), (override));
   MOCK_METHOD(void, PlayerAttackedNpc, (Vec3), (override));
   MOCK_METHOD(void, KilledAI, (Player&), (override));
   MOCK_METHOD(Player*, GetNonTaskPerNpc, (ModelBonesType), (override));

@@ -4,6 +4,8 @@
 #include "game/npc/common/enemy_pool.h"
 #include "game/npc/cowboys/cowboy.h"
 #include "game/npc/horses/horse.h"
+#include "game/npc/monsters/monster.h"
+#include "game/npc/outlaws/outlaw.h"
 
 namespace dw {
 
@@ -11,6 +13,9 @@ void RegisterNpcComponents() {
   RegisterComponents<EnermyGC>();
   RegisterLogicKind<Cowboy>(PlayerBaseType::Cowboy, CowboyStates::Init::Instance());
   RegisterLogicKind<Horse>(PlayerBaseType::Horse, HorseStates::Init::Instance());
+  RegisterLogicKind<enemy_npc>(PlayerBaseType::EnemyNPC, NPCenemyStates::Init::Instance());
+  RegisterLogicKind<Zombies>(PlayerBaseType::Zombies, ZombiesStates::Init::Instance());
+  RegisterLogicKind<Ogre>(PlayerBaseType::Ogre, OgreStates::Init::Instance());
 }
 
 }  // namespace dw

@@ -1,8 +1,8 @@
 #include "game/player/my_ctrl_player.h"
 
+#include "game/characters/logic/shoot_positions.h"
 #include "game/player/staging.h"
 #include "game/player/states/states.h"
-#include "game/services/cover.h"
 
 namespace dw {
 namespace {
@@ -42,7 +42,8 @@ void MyCtrlPlayer::RegisterState(FSMMessageType command, StatePtr state) {
 
 void MyCtrlPlayer::MyUpdate() {
   FlexibleTimeRegulatorFirstTime& coverTimer = Data().m_tTimeUpdateShootPos;
-  if (coverTimer.IsTimeEnd() && services::Cover().UpdateCanShootPos(GetPosition())) {
+  if (ShootPosCtrl* cover = ShootPosCtrl::GetInstance(); cover && coverTimer.IsTimeEnd()) {
+    cover->UpdateCanShootPos(GetPosition());
     coverTimer.ReEnableRegulator();
   }
   GetFSM().Update();

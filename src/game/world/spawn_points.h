@@ -20,7 +20,8 @@ class EnemyPos final : public Component {
 };
 
 // Sits above the points. The children of a child that is named after a ScenePosType become points
-// of that position by themselves. In a scene with no points there is no answer, and a line is logged.
+// of that position by themselves. In a scene with no points there is no answer, and a line is
+// logged.
 class EnemyPosCtrl final : public ComponentSingleton<EnemyPosCtrl> {
  public:
   // Takes any free point of that position. When all are taken it gives the scene's first point.

@@ -43,7 +43,8 @@ class ShootPosCtrl final : public ComponentSingleton<ShootPosCtrl> {
   // Only the positions that this finds near the user are weighed by the next two.
   void UpdateCanShootPos(Vec3 playerPos);
   // Takes the free position that sees the user and best combines cover, a short run, the gunman's
-  // own side and a good range. Failing that it gives the first candidate, and null if there is none.
+  // own side and a good range. Failing that it gives the first candidate, and null if there is
+  // none.
   ShootPos* GetBestShootPos(Vec3 enemyPosition, Vec3 myPosition);
   // Exchanges the held position for the nearest free one that the user cannot see, if there is one.
   bool GetEscapePos(Vec3 enemyPosition, Ref<ShootPos>& shootPosRef);

@@ -1,10 +1,15 @@
 #include "game/npc/common/behaviours.h"
 
+#include "engine/base/random.h"
 #include "game/characters/body/player.h"
 
 namespace dw {
 
 void CommonIdle::Enter(PlayerBase& logic) const { logic.m_dPlayer.PlayIdle(); }
+
+bool Flinches(ColliderBodyParts part, float chanceForBodyHit) {
+  return part == ColliderBodyParts::Head || Random::Shared().Value() < chanceForBodyHit;
+}
 
 void CommonBeHit::Enter(PlayerBase& logic) const {
   logic.m_dPlayer.SetCurrentMoveStates(Player::MoveType::Idle);

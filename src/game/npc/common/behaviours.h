@@ -16,6 +16,9 @@ struct CommonWalkRandom final : SharedState<CommonWalkRandom, PlayerBase> {};
 // Somebody else moves and animates the body.
 struct CommonBeControlled final : SharedState<CommonBeControlled, PlayerBase> {};
 
+// A hit in the head always makes a character flinch; one in the body does so with that chance.
+bool Flinches(ColliderBodyParts part, float chanceForBodyHit);
+
 // Stops and flinches, and then starts over whatever the character was doing.
 struct CommonBeHit final : SharedState<CommonBeHit, PlayerBase> {
   void Enter(PlayerBase& logic) const override;

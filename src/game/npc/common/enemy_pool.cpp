@@ -21,7 +21,7 @@ bool EnermyGC::ObjectHas(const std::string& config) const {
 
 Node& EnermyGC::ObjectGet(const std::string& config) {
   if (!ObjectHas(config)) throw Error("the pool holds no '{}'", config);
-  std::deque<Ref<Node>>& kept = listObjects[config];
+  Shelf& kept = listObjects[config];
   Node& node = *kept.front();
   kept.pop_front();
   node.SetActiveWithChildren(true);
@@ -35,8 +35,9 @@ void EnermyGC::EnemyGC(Player& body) {
   ReleaseHorse(*body.m_player);
   if (body.animationCtrl) body.animationCtrl->StopAllAnimation();
   Destroy(body.Shadow);
-  for (Ref<Node>* gun : {&body.gunL, &body.gunR, &body.gunM}) GunGC(*gun);
-  KnifeGC(body.knife);
+  for (Ref<Node>* gun : {&body.gunL, &body.gunR, &body.gunM}) GunGC(body.Data().gunID, *gun);
+  KnifeGC(body.Data().knifeID, body.knife);
+  if (body.DrinkHands) Destroy(body.DrinkHands->Find("Cup"));
 
   if (rig == ModelBonesType::Cowboy || rig == ModelBonesType::Horse) {
     Unregister(body);
@@ -48,13 +49,21 @@ void EnermyGC::EnemyGC(Player& body) {
 
 void EnermyGC::ObjectGC(const std::string& config, Player& body) {
   Unregister(body);
-  Node& node = body.GetNode();
+  Shelve(listObjects[config], body.GetNode());
+}
+
+void EnermyGC::ShelveWeapon(Shelf& shelf, Ref<Node>& slot) {
+  if (slot) Shelve(shelf, *slot);
+  slot = nullptr;
+}
+
+void EnermyGC::Shelve(Shelf& shelf, Node& node) {
   if (DeviceTier::ShouldDestroyImmediate()) return Destroy(node);
   // Retired twice, it would be handed out twice.
   if (node.Parent() == &GetNode() && !node.IsActive()) return;
   node.SetActiveWithChildren(false);
   node.SetParent(&GetNode());
-  listObjects[config].emplace_back(node);
+  shelf.emplace_back(node);
 }
 
 }  // namespace dw

@@ -20,12 +20,19 @@ class EnermyGC final : public ComponentSingleton<EnermyGC> {
   // A body may be retired from inside its own update.
   void EnemyGC(Player& body);
   void ObjectGC(const std::string& config, Player& body);
-  // Spawners always make new weapons, so these two have nobody to keep them for.
-  static void GunGC(Ref<Node>& gun) { Destroy(gun); }
-  static void KnifeGC(Ref<Node>& knife) { Destroy(knife); }
+  // These two empty the slot. Spawners always make new weapons, so none is ever taken out again.
+  void GunGC(int id, Ref<Node>& gun) { ShelveWeapon(listGun[id], gun); }
+  void KnifeGC(int id, Ref<Node>& knife) { ShelveWeapon(listKnife[id], knife); }
 
  private:
-  std::map<std::string, std::deque<Ref<Node>>> listObjects;
+  using Shelf = std::deque<Ref<Node>>;
+
+  void Shelve(Shelf& shelf, Node& node);
+  void ShelveWeapon(Shelf& shelf, Ref<Node>& slot);
+
+  std::map<std::string, Shelf> listObjects;
+  std::map<int, Shelf> listGun;
+  std::map<int, Shelf> listKnife;
 };
 
 }  // namespace dw

@@ -2,9 +2,9 @@
 // commands as the global state, and states that either do the work or hand it to a shared
 // behaviour.
 //
-//   class Ogre final : public Kind<Ogre> { ... };
-//   using WalkRandom = Forwarding<Ogre, CommonWalkRandom>;
-//   struct Die final : Dying<Die, Ogre> { ... };
+//   class Horse final : public Kind<Horse> { ... };
+//   using WalkRandom = Forwarding<Horse, CommonWalkRandom>;
+//   struct Die final : Dying<Die, Horse> { ... };
 #pragma once
 
 #include "game/characters/logic/player_base.h"
@@ -36,6 +36,11 @@ class Kind : public PlayerBase {
  private:
   StateMachine<Self> m_pStateMachine;
 };
+
+// The state that sends this is left at once, and the rest of its step still runs.
+inline void TellSelf(const PlayerBase& logic, FSMMessageType message) {
+  MessageDispatcher::DispatchMsg(logic.ID(), logic.ID(), message);
+}
 
 // A kind's state that runs a shared behaviour in the character's sub-machine.
 template <class Owner, class Behaviour>

@@ -1,11 +1,7 @@
 #include "game/npc/cowboys/cowboy.h"
 
-#include "game/data/achievements.h"
 #include "game/npc/common/death.h"
-#include "game/npc/common/enemy_pool.h"
-#include "game/overlay/minimap/ui_minimap.h"
-#include "game/overlay/pools/blood_bars.h"
-#include "game/overlay/ui_manage.h"
+#include "game/npc/common/pursuit.h"
 
 namespace dw::CowboyStates {
 
@@ -16,6 +12,8 @@ RoutingState<Cowboy>& GlobalPlayerState() {
       {FSMMessageType::WalkRondom, WalkRandom::Instance()},
       {FSMMessageType::Die, Die::Instance()},
       {FSMMessageType::ToBeHitState, BeHit::Instance()},
+      {FSMMessageType::ModelGenerate, EnemyGunShoot::Instance()},
+      {FSMMessageType::EnemyAttack, EnemyGunShoot::Instance()},
       {FSMMessageType::FollowPlayerToDest, FollowPlayerToDest::Instance()},
   };
   return commands;
@@ -35,22 +33,17 @@ void Die::Execute(Cowboy& cowboy) const {
 
   switch (step) {
     case DieStates::Init:
-      MiniMapIcons().DestroyHint(MiniMapHintsType::EnemyPos, body.Root, false);
-      body.SetCurrentMoveStates(Player::MoveType::Idle);
+      Halt(body);
       body.animationCtrl->PlayAnimation(1, kFall, true);
-      body.DisableAllCollider();
-      timer.ResetPeriodTime(kShareOfFall * body.animationCtrl->GetAnimationTime(kFall));
-      Destroy(body.Shadow);
-      cowboy.AudioDie();
+      BeginDeath(cowboy, kFall, kShareOfFall);
       step = DieStates::PlayingDieAnimation;
       break;
     case DieStates::PlayingDieAnimation:
       if (!timer.IsTimeEnd()) break;
       step = DieStates::HasDisappeared;
       DropLoot(cowboy);
-      UI_Manage::GetInstance()->uiPlayingUIBloods->DestroyBloodPrefab(body.Neck);
-      AchievementLoader::GetAchievementRealtimeData().CalculateKillEnemy(body.Rig());
-      EnermyGC::GetInstance()->EnemyGC(body);
+      CountKill(cowboy);
+      Retire(cowboy);
       break;
     case DieStates::HasDisappeared:
       break;

@@ -4,6 +4,7 @@
 
 #include "engine/base/maths.h"
 #include "game/npc/common/behaviours.h"
+#include "game/npc/common/gunfight.h"
 #include "game/npc/common/kind.h"
 
 namespace dw {
@@ -29,6 +30,7 @@ struct Init final : SharedState<Init, Cowboy> {};
 using WalkRandom = Forwarding<Cowboy, CommonWalkRandom>;
 using BeControlled = Forwarding<Cowboy, CommonBeControlled>;
 using BeHit = Forwarding<Cowboy, CommonBeHit>;
+using EnemyGunShoot = Forwarding<Cowboy, CommonGunShoot>;
 
 // The escort. He waits facing the user until the mission has him follow, run to a point, or run to
 // the man who expects him, which he reports.

@@ -1,6 +1,6 @@
 #include "game/npc/horses/horse.h"
 
-#include "engine/base/random.h"
+#include "game/npc/common/behaviours.h"
 #include "game/npc/common/death.h"
 #include "game/npc/common/enemy_pool.h"
 #include "game/world/posts.h"
@@ -10,16 +10,13 @@ namespace {
 
 using MoveType = Player::MoveType;
 
+constexpr float kFlinchChance = 0.5f;
+
 void TellRider(const Horse& horse, FSMMessageType message) {
   const Player* rider = horse.m_dMyHorseOrPlayer;
   if (!rider || !rider->m_player) return;
   MessageDispatcher::DispatchMsg(MessageDispatcher::SENDER_ID_IRRELEVANT, rider->m_player->ID(),
                                  message);
-}
-
-bool Flinches(ColliderBodyParts part) {
-  constexpr float kChanceForBodyHit = 0.5f;
-  return part == ColliderBodyParts::Head || Random::Shared().Value() < kChanceForBodyHit;
 }
 
 // Null outside the village.
@@ -48,7 +45,7 @@ bool BeingRiding::OnMessage(Horse& horse, const Telegram& telegram) const {
       horse.SetMyHorseOrRider(nullptr);
       return true;
     case FSMMessageType::BeHit:
-      if (!Flinches(telegram.Extra<ColliderBodyParts>())) return true;
+      if (!Flinches(telegram.Extra<ColliderBodyParts>(), kFlinchChance)) return true;
       horse.m_dPlayer.animationCtrl->PlayAnimation(1, AnimationType::horseBeHit_horse, true);
       TellRider(horse, FSMMessageType::HorseBeHit);
       return true;
