@@ -75,6 +75,7 @@ class IdleMissionFlow final : public services::MissionFlowService {
   MissionType GetCurMissionType(int&) override { return MissionType::Null; }
   void GenerateAppointMissionNPC(MissionUnlockType, int) override {}
   void CheckMissionMainNav() override {}
+  void MissionFailedClear() override {}
 };
 
 class IdleMiniGame final : public services::MiniGameService {
@@ -103,6 +104,8 @@ class IdleAd final : public services::AdService {
   void ClearRecoverAds() override {}
   void BindSceneAds(Node&, Node&) override {}
   void SetPauseBlocked(bool) override {}
+  void SetLogGameTimeTypeStart(LogGameTimeType) override {}
+  void LogLogGameTimeType() override {}
 };
 
 class IdleShop final : public services::ShopService {

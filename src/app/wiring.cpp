@@ -7,6 +7,7 @@
 #include "game/device/scene_download.h"
 #include "game/flow/components.h"
 #include "game/flow/outfit/outfit_service.h"
+#include "game/menus/components.h"
 #include "game/npc/components.h"
 #include "game/overlay/components.h"
 #include "game/overlay/overlay_services.h"
@@ -35,6 +36,7 @@ void WireGame(const Settings& settings) {
   RegisterPlayerComponents();
   RegisterNpcComponents();
   RegisterFlowComponents();
+  RegisterMenuComponents();
 
   static HostAnalytics analytics;
   analytics.Provide();

@@ -10,7 +10,8 @@ namespace dw::sandbox {
 
 struct WindowSetup {
   std::function<void()> perform;
-  float seconds = 0.5f;  // how long the game runs on before the picture
+  float seconds = 0.5f;    // how long the game runs on before the picture
+  bool keepsMenu = false;  // otherwise the main menu is put away first
 };
 
 inline std::map<std::string, WindowSetup>& AllWindowSetups() {

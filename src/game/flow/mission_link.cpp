@@ -42,6 +42,8 @@ void MissionLink::OfferAgain(MissionUnlockType kind, int missionID) {
 
 void MissionLink::GuideToNextMission() { MissionFlow().CheckMissionMainNav(); }
 
+void MissionLink::Abandon() { services::MissionFlow().MissionFailedClear(); }
+
 void MissionLink::Halt() {
   MessageDispatcher::DispatchMsg(MessageDispatcher::SENDER_ID_IRRELEVANT,
                                  PlayState::GetInstance()->missionID, FSMMessageType::Mission_Idle);

@@ -28,6 +28,8 @@ class MissionLink {
   // Stands a finished mission's giver at his post again.
   void OfferAgain(MissionUnlockType kind, int missionID);
   void GuideToNextMission();
+  // Gives up whatever mission is running.
+  void Abandon();
   // No step runs after this.
   void Halt();
 };

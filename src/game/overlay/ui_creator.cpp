@@ -10,6 +10,8 @@ UICreator::UICreator(Node& parent, std::string prefabName) : prefabName(std::mov
   if (!holder_) holder_ = Node::Create(holderName, &parent);
 }
 
+bool UICreator::CanCreate() const { return window_ || Template::Find("UIPrefab/" + prefabName); }
+
 void UICreator::Init() {
   holder_->SetActive(true);
   if (window_) return;

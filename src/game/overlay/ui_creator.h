@@ -13,6 +13,8 @@ class UICreator final : public UIBase {
   // The holder is named after the window, with "_Creator" at the end.
   UICreator(Node& parent, std::string prefabName);
 
+  // False for a window that has no template.
+  bool CanCreate() const;
   void Init();
   void Show(const std::any& parameter);
   void Hide(const std::any& parameter);

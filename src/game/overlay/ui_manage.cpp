@@ -92,7 +92,8 @@ UICreator& UI_Manage::CreatorOf(UI_Manage_Message message) { return creators_.at
 
 void UI_Manage::HandleMessage(UI_Manage_Message message, std::any parameter) {
   if (!creators_.contains(ShowOf(message))) return;
-  NotifyBanners(message);
+  // A window that cannot open will never send the hide that takes the notice back.
+  if (CreatorOf(message).CanCreate()) NotifyBanners(message);
   if (IsShow(message)) {
     CreatorOf(message).Show(parameter);
   } else {

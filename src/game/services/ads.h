@@ -2,10 +2,14 @@
 
 #include <string_view>
 
+#include "engine/base/named_enum.h"
 #include "game/services/service.h"
 
 namespace dw {
 class Node;
+
+// How a timed stretch of play began: with the Start button, or on a return from the background.
+NAMED_ENUM(LogGameTimeType, None, MainGame, FocusGame);
 }  // namespace dw
 
 namespace dw::services {
@@ -27,6 +31,10 @@ class AdService : public Service<AdService> {
   virtual void BindSceneAds(Node& boards, Node& gameController) = 0;
   // Hides those boards.
   virtual void SetPauseBlocked(bool blocked) = 0;
+
+  // Begin a stretch of play, and report its length.
+  virtual void SetLogGameTimeTypeStart(LogGameTimeType type) = 0;
+  virtual void LogLogGameTimeType() = 0;
 };
 
 inline AdService& Ads() { return AdService::Get(); }

@@ -23,6 +23,8 @@ class MissionFlowService : public Service<MissionFlowService> {
   virtual MissionType GetCurMissionType(int& stepRowID) = 0;
   virtual void GenerateAppointMissionNPC(MissionUnlockType kind, int missionID) = 0;
   virtual void CheckMissionMainNav() = 0;
+  // Clears away the running step, and forgets that its mission was accepted.
+  virtual void MissionFailedClear() = 0;
 };
 
 inline MissionFlowService& MissionFlow() { return MissionFlowService::Get(); }

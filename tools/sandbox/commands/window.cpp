@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/shell/frame.h"
+#include "game/overlay/ui_manage.h"
 #include "sandbox/contact_sheet.h"
 #include "sandbox/studio.h"
 #include "sandbox/window_setup.h"
@@ -44,6 +45,10 @@ void Run(const Arguments& arguments) {
   Screen::SetSize(size);
   RunUntil(HasArrived);
   RunFor(0.5f);
+  if (!setup->second.keepsMenu) {
+    UI_Manage::Send(UI_Manage_Message::UMM_MainMenu_Hide);
+    RunFor(0.5f);
+  }
   setup->second.perform();
   RunFor(arguments.Number("--seconds", setup->second.seconds));
 

@@ -1,0 +1,20 @@
+#include "game/menus/components.h"
+
+#include "engine/scene/template.h"
+#include "game/menus/credits.h"
+#include "game/menus/died_recover.h"
+#include "game/menus/downloading.h"
+#include "game/menus/exit.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/notices.h"
+#include "game/menus/pause.h"
+#include "game/menus/setting.h"
+
+namespace dw {
+
+void RegisterMenuComponents() {
+  RegisterComponents<UI_MainMenu, UI_Setting, UI_Exit, UI_Credits, UI_Rate, UI_Warnning>();
+  RegisterComponents<UI_Pause, UI_DiedRecover, UI_Downloading>();
+}
+
+}  // namespace dw

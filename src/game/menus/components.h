@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dw {
+
+void RegisterMenuComponents();
+
+}  // namespace dw

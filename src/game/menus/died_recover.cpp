@@ -1,0 +1,150 @@
+#include "game/menus/died_recover.h"
+
+#include "engine/base/random.h"
+#include "game/data/limited_offers.h"
+#include "game/data/loadout.h"
+#include "game/data/save/game_data_save.h"
+#include "game/data/texts/my_string.h"
+#include "game/device/android_interact.h"
+#include "game/device/audio_controller.h"
+#include "game/flow/game_ctrl.h"
+#include "game/menus/availability.h"
+#include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
+#include "game/services/missions.h"
+
+namespace dw {
+namespace {
+
+using enum UI_Manage_Message;
+
+void VisitShop() {
+  if (!CheckShopExists()) return;
+  AudioController::GetInstance()->ClearMusic(AudioName::env);
+  PlayUiSound(AudioName::music_main);
+  UI_Manage::Send(UMM_DiedRecover_Hide);
+  UI_Manage::Send(UMM_Shop_Show, ShopParam{ShopWindow::Weapon, UIWindows::UIDieRecover, {}});
+}
+
+void RestInBar() {
+  constexpr int kBloodOnWaking = 10;
+  UI_Manage::Send(UMM_DiedRecover_Hide);
+  GameCtrl::SetTimeScale(1);
+  MyPlayerLoader::GetMyPlayerRealtimeData().current_blood = kBloodOnWaking;
+  GameCtrl::GetInstance()->missions.Abandon();
+  GameDataSave::ShouldRevival = true;
+  GameCtrl::GetInstance()->Quit(GameScenes::Bar, SceneState::ForFighting);
+}
+
+// False, with nothing paid, when the purse is short.
+bool Pay(PriceType currency, int amount) {
+  if (currency == PriceType::Gold) {
+    if (GameDataSave::Gold < amount) return false;
+    GameDataSave::AddGold(-amount);
+  } else if (currency == PriceType::Gem) {
+    if (GameDataSave::Gem < amount) return false;
+    GameDataSave::AddGem(-amount);
+  }
+  return true;
+}
+
+}  // namespace
+
+void UI_DiedRecover::Describe(Fields& fields) {
+  UI_Window::Describe(fields);
+  fields("buttonRest", buttonRest)("buttonContinue", buttonContinue)("buttonStore", buttonStore);
+  fields("LabelDescribe1", LabelDescribe1)("LabelDescribe2", LabelDescribe2);
+  fields("objectMoneyCost", objectMoneyCost)("objectFree", objectFree)("lFreeTime", lFreeTime);
+  fields("btVideoAds", btVideoAds)("sVideoAds", sVideoAds)("priceType", priceType);
+}
+
+void UI_DiedRecover::BindButtons() {
+  OnClick(*buttonRest, RestInBar);
+  OnClick(*buttonContinue, [this] { PayAndContinue(); });
+  OnClick(*buttonStore, VisitShop);
+  OnClick(*btVideoAds, [this] { PlayVideo(); });
+}
+
+void UI_DiedRecover::Show(const std::any& parameter) {
+  constexpr float kVideoPollSeconds = 0.2f;
+  whichCallMe = RequireParameter<UIWindows>(parameter);
+  UI_Window::Show(parameter);
+  UpdateSate();
+  videoPoll_.ResetPeriodTime(kVideoPollSeconds);
+  SetVideoAdsButtonState(false);
+}
+
+void UI_DiedRecover::UpdateSate() {
+  const int freeLeft = FreeContinuesLeftToday();
+  price = freeLeft > 0 ? 0 : kContinuePrice;
+  objectMoneyCost->SetActiveWithChildren(freeLeft == 0);
+  objectFree->SetActiveWithChildren(freeLeft > 0);
+  lFreeTime->SetText(fmt::format("x{}", freeLeft));
+
+  const int line = Random::Shared().Below(std::ssize(MyString::PlayerDieDescribe1));
+  LabelDescribe1->SetText(MyString::PlayerDieDescribe1[line]);
+  LabelDescribe2->SetText(MyString::PlayerDieDescribe2[line]);
+}
+
+void UI_DiedRecover::WaitingShowAds() {
+  constexpr int kAdsBetweenOffers = 2;
+  if (whichCallMe == UIWindows::Shop || services::Missions().IsInMission()) return;
+  if (!AndroidInteract::CanShowFullScreen()) return;
+  if (++HasShowFullScreenTimes <= kAdsBetweenOffers || !LimitedOfferLoader::CanShowSpecialOffer()) {
+    AndroidInteract::showFullScreenSmall();
+    return;
+  }
+  UI_Manage::Send(UMM_SpecialOffer_Show, UIWindows::UIDieRecover);
+  HasShowFullScreenTimes = 0;
+}
+
+void UI_DiedRecover::PayAndContinue() {
+  if (!Pay(priceType, price)) {
+    return UI_Manage::Send(UMM_Store_Show, StoreParam{priceType, UIWindows::UIDieRecover});
+  }
+  if (price <= 0) ++GameDataSave::FreeRevivalTimesToday;
+  ContinueGame();
+}
+
+void UI_DiedRecover::ContinueGame() {
+  MyPlayerRealtimeData& player = MyPlayerLoader::GetMyPlayerRealtimeData();
+  player.current_blood = player.max_blood;
+  Overlay().uiBackMoneyBlood->UpdateBlood();
+  Overlay().uiBackMoneyBlood->UpdateMoney();
+  UI_Manage::Send(UMM_DiedRecover_Hide);
+  GameCtrl::GetInstance()->TellPlayer(FSMMessageType::MyCtrl_RecoverSuccess);
+}
+
+// --- The rewarded video
+
+void UI_DiedRecover::OnUpdate() {
+  if (!videoPoll_.IsTimeEnd()) return;
+  videoPoll_.ReEnableRegulator();
+  UpdateVideoAdsButton();
+}
+
+void UI_DiedRecover::UpdateVideoAdsButton() {
+  const bool ready = AndroidInteract::IsVideoAdsReady();
+  if (ready != isVideoAdsReady) SetVideoAdsButtonState(ready);
+}
+
+void UI_DiedRecover::SetVideoAdsButtonState(bool ready) {
+  const std::string_view sprite = ready ? "BT_shangDian" : "UI_FREE_greybackground";
+  isVideoAdsReady = ready;
+  btVideoAds->SetNormalSprite(sprite);
+  sVideoAds->SetSprite(sprite);
+}
+
+void UI_DiedRecover::PlayVideo() {
+  if (!AndroidInteract::IsVideoAdsReady()) return;
+  AndroidInteract::ShowVideoAds([dialog = Ref(*this)] {
+    if (dialog) dialog->VideoAdsPlayedSuccessed();
+  });
+}
+
+void UI_DiedRecover::VideoAdsPlayedSuccessed() {
+  SetVideoAdsButtonState(false);
+  if (IsOpen()) ContinueGame();  // a reward may come late, or twice
+}
+
+}  // namespace dw

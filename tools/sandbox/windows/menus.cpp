@@ -1,0 +1,73 @@
+#include "game/data/save/game_data_save.h"
+#include "game/flow/game_ctrl.h"
+#include "game/flow/tutorial_flags.h"
+#include "game/menus/downloading.h"
+#include "game/menus/main_menu.h"
+#include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
+#include "sandbox/window_setup.h"
+
+namespace dw::sandbox {
+namespace {
+
+using enum UI_Manage_Message;
+
+// The menu as a player who has been here before finds it.
+void ReturnToMenu() {
+  FinishedTutorial();
+  UI_Manage::Send(UMM_MainMenu_Show);
+}
+
+void ShowOverMenu(UI_Manage_Message show) {
+  ReturnToMenu();
+  UI_Manage::Send(show, UIWindows::MainMenu);
+}
+
+void ShowInPlay(UI_Manage_Message show, std::any parameter = UIWindows::PlayingUI) {
+  ReturnToMenu();
+  UI_MainMenu::GetInstance()->ButtonStartClicked();
+  RunUntil([] { return GameCtrl::GetInstance() && !UI_Common_Loading::IsLoadingActive; });
+  RunFor(1);
+  UI_Manage::Send(show, std::move(parameter));
+}
+
+void ShowCredits() { UI_Manage::Send(UMM_Credits_Show, UIWindows::UISetting); }
+
+void ShowDownload() {
+  ShowInPlay(UMM_Downloading_Show, UIDownloadPara{GameScenes::Canyon, SceneState::ForFighting,
+                                                  DownloadingCall::GamePlaying});
+}
+
+void ShowFinishedDownload() {
+  ShowDownload();
+  UI_Downloading::GetInstance()->SetCurState(UI_Downloading::DownloadingState::Fnished);
+}
+
+void ShowSettings() {
+  GameDataSave::IsNotificationOn = false;
+  ShowOverMenu(UMM_Setting_Show);
+}
+
+void ShowFreeContinue() {
+  ShowInPlay(UMM_NULL);
+  GameCtrl::GetInstance()->m_pCtrlPlayer->Data().m_dPropertyAdd.FreeContinueTimes = 2;
+  UI_Manage::Send(UMM_DiedRecover_Show, UIWindows::PlayingUI);
+}
+
+const WindowSetups setups({
+    {"menu", {ReturnToMenu, 2.5f}},  // as the shine crosses the logo
+    {"menu-first-launch", {.perform = [] {}, .keepsMenu = true}},
+    {"menu-settings", {ShowSettings}},
+    {"menu-exit", {[] { ShowOverMenu(UMM_Exit_Show); }}},
+    {"menu-credits", {ShowCredits, 7}},
+    {"menu-rate", {[] { ShowOverMenu(UMM_Rate_Show); }}},
+    {"menu-warning", {[] { ShowInPlay(UMM_Warnning_Show); }}},
+    {"menu-pause", {[] { ShowInPlay(UMM_Pause_Show); }}},
+    {"menu-death", {[] { ShowInPlay(UMM_DiedRecover_Show); }}},
+    {"menu-death-free", {ShowFreeContinue}},
+    {"menu-download", {ShowDownload}},
+    {"menu-download-finished", {ShowFinishedDownload}},
+});
+
+}  // namespace
+}  // namespace dw::sandbox
