@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "baker/cast/cast.h"
+#include "baker/maps/maps.h"
 #include "baker/markers/markers.h"
 #include "baker/places/bar/bar.h"
 #include "baker/places/canyon/canyon.h"
@@ -42,7 +43,9 @@ Jobs AllJobs() {
   AddMineJob(jobs);
   AddCanyonJob(jobs);
   AddCellJob(jobs);
-  AddSceneJobs(jobs);  // after every place
+  // These two come after every place.
+  AddMapJobs(jobs);
+  AddSceneJobs(jobs);
   return jobs;
 }
 
