@@ -20,6 +20,8 @@ namespace {
 class IdleHud final : public services::HudService {
   void EnableButtons() override {}
   void DisableButtons() override {}
+  void ShowUICommon() override {}
+  void RecoverAdAfterMapHidden() override {}
   void SetTutorialStep(UIPlayingTutorialStep) override {}
   void EnableAimCenterUI(bool) override {}
   void ShowAimFollowTagetUI() override {}

@@ -7,6 +7,7 @@
 #include "game/device/scene_download.h"
 #include "game/flow/components.h"
 #include "game/flow/outfit/outfit_service.h"
+#include "game/hud/components.h"
 #include "game/menus/components.h"
 #include "game/npc/components.h"
 #include "game/overlay/components.h"
@@ -36,6 +37,7 @@ void WireGame(const Settings& settings) {
   RegisterPlayerComponents();
   RegisterNpcComponents();
   RegisterFlowComponents();
+  RegisterHudComponents();
   RegisterMenuComponents();
 
   static HostAnalytics analytics;

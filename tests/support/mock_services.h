@@ -36,6 +36,8 @@ struct MockHud : services::HudService {
 
   MOCK_METHOD(void, EnableButtons, (), (override));
   MOCK_METHOD(void, DisableButtons, (), (override));
+  MOCK_METHOD(void, ShowUICommon, (), (override));
+  MOCK_METHOD(void, RecoverAdAfterMapHidden, (), (override));
   MOCK_METHOD(void, SetTutorialStep, (UIPlayingTutorialStep), (override));
   MOCK_METHOD(void, EnableAimCenterUI, (bool), (override));
   MOCK_METHOD(void, ShowAimFollowTagetUI, (), (override));

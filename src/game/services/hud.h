@@ -17,6 +17,8 @@ class HudService : public Service<HudService> {
  public:
   virtual void EnableButtons() = 0;
   virtual void DisableButtons() = 0;
+  virtual void ShowUICommon() = 0;
+  virtual void RecoverAdAfterMapHidden() = 0;
   virtual void SetTutorialStep(UIPlayingTutorialStep step) = 0;
 
   virtual void EnableAimCenterUI(bool enable) = 0;

@@ -31,7 +31,7 @@ constexpr Tract kTracts[] = {
     {{432, 478}, {112, 52}, nullptr},
     {{430, 60}, {130, 20}, nullptr},
     {{118, 106}, {34, 24}, nullptr},
-    {{450, 285}, {48, 32}, nullptr},
+    {{424, 285}, {48, 32}, nullptr},
     {{378, 350}, {46, 18}, nullptr},
     {{72, 442}, {40, 20}, nullptr},
     {{240, 124}, {36, 22}, nullptr},
@@ -65,8 +65,12 @@ class Draughtsman {
 
   std::string Draw() {
     for (const Survey& survey : surveys_) DrawSurround(survey);
-    for (const Survey& survey : surveys_) DrawGround(survey);
-    for (const Survey& survey : surveys_) DrawWater(survey);
+    for (const Survey& survey : surveys_) {
+      // Streams are waded, but underground the way leads over the water.
+      if (&sheet_ == &kTunnel) DrawWater(survey);
+      DrawGround(survey);
+      if (&sheet_ != &kTunnel) DrawWater(survey);
+    }
     if (&sheet_ == &kWorld) {
       DrawRoads();
       FillCountry();

@@ -54,14 +54,14 @@ inline constexpr Look kGraveyard{"#D6D3BA", "#A39C92", "snag", 6, true, true};
 inline constexpr Look kCave{"#EBD3A0", "#7A5C44", "prop", 2, false};
 
 inline constexpr Site kSites[] = {
-    {"NoviceVillage", &kWorld, {385, 222}, &kDesert},
+    {"NoviceVillage", &kWorld, {368, 222}, &kDesert},
     {"Canyon", &kWorld, {180, 50}, &kGorge},
     {"Forest", &kWorld, {42, 190}, &kWoods},
     {"Cell", &kWorld, {184, 196}, &kQuarry},
     {"Cemetery", &kWorld, {174, -96}, &kGraveyard, 180},
     {"Mine", &kTunnel, {52, 72}, &kCave},
     // Door to door with the saloon, whose inside is larger than its outside.
-    {"Bar", &kWorld, {374.6f, 208.7f}, nullptr, 172.5f, .42f},
+    {"Bar", &kWorld, {357.7f, 208.7f}, nullptr, 172.5f, .42f},
 };
 
 // The way between two places' exits, through these points of the map.
@@ -72,7 +72,7 @@ struct Trail {
 };
 
 inline const Trail kTrails[] = {
-    {"Canyon", "NoviceVillage", {{278, 70}, {296, 92}, {292, 124}, {308, 146}}},
+    {"Canyon", "NoviceVillage", {{276, 70}, {288, 92}, {277, 122}, {290, 146}}},
     {"Canyon", "Forest", {{88, 68}, {60, 82}, {50, 108}, {41, 126}}},
     {"Canyon", "Cell", {{195, 132}, {187, 145}}},
     {"Canyon", "Cemetery", {{168, -42}}},

@@ -1,0 +1,15 @@
+#include "game/hud/components.h"
+
+#include "engine/scene/template.h"
+#include "game/hud/map/ui_map.h"
+
+namespace dw {
+
+void RegisterHudComponents() {
+  RegisterComponents<UI_Map, UI_Map_MapCtrl, UI_Map_MapMove, UI_Map_MissionDescribe,
+                     UI_Map_IconCtrl, UI_Map_Icon>();
+  RegisterComponents<UI_Map_BackPackCtrl, UI_Map_BackPackItem, UI_Map_PackSell,
+                     UI_Map_PackExpand>();
+}
+
+}  // namespace dw
