@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/screen.h"
+#include "engine/ui/key_bindings.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
 
@@ -53,13 +54,19 @@ class TouchRouter {
       const bool lost = !capture.area || !capture.area->GetNode().IsLive();
       if (lost || !TakesTouches(capture.layer)) Release(capture.touch, /*mayClick=*/false);
     }
-    for (const Touch& touch : input.Touches()) {
-      if (touch.phase == TouchPhase::Began) Press(touch);
-      if (touch.delta != Vec2(0)) Drag(touch);
-      if (touch.IsLifted()) Release(touch, touch.phase == TouchPhase::Ended);
-    }
+    for (const Touch& touch : input.Touches()) Deliver(touch);
+    InputBinding::FollowAll(Input::Now());
     FollowMouse(input);
   }
+
+  // By value, since a listener may move a stand-in finger on.
+  void Deliver(Touch touch) {
+    if (touch.phase == TouchPhase::Began) Press(touch);
+    if (touch.delta != Vec2(0)) Drag(touch);
+    if (touch.IsLifted()) Release(touch, touch.phase == TouchPhase::Ended);
+  }
+
+  bool Holds(int finger) const { return captures_.contains(finger); }
 
  private:
   struct Capture {
@@ -137,6 +144,26 @@ class TouchRouter {
   std::map<int, Capture> captures_;
   Ref<TouchArea> hovered_;
 };
+
+bool StandInFinger::IsDown() const { return TouchRouter::Get().Holds(touch_.finger); }
+
+void StandInFinger::Press(Vec2 pixels) {
+  Cancel();
+  touch_ = {.finger = touch_.finger, .position = pixels, .start = pixels};
+  TouchRouter::Get().Deliver(touch_);
+}
+
+void StandInFinger::MoveTo(Vec2 pixels) {
+  touch_.phase = TouchPhase::Moved;
+  touch_.delta = pixels - std::exchange(touch_.position, pixels);
+  TouchRouter::Get().Deliver(touch_);
+}
+
+void StandInFinger::End(TouchPhase phase) {
+  touch_.phase = phase;
+  touch_.delta = {};
+  TouchRouter::Get().Deliver(touch_);
+}
 
 bool Ui::IsInputEnabled() { return inputEnabled; }
 void Ui::SetInputEnabled(bool enabled) { inputEnabled = enabled; }

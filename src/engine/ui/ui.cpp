@@ -7,6 +7,7 @@
 #include "engine/ui/centre_on_child.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/key_bindings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/picture.h"
@@ -35,6 +36,7 @@ void RegisterUiComponents() {
                      ScrollView, ScrollIndicator, CentreOnChild, TouchArea, Button, Slider,
                      TweenPosition, TweenScale, TweenRotation, TweenAlpha, TweenColour,
                      TweenTransform, TweenValue>();
+  RegisterComponents<KeyBinding, KeyStick, MouseLook, MouseCapture, KeyCap>();
 
   static const Lifetime forever;
   ScreenOverlay().Disconnect(forever);

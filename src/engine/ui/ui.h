@@ -13,7 +13,7 @@
 //
 //   shows:    Sprite, Picture, Label; Widget is their base, and by itself an unseen rectangle
 //   groups:   Panel, Grid, ScrollView, CentreOnChild, ScrollIndicator; Canvas and Sheet
-//   listens:  TouchArea, Button, Slider
+//   listens:  TouchArea, Button, Slider; key_bindings.h works them from the keyboard and the mouse
 //   moves:    the tweens of tween.h
 //
 // Among the resources, Styles/ has the shared looks and Widgets/ ready-made controls to include;

@@ -11,6 +11,7 @@ namespace dw::baker {
 namespace {
 
 constexpr const char* kFolder = "content/sprites";
+constexpr const char* kWeaponIcons = "cast/weapon-icons";
 constexpr float kPixelsPerUnit = 3;
 constexpr IVec2 kLargestPage{2560, 2048};  // a strip across the whole screen fits
 // Around every sprite, and the grid that sprites lie on: three halvings mix no neighbours.
@@ -90,6 +91,28 @@ Vec4 NotedBorders(std::string_view svg) {
   return borders;
 }
 
+// The rasteriser reads no other files, so each that is used is written out in a group.
+std::string WithUsedFiles(const std::filesystem::path& path, const Files& sources) {
+  constexpr std::string_view kUse = "<use href=\"";
+  std::string svg = sources.at(path);
+  for (size_t at = 0; (at = svg.find(kUse, at)) != std::string::npos; ++at) {
+    const size_t name = at + kUse.size(), quote = svg.find('"', name), end = svg.find("/>", quote);
+    if (end == std::string::npos || svg[name] == '#') continue;
+    const auto used = (path.parent_path() / svg.substr(name, quote - name)).lexically_normal();
+    if (!sources.contains(used)) throw Error("there is no {}", used.string());
+    const std::string group =
+        fmt::format("<g{}>{}</g>", svg.substr(quote + 1, end - quote - 1), sources.at(used));
+    svg.replace(at, end + 2 - at, group);
+    at += group.size() - 1;
+  }
+  return svg;
+}
+
+void TakePicture(Drawing& drawing, std::string_view png) {
+  drawing.image = Image::FromPng(png);
+  drawing.size = Vec2(drawing.image.Size()) / kPixelsPerUnit;
+}
+
 void Draw(Drawing& drawing, std::string_view svg) {
   const float density = NotedNumber(svg, "Pixels per unit:", kPixelsPerUnit);
   drawing.image = RasteriseSvg(svg, density);
@@ -167,11 +190,13 @@ Files CopyFonts(const JobInputs& inputs) {
 Files BakeSprites(const Files& sources) {
   std::vector<Drawing> drawings;
   for (const auto& [path, svg] : sources) {
-    if (path.ends_with(".svg")) drawings.push_back({.path = path});
+    if (path.ends_with(".svg") || path.ends_with(".png")) drawings.push_back({.path = path});
   }
   ParallelFor(std::ssize(drawings), [&](int i) {
     try {
-      Draw(drawings[i], sources.at(drawings[i].path));
+      Drawing& drawing = drawings[i];
+      if (drawing.path.extension() == ".png") return TakePicture(drawing, sources.at(drawing.path));
+      Draw(drawing, WithUsedFiles(drawing.path, sources));
     } catch (const Error& error) {
       throw Error("{}: {}", drawings[i].path.string(), error.what());
     }
@@ -186,9 +211,12 @@ Files BakeSprites(const Files& sources) {
 }
 
 void AddSpriteJobs(Jobs& jobs) {
-  jobs.push_back({.name = "sprites",
-                  .run = [](const JobInputs& in) { return BakeSprites(in.Sources(kFolder)); },
-                  .sources = {kFolder}});
+  const auto bake = [](const JobInputs& inputs) {
+    Files sources = inputs.Sources(kFolder);
+    sources.merge(inputs.OutputOf(kWeaponIcons));
+    return BakeSprites(sources);
+  };
+  jobs.push_back({.name = "sprites", .run = bake, .sources = {kFolder}, .needs = {kWeaponIcons}});
   Job fonts{.name = "fonts", .run = CopyFonts};
   for (const auto& [name, file] : kFonts) fonts.sources.push_back(file);
   jobs.push_back(std::move(fonts));

@@ -5,6 +5,13 @@
 //   <!-- Tile the edges: the pattern repeats every 8. -->
 //   <!-- Pixels per unit: 2. -->                                         3 unless it says so
 //
+// One drawing may hold another, or the shared paints, by a path from its own folder:
+//
+//   <use href="../icons/icon-horse.svg" transform="scale(0.5)"/>
+//   <use href="../paints.defs"/>
+//
+// The pictures of the weapons are rendered from their models, and join the drawings here.
+//
 // Sprites of one folder share pages, and a page is loaded when first drawn: keep together what is
 // seen together.
 #pragma once
@@ -16,7 +23,7 @@ namespace dw::baker {
 // The sprite pages with their index, and the fonts.
 void AddSpriteJobs(Jobs& jobs);
 
-// From SVG files by their paths to the files of the data folder.
+// From SVG and PNG files by their paths to the files of the data folder.
 Files BakeSprites(const Files& drawings);
 
 }  // namespace dw::baker

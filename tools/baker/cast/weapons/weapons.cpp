@@ -1,5 +1,6 @@
 #include "baker/cast/weapons/weapons.h"
 
+#include "baker/cast/weapons/icons.h"
 #include "baker/cast/weapons/workbench.h"
 
 namespace dw::baker {
@@ -29,6 +30,11 @@ Files BakeWeapons(const JobInputs&) {
 
 }  // namespace
 
-void AddWeaponJobs(Jobs& jobs) { jobs.push_back({.name = "cast/weapons", .run = BakeWeapons}); }
+void AddWeaponJobs(Jobs& jobs) {
+  jobs.push_back({.name = "cast/weapons", .run = BakeWeapons});
+  jobs.push_back({.name = "cast/weapon-icons",
+                  .run = [](const JobInputs&) { return weapons::Icons(); },
+                  .intermediate = true});
+}
 
 }  // namespace dw::baker
