@@ -6,8 +6,6 @@
 
 #include "game/data/mission_special_data.h"
 #include "game/services/ads.h"
-#include "game/services/banners.h"
-#include "game/services/hud.h"
 #include "game/services/mini_games.h"
 #include "game/services/mission_flow.h"
 #include "game/services/missions.h"
@@ -16,32 +14,6 @@
 
 namespace dw {
 namespace {
-
-class IdleHud final : public services::HudService {
-  void EnableButtons() override {}
-  void DisableButtons() override {}
-  void ShowUICommon() override {}
-  void RecoverAdAfterMapHidden() override {}
-  void SetTutorialStep(UIPlayingTutorialStep) override {}
-  void EnableAimCenterUI(bool) override {}
-  void ShowAimFollowTagetUI() override {}
-  void HideAimFollowTagetUI() override {}
-  void SetAimFollowTarget(Node*) override {}
-  void ShowHeadshoot() override {}
-  void UpdateGunBullets(int, int) override {}
-  void CheckBuyBulletHints(int) override {}
-  void CheckShootAndReloadButton() override {}
-  void CheckBloodHints() override {}
-  void SetHorseSprintEnable(bool) override {}
-  void SetCurrentHorseSprint(float) override {}
-  void SetUIFollowActive(bool) override {}
-  void SetUIFollowTarget(std::shared_ptr<const ColliderParam>, Camera&) override {}
-  ColliderType GetCurrentColliderType() override { return ColliderType::Null; }
-  void SetMissionTimeRegulator(float) override {}
-  void DisableMissitonTimeRegulator() override {}
-  void UpdateMissionDescribeState() override {}
-  void CheckButtonMissionScale() override {}
-};
 
 class IdleReward final : public services::RewardService {
   void AddPlayerGoods(DropGoodsType, int) override {}
@@ -90,13 +62,6 @@ class IdleMiniGame final : public services::MiniGameService {
   void SetCurrentHorseSprint(float) override {}
 };
 
-class IdleBanner final : public services::BannerService {
-  void OnOverlayShow() override {}
-  void OnOverlayHide() override {}
-  void DelayRecoverAdOnce() override {}
-  void OnLoadingHidden() override {}
-};
-
 class IdleAd final : public services::AdService {
   bool ShowFullInterstitial(bool) override { return false; }
   bool IsFullInterstitialShowing() override { return false; }
@@ -124,8 +89,7 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleHud, IdleReward, IdleMission, IdleMissionFlow, IdleMiniGame, IdleBanner, IdleAd,
-              IdleShop>();
+  ProvideEach<IdleReward, IdleMission, IdleMissionFlow, IdleMiniGame, IdleAd, IdleShop>();
 }
 
 }  // namespace dw

@@ -10,10 +10,14 @@
 #include "game/hud/components.h"
 #include "game/menus/components.h"
 #include "game/npc/components.h"
+#include "game/hud/components.h"
+#include "game/hud/playing/hud_service.h"
+#include "game/hud/playing/playing_ad.h"
 #include "game/overlay/components.h"
 #include "game/overlay/overlay_services.h"
 #include "game/player/components.h"
 #include "game/services/analytics.h"
+#include "game/services/banners.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
 
@@ -24,6 +28,13 @@ class HostAnalytics final : public services::AnalyticsService {
   void FlurryTouched(FlurryType id, int value) override {
     AndroidInteract::FlurryTouched(id, value);
   }
+};
+
+class ScreenBanners final : public services::BannerService {
+  void OnOverlayShow() override { PlayingAd::OnOverlayShow(); }
+  void OnOverlayHide() override { PlayingAd::OnOverlayHide(); }
+  void DelayRecoverAdOnce() override { PlayingAd::DelayRecoverAdOnce(); }
+  void OnLoadingHidden() override { PlayingAd::OnLoadingHidden(); }
 };
 
 }  // namespace
@@ -42,9 +53,12 @@ void WireGame(const Settings& settings) {
 
   static HostAnalytics analytics;
   analytics.Provide();
+  static ScreenBanners banners;
+  banners.Provide();
   ProvideOverlayServices();
   ProvidePlayerControl();
   ProvideOutfitService();
+  ProvideHudService();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

@@ -33,8 +33,8 @@ Jobs AllJobs() {
   AddResourceJobs(jobs);
   AddSoundJobs(jobs);
   AddMarkerJobs(jobs);
-  AddSpriteJobs(jobs);
   AddCastJobs(jobs);
+  AddSpriteJobs(jobs);  // after the weapons
   AddSceneryTextureJobs(jobs);
   AddVillageJob(jobs);
   AddForestJob(jobs);

@@ -71,7 +71,7 @@ void InputBinding::OnFocus(bool hasFocus) {
 std::optional<Vec2> InputBinding::FindOpenSpot() const {
   const TouchArea& area = Area();
   const Rect rect = area.LocalRect();
-  for (const Vec2 spot : kSpots) {
+  for (const Vec2& spot : kSpots) {
     const Vec2 pixels = Ui::ToPixels(GetNode().ToWorld({rect.Centre() + spot * rect.Size(), 0}));
     if (Ui::TopHit(pixels) == &area) return pixels;
   }

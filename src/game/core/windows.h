@@ -93,6 +93,27 @@ struct StoreParam {
   UIWindows whichCall;
 };
 
+// The pages of the five mini-games' windows.
+enum class QuickDrawWindows { Ready2Enter, Shooting, GameOver };
+enum class ShootPracticeWindows { Ready2Enter, Shooting, GameOver };
+enum class DartWindows { Ready2Enter, Shooting, GameOver };
+enum class HorseRideWindows { Ready2Enter, Riding, GameOver };
+enum class TwentyOneWindows { Null, Ready2Enter, Playing_Bet };
+
+template <class Pages>
+struct MiniGamePara {
+  using Page = Pages;
+
+  Page showWhich{};
+  UIWindows whichCallMe{};
+};
+
+using UIQrPara = MiniGamePara<QuickDrawWindows>;
+using UISpPara = MiniGamePara<ShootPracticeWindows>;
+using UIDartPara = MiniGamePara<DartWindows>;
+using UIHrPara = MiniGamePara<HorseRideWindows>;
+using UIToPara = MiniGamePara<TwentyOneWindows>;
+
 enum class DownloadingCall { MainMenu, GamePlaying };
 
 struct UIDownloadPara {

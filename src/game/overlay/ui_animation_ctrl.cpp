@@ -49,6 +49,12 @@ void UI_AnimationCtrl::Hide(bool deactivateAtEnd) {
   PlayOutAnimation();
 }
 
+void UI_AnimationCtrl::Stop() {
+  realTimeRegulatorIn.DisableRegulator();
+  realTimeRegulatorOut.DisableRegulator();
+  for (Tween* tween : Tweens()) tween->SetEnabled(false);
+}
+
 void UI_AnimationCtrl::PlayInAnimation() {
   realTimeRegulatorOut.DisableRegulator();
   const std::vector<Tween*> tweens = Tweens();

@@ -22,6 +22,9 @@ class UI_AnimationCtrl final : public Component {
   void Show(UIAnimationType type, Listener inListener = {}, Listener outListener = {});
   void Hide(bool deactivateAtEnd);
 
+  // Leaves it where it is, and calls no listener.
+  void Stop();
+
   void PlayInAnimation();
   void PlayOutAnimation();
   void OnFinishedIn();

@@ -21,6 +21,9 @@ class UICreator final : public UIBase {
   void EnableButtons() override;
   void DisableButtons() override;
 
+  // Null while it does not exist.
+  UI_Window* Window() const { return window_; }
+
   bool willDestroy = false;
   // Whether a window that is destroyed on hiding does the work of its fade-out's end first.
   bool finishesBeforeDestroying = true;

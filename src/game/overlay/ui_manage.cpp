@@ -90,6 +90,11 @@ void UI_Manage::InitAllUI() {
 
 UICreator& UI_Manage::CreatorOf(UI_Manage_Message message) { return creators_.at(ShowOf(message)); }
 
+UI_Window* UI_Manage::ActiveWindow(UI_Manage_Message message) {
+  UI_Window* window = CreatorOf(message).Window();
+  return window && window->GetNode().IsActive() ? window : nullptr;
+}
+
 void UI_Manage::HandleMessage(UI_Manage_Message message, std::any parameter) {
   if (!creators_.contains(ShowOf(message))) return;
   // A window that cannot open will never send the hide that takes the notice back.
@@ -103,6 +108,13 @@ void UI_Manage::HandleMessage(UI_Manage_Message message, std::any parameter) {
 
 void UI_Manage::PushInputEscapeLisener(InputEscapeLisener lisener) {
   inputEscapeLiseners.push_back(lisener);
+}
+
+void UI_Manage::PushInputEscapeLisenerOnce(InputEscapeLisener lisener, const UI_Window* keepsKey) {
+  auto place = inputEscapeLiseners.end();
+  if (keepsKey) place = std::ranges::find(inputEscapeLiseners, keepsKey, &InputEscapeLisener::Target);
+  if (place == inputEscapeLiseners.begin() || *std::prev(place) != lisener)
+    inputEscapeLiseners.insert(place, lisener);
 }
 
 void UI_Manage::PopInputEscapeLisener(const InputEscapeLisener& lisener) {

@@ -22,13 +22,14 @@ class UI_Manage final : public PersistentSingleton<UI_Manage> {
   // A method of a component. One whose component is gone does nothing.
   class InputEscapeLisener {
    public:
-    template <class Target, class Base>
-    InputEscapeLisener(Target& target, void (Base::*method)())
+    template <class Owner, class Base>
+    InputEscapeLisener(Owner& target, void (Base::*method)())
         : target_(target), method_(static_cast<void (Component::*)()>(method)) {}
 
     void operator()() const {
       if (Component* target = target_) (target->*method_)();
     }
+    const Component* Target() const { return target_; }
     bool operator==(const InputEscapeLisener& other) const {
       return target_.Get() == other.target_.Get() && method_ == other.method_;
     }
@@ -48,9 +49,13 @@ class UI_Manage final : public PersistentSingleton<UI_Manage> {
   void HandleMessage(UI_Manage_Message message, std::any parameter = {});
   // By either of the window's two messages.
   UICreator& CreatorOf(UI_Manage_Message message);
+  // Null unless that window exists and its node is active.
+  UI_Window* ActiveWindow(UI_Manage_Message message);
 
   // The same listener may be on the stack more than once.
   void PushInputEscapeLisener(InputEscapeLisener lisener);
+  // Puts it on top, or just under the listener of `keepsKey`, unless it is already there.
+  void PushInputEscapeLisenerOnce(InputEscapeLisener lisener, const UI_Window* keepsKey);
   // Removes only the top one, and only if it is this one.
   void PopInputEscapeLisener(const InputEscapeLisener& lisener);
 

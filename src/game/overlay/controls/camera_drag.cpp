@@ -1,5 +1,8 @@
 #include "game/overlay/controls/camera_drag.h"
 
+#include "engine/ui/key_bindings.h"
+#include "game/overlay/ui_common.h"
+
 namespace dw {
 
 void DragWidget::OnCreate() {
@@ -14,6 +17,11 @@ void DragWidget::OnDrag(Vec2 delta) {
 
 void DragWidget::OnPress(bool press) {
   if (const OnPressDelegate handler = pressDelegate) handler(press);
+}
+
+void UI_ForCameraRotate::OnCreate() {
+  if (auto* look = fullscreen->GetNode().Get<MouseLook>())
+    look->needsPointer = [] { return Overlay().uiTutorial->IsPointingAtControl(); };
 }
 
 void UI_ForCameraRotate::Show(CameraDragArea area) {

@@ -44,6 +44,8 @@ class UI_ForCameraRotate final : public Component {
   Ref<DragWidget> fullscreen;
 
  private:
+  void OnCreate() override;
+
   CameraDragArea currentArea = CameraDragArea::Fullscreen;
 };
 
