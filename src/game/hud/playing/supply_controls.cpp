@@ -206,7 +206,7 @@ void UI_PlayingUI_BloodAdd::AddBlood(bool isBig) {
     player.current_blood = std::min(player.max_blood, player.current_blood + recovery);
     PlayUiSound(isBig ? AudioName::ui_use_blood2 : AudioName::ui_use_blood1);
     --carried;
-    services::Missions().SpecialData().HasUsedBlood = true;
+    services::Missions().SpecialData().SetUsedBlood(true);
     Overlay().uiBackMoneyBlood->UpdateBlood();
   }
   CheckBloodHints();

@@ -1,0 +1,154 @@
+#include "engine/ui/key_bindings.h"
+
+#include "engine/shell/application.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace dw {
+namespace {
+
+using test::StepFrames;
+
+class KeyBindings : public test::UiTest {
+ protected:
+  KeyBindings() {
+    Time::SetScale(1);
+    Build(R"(
+      {"name": "Look", "components": {"TouchArea": {"fullScreen": true}, "MouseLook": {}}},
+      {"name": "Game", "components": {"MouseCapture": {}}},
+      {"name": "Stick", "position": [-300, -100], "components": {
+        "TouchArea": {"size": 160}, "KeyStick": {"reach": 60}}},
+      {"name": "Fire", "position": [300, -100], "components": {
+        "Button": {"size": 60}, "KeyBinding": {"keys": ["Space", "MouseLeft"], "hold": true}}},
+      {"name": "Next", "position": [0, -200], "components": {
+        "Button": {"size": 60}, "KeyBinding": {"keys": ["X"], "wheel": -1}}},
+      {"name": "Window", "active": false, "components": {"TouchArea": {"fullScreen": true}}})");
+    StepFrames();
+  }
+
+  static void Press(Key key) {
+    Input::KeyDown(key);
+    StepFrames(3);
+  }
+  static void Release(Key key) {
+    Input::KeyUp(key);
+    StepFrames(2);
+  }
+  static void Type(Key key) {
+    Press(key);
+    Release(key);
+  }
+};
+
+TEST_F(KeyBindings, KeysTapOrHoldWhatAFingerCouldReach) {
+  Listen({"Fire", "Next"});
+  Press(Key::Space);
+  Press(Key::X);
+  EXPECT_EQ(TakeEvents(), "Fire down, Next down, Next up, Next click");
+  Release(Key::X);
+  Release(Key::Space);
+  EXPECT_EQ(TakeEvents(), "Fire up, Fire click");
+  for (const float notches : {1.f, -1.f}) {
+    Input::TurnWheel(notches);
+    StepFrames(2);
+  }
+  EXPECT_EQ(TakeEvents(), "Next down, Next up, Next click");
+
+  Get<TouchArea>("Next").SetEnabled(false);
+  Type(Key::X);
+  Named("Window").SetActive(true);
+  Type(Key::Space);
+  EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(KeyBindings, AHeldKeyLetsGoWithoutAClickWhenItsControlOrTheFocusIsLost) {
+  Listen({"Fire"});
+  Press(Key::Space);
+  Named("Fire").SetActive(false);
+  Release(Key::Space);
+  EXPECT_EQ(TakeEvents(), "Fire down, Fire up");
+
+  Named("Fire").SetActive(true);
+  Press(Key::Space);
+  Application::SetFocus(false);
+  StepFrames(2);
+  EXPECT_EQ(TakeEvents(), "Fire down, Fire up");
+}
+
+TEST_F(KeyBindings, TheStickSweepsRoundItsRimAndControlWalks) {
+  std::vector<Vec2> pushes;
+  const Lifetime listening;
+  Get<TouchArea>("Stick").dragged.Connect(listening, [&](Vec2) {
+    pushes.push_back(Ui::ToUnits(Ui::CurrentTouch()->position) - Vec2(-300, -100));
+  });
+  Listen({"Stick"});
+  Press(Key::W);
+  EXPECT_TRUE(test::Near({pushes.back(), 0}, {0, 60, 0}, 0.1f));
+  Press(Key::S);
+  Release(Key::W);
+  StepFrames(12);
+  EXPECT_TRUE(test::Near({pushes.back(), 0}, {0, -60, 0}, 0.1f));
+  for (size_t i = 1; i < pushes.size(); ++i) {
+    EXPECT_NEAR(glm::length(pushes[i]), 60, 0.1f);
+    EXPECT_LT(glm::distance(pushes[i], pushes[i - 1]), 25);
+  }
+  Press(Key::Control);
+  EXPECT_NEAR(pushes.back().y, -30, 0.1f);
+  EXPECT_THAT(TakeEvents(), testing::Not(testing::HasSubstr("up")));
+  Release(Key::S);
+  EXPECT_FALSE(Get<TouchArea>("Stick").IsPressed());
+}
+
+TEST_F(KeyBindings, TheCapturedMouseLooksAndShootsAndTheFreeOneIsAFinger) {
+  Vec2 travel(0);
+  const Lifetime listening;
+  auto& look = Get<TouchArea>("Look");
+  look.dragged.Connect(listening, [&](Vec2 pixels) { travel += pixels; });
+  const auto move = [] {
+    Input::MouseMove({800, 600}, {100, -50});
+    StepFrames();
+  };
+  ASSERT_TRUE(Input::IsMouseCaptured());
+  move();
+  EXPECT_EQ(travel, Vec2(20, -10));
+  Press(Key::MouseLeft);
+  EXPECT_TRUE(Get<TouchArea>("Fire").IsPressed());
+  Release(Key::MouseLeft);
+  test::StepSeconds(0.2);
+  EXPECT_FALSE(look.IsPressed());
+
+  Press(Key::Tab);
+  move();
+  EXPECT_EQ(travel, Vec2(20, -10));
+  Press(Key::MouseLeft);
+  EXPECT_FALSE(Get<TouchArea>("Fire").IsPressed());
+  Release(Key::MouseLeft);
+  Press(Key::MouseRight);
+  move();
+  EXPECT_EQ(travel, Vec2(40, -20));
+}
+
+TEST_F(KeyBindings, TheMouseIsFreeWheneverThereIsSomethingToPointAt) {
+  const std::function<void(bool)> reasons[] = {
+      [&](bool on) { Named("Window").SetActive(on); },
+      [&](bool on) { Named("Game").SetActive(!on); },
+      [&](bool on) { Named("Look").SetActive(!on); },
+      [&](bool on) { Time::SetScale(on ? 0 : 1); },
+      [&](bool on) { Get<MouseLook>("Look").needsPointer = [on] { return on; }; }};
+  for (const auto& reason : reasons) {
+    for (const bool on : {true, false}) {
+      reason(on);
+      StepFrames();
+      EXPECT_EQ(Input::IsMouseCaptured(), !on) << &reason - reasons;
+    }
+  }
+}
+
+TEST_F(KeyBindings, KeyCapsGoWithTheFirstRealTouch) {
+  Type(Key::MouseLeft);
+  EXPECT_TRUE(KeyCap::AreShown());
+  Tap({0, 0});
+  EXPECT_FALSE(KeyCap::AreShown());
+}
+
+}  // namespace
+}  // namespace dw
