@@ -57,7 +57,8 @@ void GameCtrl::OnDestroy() {
 }
 
 void GameCtrl::OnUpdate() {
-  if (IsPaused()) return;
+  // There is no controller when the scene's start has faulted.
+  if (IsPaused() || !m_pCtrlPlayer) return;
   GameCtrlData::Advance(Time::Delta());
   InputPool::MyUpdate(*this);
   gameCtrlEntity->MyUpdate();
