@@ -5,12 +5,15 @@
 #include <tuple>
 
 #include "game/data/mission_special_data.h"
+#include "engine/scene/node.h"
+#include "engine/shell/messages.h"
 #include "game/services/ads.h"
 #include "game/services/mini_games.h"
 #include "game/services/mission_flow.h"
 #include "game/services/missions.h"
 #include "game/services/rewards.h"
 #include "game/services/shop.h"
+#include "platform/host/host.h"
 
 namespace dw {
 namespace {
@@ -75,9 +78,26 @@ class IdleAd final : public services::AdService {
   void LogLogGameTimeType() override {}
 };
 
+// Takes the one message of the host's that a player would miss: a watched video must pay.
+class VideoRewardInbox final : public Component, public MessageReceiver {
+ public:
+  bool OnPlatformMessage(std::string_view method, const std::string&) override {
+    if (method != host_message::kVideoWatched) return false;
+    reward();
+    return true;
+  }
+
+  std::function<void()> reward;
+};
+
 class IdleShop final : public services::ShopService {
-  void SetVideoReward(std::function<void()>) override {}
+  void SetVideoReward(std::function<void()> reward) override {
+    if (!inbox_) inbox_ = Node::Create(host_message::kReceiver).Add<VideoRewardInbox>();
+    inbox_->reward = std::move(reward);
+  }
   bool GennerateFinished() override { return true; }
+
+  Ref<VideoRewardInbox> inbox_;
 };
 
 template <class... Idle>

@@ -1,0 +1,122 @@
+#include "engine/base/clock.h"
+#include "engine/shell/application.h"
+#include "game/data/save/game_data_save.h"
+#include "game/flow/game_ctrl.h"
+#include "game/overlay/ui_manage.h"
+#include "menus/menu_test.h"
+
+namespace dw::test {
+namespace {
+
+using enum UI_Manage_Message;
+
+// What a step may be, other than a button to tap.
+constexpr std::string_view kBack = "the back key";
+constexpr std::string_view kDie = "die";
+constexpr std::string_view kSitThroughCredits = "sit through the credits";
+constexpr std::string_view kAskForRating = "ask for a rating";
+constexpr std::string_view kWarn = "warn";
+constexpr std::string_view kOfferDownload = "offer a download";
+constexpr std::string_view kFinishGame = "finish the game";
+
+enum class Place { Menu, Play };
+
+struct Way {
+  std::vector<std::string_view> steps;
+  Place to;
+  int gemsPaid = 0;
+};
+
+using enum Place;
+
+// Each begins where the one before it ends.
+const Way kWays[] = {
+    {{kBack, "Exit/No"}, Menu},
+    {{kBack, "Exit/MoreGames", kBack}, Menu},
+    {{"MainMenu/MoreGames"}, Menu},
+    // None of these has a window to open, and that must not cost the player his menu.
+    {{"MainMenu/Store", "MainMenu/Awards", "MainMenu/Bonus", "MainMenu/Offer"}, Menu},
+    {{"MainMenu/Settings", "Setting/Close"}, Menu},
+    {{"MainMenu/Settings", "Setting/Reminders/Switch", kBack}, Menu},
+    {{"MainMenu/Settings", "Setting/Credits", "Credits/Back"}, Menu},
+    {{"MainMenu/Settings", "Setting/Credits", kBack}, Menu},
+    {{"MainMenu/Settings", "Setting/Credits", kSitThroughCredits}, Menu},
+    {{kAskForRating, "Rate/Close"}, Menu},
+    {{kAskForRating, "Rate/Rate"}, Menu},
+    {{"MainMenu/Start"}, Play},
+    {{kBack, "Pause/Close"}, Play},
+    {{kBack, "Pause/Sound/Switch", "Pause/Resume"}, Play},
+    {{kAskForRating, kBack}, Play},
+    {{kWarn, "Warnning/Ok"}, Play},
+    {{kWarn, kBack}, Play},
+    {{kOfferDownload, "Downloading/Close"}, Play},
+    {{kOfferDownload, kBack}, Play},
+    {{kOfferDownload, "Downloading/Download", "Downloading/Enter"}, Play},
+    {{kDie, kBack, "DiedRecover/Continue"}, Play, 5},
+    {{kDie, "DiedRecover/Store", "DiedRecover/Video"}, Play},
+    {{kDie, "DiedRecover/Rest"}, Play},
+    {{kBack, "Pause/MainMenu"}, Menu},
+    {{"MainMenu/Start"}, Play},
+    {{kFinishGame, "Credits/Back"}, Menu},
+};
+
+class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting> {
+ protected:
+  static void Take(std::string_view step) {
+    if (step == kBack) return PressBack();
+    if (step == kDie) return Die();
+    if (step == kSitThroughCredits) {
+      EXPECT_TRUE(StepUntil([] { return !Shows("Credits"); }, 60));
+    } else if (step == kAskForRating) {
+      UI_Manage::Send(UMM_Rate_Show);
+    } else if (step == kWarn) {
+      UI_Manage::Send(UMM_Warnning_Show);
+    } else if (step == kOfferDownload) {
+      UI_Manage::Send(UMM_Downloading_Show, UIDownloadPara{GameScenes::Bar, SceneState::ForFighting,
+                                                           DownloadingCall::GamePlaying});
+    } else if (step == kFinishGame) {
+      GameCtrl::GetInstance()->TellFlow(FSMMessageType::GameFinish);
+    } else {
+      return Tap(step);
+    }
+    StepSeconds(1);
+  }
+
+  // Nothing is left open or frozen, and the back key still opens and closes the place's dialog.
+  static void ExpectAtEase(Place place) {
+    ASSERT_NO_FATAL_FAILURE(place == Menu ? AwaitMenu() : AwaitPlay());
+    if (place == Play) {
+      ASSERT_TRUE(StepUntil(
+          [] { return Shows("PlayingUI") && !GameCtrl::GetInstance()->isPlayerDead; }, 30));
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(CanTap("MainMenu/Settings"), place == Menu);
+    const std::string_view dialog = place == Menu ? "Exit" : "Pause";
+    PressBack();
+    EXPECT_TRUE(Shows(dialog));
+    EXPECT_EQ(Time::Scale(), place == Menu ? 1 : 0);
+    PressBack();
+    EXPECT_FALSE(Shows(dialog));
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+};
+
+TEST_P(EveryWay, InAndOutOfTheWindowsLeavesTheGameRunningAndTheBackKeyAlive) {
+  Launch(Save::PastTutorial, GetParam());
+  GameDataSave::Gem = 100;
+  app->GetHost().knobs.video = DesktopHost::VideoOutcome::Watch;
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(testing::PrintToString(way.steps));
+    const int gems = GameDataSave::Gem;
+    for (const std::string_view step : way.steps) ASSERT_NO_FATAL_FAILURE(Take(step));
+    ASSERT_NO_FATAL_FAILURE(ExpectAtEase(way.to));
+    EXPECT_EQ(gems - GameDataSave::Gem, way.gemsPaid);
+  }
+  EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, EveryWay, testing::Values(TierSetting::high, TierSetting::low),
+                         [](const auto& tier) { return std::string(EnumName(tier.param)); });
+
+}  // namespace
+}  // namespace dw::test
