@@ -4,9 +4,9 @@
 
 #include <tuple>
 
-#include "game/data/mission_special_data.h"
 #include "engine/scene/node.h"
 #include "engine/shell/messages.h"
+#include "game/data/mission_special_data.h"
 #include "game/services/ads.h"
 #include "game/services/mini_games.h"
 #include "game/services/mission_flow.h"

@@ -8,11 +8,11 @@
 #include "game/flow/components.h"
 #include "game/flow/outfit/outfit_service.h"
 #include "game/hud/components.h"
-#include "game/menus/components.h"
-#include "game/npc/components.h"
-#include "game/hud/components.h"
 #include "game/hud/playing/hud_service.h"
 #include "game/hud/playing/playing_ad.h"
+#include "game/menus/components.h"
+#include "game/menus/main_menu.h"
+#include "game/npc/components.h"
 #include "game/overlay/components.h"
 #include "game/overlay/overlay_services.h"
 #include "game/player/components.h"
@@ -31,10 +31,19 @@ class HostAnalytics final : public services::AnalyticsService {
 };
 
 class ScreenBanners final : public services::BannerService {
-  void OnOverlayShow() override { PlayingAd::OnOverlayShow(); }
-  void OnOverlayHide() override { PlayingAd::OnOverlayHide(); }
+  void OnOverlayShow() override {
+    UI_MainMenu::OnOverlayShow();
+    PlayingAd::OnOverlayShow();
+  }
+  void OnOverlayHide() override {
+    UI_MainMenu::OnOverlayHide();
+    PlayingAd::OnOverlayHide();
+  }
   void DelayRecoverAdOnce() override { PlayingAd::DelayRecoverAdOnce(); }
-  void OnLoadingHidden() override { PlayingAd::OnLoadingHidden(); }
+  void OnLoadingHidden() override {
+    UI_MainMenu::OnOverlayHide();
+    PlayingAd::OnLoadingHidden();
+  }
 };
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(PlayingUI, WithoutRoundsHeStabsOnFootAndHasNothingOnHorseback) {
 
 TEST_F(PlayingUI, NothingSticksOnThroughTheDoorOfTheBar) {
   ColliderParam door{ColliderType::SceneInOut_Bar, {}, bot.Game().playerNode};
-  Hud().SetUIFollowTarget(std::make_shared<ColliderParam>(door), *bot.Game().cameraCtrl->MainCamera);
+  Hud().SetUIFollowTarget(std::make_shared<ColliderParam>(door),
+                          *bot.Game().cameraCtrl->MainCamera);
   Hud().SetUIFollowActive(true);
   EXPECT_EQ(FaceOf("buttonFollow"), "BTGame_OpenDoor");
   Input::KeyDown(Key::W);
@@ -174,6 +175,8 @@ struct CountedAds final : services::AdService {
   void RewardedVideoOpen(bool) override {}
   void ClearRecoverAds() override {}
   void BindSceneAds(Node&, Node&) override {}
+  void SetLogGameTimeTypeStart(LogGameTimeType) override {}
+  void LogLogGameTimeType() override {}
 
   bool showing = false, blocked = false;
 };

@@ -1,6 +1,6 @@
+#include "game/data/supplies.h"
 #include "game/characters/body/ammunition.h"
 #include "game/data/mission_special_data.h"
-#include "game/data/supplies.h"
 #include "game/data/texts/my_string.h"
 #include "game/services/missions.h"
 #include "hud/hud_fixture.h"
@@ -87,8 +87,8 @@ TEST_F(Supplies, TheQuickBuyShowsBelowTwentyRoundsAndChargesAWholePack) {
 TEST_F(Supplies, TheVialOnOfferSuitsTheWound) {
   using enum BloodAddState;
   const std::tuple<int, int, int, BloodAddState> cases[] = {
-      {39, 1, 1, Null},         {40, 1, 1, ShowSmall},  {59, 0, 1, ShowBig},
-      {59, 0, 0, ShowBuySmall}, {60, 1, 1, ShowBig},    {60, 1, 0, ShowSmall},
+      {39, 1, 1, Null},         {40, 1, 1, ShowSmall},         {59, 0, 1, ShowBig},
+      {59, 0, 0, ShowBuySmall}, {60, 1, 1, ShowBig},           {60, 1, 0, ShowSmall},
       {60, 0, 0, ShowBuyBig},   {player.max_blood, 1, 1, Null}};
   for (const auto& [missing, small, big, expected] : cases) {
     Wound(missing, small, big);

@@ -73,7 +73,7 @@ TEST_F(MainMenu, SwitchesActAtOnceAndExitSavesThem) {
   Tap("Exit/Yes");
   EXPECT_TRUE(Application::IsQuitRequested());
   GameDataSave::IsMusicOn = true;
-  GameDataSave::LoadDatas();
+  GameDataSave::AwakeLoad();
   EXPECT_FALSE(GameDataSave::IsMusicOn);
 }
 

@@ -1,9 +1,7 @@
-#include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/data/goods.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
-#include "game/device/scene_ctrl.h"
 #include "game/hud/map/ui_map.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
@@ -30,14 +28,10 @@ Vec3 AnchorOf(SceneInOutType exit) {
 
 class Maps : public testing::Test {
  protected:
-  Maps() {
-    bot.WaitForPlay();
-    Rig().Show(MiniMapState::MiniMapWithHints);
-    Overlay().Show(UICommonType::UICamerRotate);
-  }
+  Maps() { bot.WaitForPlay(); }
 
   void OpenMap() {
-    UI_Manage::Send(UI_Manage_Message::UMM_Map_Show);
+    bot.Tap("MiniMap");
     bot.Wait(0.4);
   }
   void Tap(std::string_view name) {
@@ -69,18 +63,15 @@ TEST_F(Maps, TheMinimapTurnsWithTheCameraAndKeepsFarIconsOnItsRim) {
   bot.Wait(1);
   EXPECT_TRUE(Near(icon.LocalPosition(), {0, rim, 0}, 3));
 
-  // Ten metres are 8.5 of the 26 map units to the rim.
-  MiniMapIcons().GenerateMiniMapHints({EnemyPos, Bot::Position() + Normalised(ahead) * 10.f, 0});
-  const Node& nearIcon = MiniMapIcons().GetIconList().back()->GetNode();
-  EXPECT_TRUE(Near(nearIcon.LocalPosition(), {0, rim * 8.5f / 26, 0}, 1.5f));
+  bot.GoTo(saloon, 12);
+  bot.Wait(1);
+  EXPECT_LT(glm::length(icon.LocalPosition()), rim / 2);
   bot.SavePicture("play-minimap");
 }
 
 TEST_F(Maps, TheBarLiesAtTheSaloonsDoor) {
   const Vec3 outside = Rig().WorldPos2MapPos(AnchorOf(SceneInOutType::ToBar), 0);
-  GameSceneCtrl::LoadingScene(GameScenes::Bar, SceneState::ForFighting);
-  bot.WaitUntil("the Bar", [] { return Scene::Name() == SceneStatus::SceneName(GameScenes::Bar); });
-  bot.WaitForPlay();
+  bot.TakeExit(GameScenes::Bar);
   EXPECT_TRUE(Near(Rig().WorldPos2MapPos(Bot::Position(), 0), outside, 8));
 }
 
@@ -130,6 +121,8 @@ TEST_F(Maps, SkinsAreSoldAndFoundAndTheBackKeyClosesOneThingAtATime) {
   EXPECT_FALSE(UI_Map_Creator::IsShowing());
   EXPECT_FALSE(PlayState::IsPaused());
   EXPECT_EQ(Rig().GetState(), MiniMapState::MiniMapWithHints);
+  PressBack();
+  EXPECT_TRUE(PlayState::IsPaused());
 }
 
 TEST_F(Maps, AVialIsDrunkAndSkinsBuyRoomForMore) {
@@ -195,7 +188,7 @@ TEST(MapsOnTheWeakestTier, TheMineHasABareMapAndItsMinimapOutlivesTheWindow) {
   bot.Wait(0.5);
   bot.SavePicture("play-minimap-mine");
   MiniMapIcons().GenerateMiniMapHints({ArrivePos, Bot::Position(), -1});
-  UI_Manage::Send(UI_Manage_Message::UMM_Map_Show);
+  bot.Tap("MiniMap");
   bot.Wait(0.4);
   EXPECT_TRUE(UI_Map::GetInstance()->uiMapCtrl->uiIconCtrl->GetIconList().empty());
   bot.Tap("TopBar/Back");

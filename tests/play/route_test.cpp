@@ -14,7 +14,7 @@ using enum GameScenes;
 using test::Bot;
 
 // Every branch of the tree of places, out and back.
-constexpr GameScenes kWholeRoute[] = {Bar,    NoviceVillage, Canyon, Cell, Canyon, Cemetery,
+constexpr GameScenes kWholeRoute[] = {Bar,    NoviceVillage, Canyon, Cell,   Canyon, Cemetery,
                                       Canyon, Forest,        Mine,   Forest, Canyon, NoviceVillage};
 
 // An arrival must show him whole: from behind, and not through a wall.
@@ -85,11 +85,12 @@ TEST(Looking, ADragTurnsTheCameraInEverySceneThatFollows) {
   Bot bot(test::VeteranIn(Bar));
   bot.WaitForPlay();
   bot.TakeExit(NoviceVillage);
-  const Vec3 behindAndAbove = Bot::Position() - Bot::Game().cameraNode->Forward() * 20.f + kUp * 6.f;
+  const Vec3 behindAndAbove =
+      Bot::Position() - Bot::Game().cameraNode->Forward() * 20.f + kUp * 6.f;
   bot.AimAt(behindAndAbove);
-  EXPECT_LT(Angle(Bot::Game().cameraNode->Forward(),
-                  behindAndAbove - Bot::Game().cameraNode->Position()),
-            1);
+  EXPECT_LT(
+      Angle(Bot::Game().cameraNode->Forward(), behindAndAbove - Bot::Game().cameraNode->Position()),
+      1);
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ void KeyStick::Follow(const InputState& input) {
 
   const float push = reach_ * (input.IsHeld(Key::Control) ? kWalkingPush : 1) -
                      kTremble * static_cast<float>(Time::FrameCount() % 2);
-  const Vec2 offset = push * Vec2(std::sin(glm::radians(heading_)), std::cos(glm::radians(heading_)));
+  const Vec2 offset =
+      push * Vec2(std::sin(glm::radians(heading_)), std::cos(glm::radians(heading_)));
   const Vec2 pixels = Ui::ToPixels(GetNode().ToWorld({Area().LocalRect().Centre() + offset, 0}));
   if (!finger_.IsDown()) {
     if (Ui::TopHit(pixels) == &Area()) return finger_.Press(pixels);

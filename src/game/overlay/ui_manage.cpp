@@ -112,7 +112,8 @@ void UI_Manage::PushInputEscapeLisener(InputEscapeLisener lisener) {
 
 void UI_Manage::PushInputEscapeLisenerOnce(InputEscapeLisener lisener, const UI_Window* keepsKey) {
   auto place = inputEscapeLiseners.end();
-  if (keepsKey) place = std::ranges::find(inputEscapeLiseners, keepsKey, &InputEscapeLisener::Target);
+  if (keepsKey)
+    place = std::ranges::find(inputEscapeLiseners, keepsKey, &InputEscapeLisener::Target);
   if (place == inputEscapeLiseners.begin() || *std::prev(place) != lisener)
     inputEscapeLiseners.insert(place, lisener);
 }

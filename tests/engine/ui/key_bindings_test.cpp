@@ -1,4 +1,5 @@
 #include "engine/ui/key_bindings.h"
+#include "engine/base/clock.h"
 
 #include "engine/shell/application.h"
 #include "engine/ui/ui_fixture.h"
@@ -131,8 +132,7 @@ TEST_F(KeyBindings, TheMouseIsFreeWheneverThereIsSomethingToPointAt) {
   const std::function<void(bool)> reasons[] = {
       [&](bool on) { Named("Window").SetActive(on); },
       [&](bool on) { Named("Game").SetActive(!on); },
-      [&](bool on) { Named("Look").SetActive(!on); },
-      [&](bool on) { Time::SetScale(on ? 0 : 1); },
+      [&](bool on) { Named("Look").SetActive(!on); }, [&](bool on) { Time::SetScale(on ? 0 : 1); },
       [&](bool on) { Get<MouseLook>("Look").needsPointer = [on] { return on; }; }};
   for (const auto& reason : reasons) {
     for (const bool on : {true, false}) {

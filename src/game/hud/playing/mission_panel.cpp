@@ -39,8 +39,10 @@ void UI_PlayingUI_MissionDescribe::UpdateState() {
   const int ID = main ? Save::MissionMainID : Save::MissionBranchID;
   lMissionName->SetText(main ? "MAIN QUEST" : "SIDE QUEST");
   lMissionDescribe->SetText(GoalOfStep(Save::MissionTypeCurrentIndex));
-  lMissionSpecial1->SetText((main ? SpecialMissionMainDescibe1 : SpecialMissionBranchDescibe1).at(ID));
-  lMissionSpecial2->SetText((main ? SpecialMissionMainDescibe2 : SpecialMissionBranchDescibe2).at(ID));
+  lMissionSpecial1->SetText(
+      (main ? SpecialMissionMainDescibe1 : SpecialMissionBranchDescibe1).at(ID));
+  lMissionSpecial2->SetText(
+      (main ? SpecialMissionMainDescibe2 : SpecialMissionBranchDescibe2).at(ID));
 }
 
 bool UI_PlayingUI_MissionDescribe::ShouldPlayOutAni() {

@@ -51,7 +51,8 @@ void UI_PlayingUI::Show(const std::any&) {
   SetScaleOnce();
   GetNode().SetActiveWithChildren(true);
   HideAimFollowTagetUI();
-  if (IsInBar() || DeviceTier::IsVeryBadPhone()) buttonHorse->GetNode().SetActiveWithChildren(false);
+  if (IsInBar() || DeviceTier::IsVeryBadPhone())
+    buttonHorse->GetNode().SetActiveWithChildren(false);
   SetHorseSprintEnable(IsSo(&PlayState::isOnHorse));
   CheckShootAndReloadButton();
   EnableAimCenterUI(IsSo(&PlayState::isHoldingGun));
@@ -142,8 +143,8 @@ void UI_PlayingUI::CheckShootAndReloadButton() {
   ScaleObjectForTutorial->SetActive(true);
   const bool armed =
       MyPlayerLoader::GetMyPlayerRealtimeData().isUsingGun && Ammunition::HasBulletsGunType();
-  const bool holstered = (IsInBar() && !DeviceTier::IsVeryBadPhone()) ||
-                         (IsSo(&PlayState::isOnHorse) && !armed);
+  const bool holstered =
+      (IsInBar() && !DeviceTier::IsVeryBadPhone()) || (IsSo(&PlayState::isOnHorse) && !armed);
 
   ObjectShootAndReload->SetActiveWithChildren(!holstered);
   spriteShoot->SetSprite(armed || holstered ? kGunFace : kMeleeFace);
@@ -206,7 +207,8 @@ void UI_PlayingUI::UpdateMissionDescribeState() {
 
 void UI_PlayingUI::CheckButtonMissionScale() {
   if (!buttonMission->GetNode().IsActive()) return;
-  DailyMissionLoader::CanRewardDailyMission() ? OpenButtonMissionScale() : CloseButtonMissionScale();
+  DailyMissionLoader::CanRewardDailyMission() ? OpenButtonMissionScale()
+                                              : CloseButtonMissionScale();
 }
 
 void UI_PlayingUI::OpenButtonMissionScale() {

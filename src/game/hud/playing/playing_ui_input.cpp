@@ -167,7 +167,8 @@ void UI_PlayingUI::CommonButtonClicked(UICommonButtons button) {
 }
 
 void UI_PlayingUI::ButtonWeaponClicked() {
-  if (IsInTutorial() && GameDataSave::TutorialStoreFinshed) Overlay().uiTutorial->HideAllWordsTemp();
+  if (IsInTutorial() && GameDataSave::TutorialStoreFinshed)
+    Overlay().uiTutorial->HideAllWordsTemp();
   if (!RefusesShop()) OpenShop(ShopWindow::Weapon);
 }
 

@@ -135,7 +135,7 @@ void UI_PlayingUI_BulletCtrl::CheckBuyBulletHints(int gunID) {
     for (Sprite* sprite : {spriteBuyBullet, spriteBullet}) sprite->SetSprite(pouch->icon);
   }
   const bool isLow = !pouch || pouch->stock < pouch->lowBelow;
-  isLow && Save::HasPlayedTutorial ? ShowBulletsAdd(row.ID) : HideBulletsAdd();
+  isLow&& Save::HasPlayedTutorial ? ShowBulletsAdd(row.ID) : HideBulletsAdd();
 }
 
 void UI_PlayingUI_BulletCtrl::ShowBulletsAdd(int id) {
@@ -143,7 +143,8 @@ void UI_PlayingUI_BulletCtrl::ShowBulletsAdd(int id) {
   objectBuyBullets->SetActiveWithChildren(true);
   bulletID = id;
   ShowPrice(BulletLoader::GetBulletOriData(id));
-  buyBulletWords->SetActiveWithChildren(Save::HasPlayedTutorial && !Save::HasShownBuyBulletTutorial);
+  buyBulletWords->SetActiveWithChildren(Save::HasPlayedTutorial &&
+                                        !Save::HasShownBuyBulletTutorial);
 }
 
 void UI_PlayingUI_BulletCtrl::BuyBullets(int id) {
@@ -213,7 +214,8 @@ void UI_PlayingUI_BloodAdd::AddBlood(bool isBig) {
 }
 
 void UI_PlayingUI_BloodAdd::SetButtonsEnabled(bool enabled) {
-  for (Button* button : {buttonMinBlood, buttonMaxBlood, buttonBuyBlood}) button->SetEnabled(enabled);
+  for (Button* button : {buttonMinBlood, buttonMaxBlood, buttonBuyBlood})
+    button->SetEnabled(enabled);
 }
 
 }  // namespace dw

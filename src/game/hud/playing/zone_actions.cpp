@@ -58,9 +58,10 @@ UIFollowButtonType FollowButtonTypeOf(ColliderType zone) {
 
 std::string_view FaceOf(UIFollowButtonType type) {
   constexpr std::string_view kFaces[] = {
-      "BTGame_Talk",      "BTGame_Transmit", "BTGame_OpenDoor",  "BTGame_GetOneHorse",
-      "BTGame_ShootingPractice", "BTGame_QuickDraw", "BTGame_Dart", "BTGame_TwentyOne",
-      "BTGame_RideHorse", "BTGame_GoInCave"};
+      "BTGame_Talk",        "BTGame_Transmit",         "BTGame_OpenDoor",
+      "BTGame_GetOneHorse", "BTGame_ShootingPractice", "BTGame_QuickDraw",
+      "BTGame_Dart",        "BTGame_TwentyOne",        "BTGame_RideHorse",
+      "BTGame_GoInCave"};
   return kFaces[static_cast<int>(type)];
 }
 

@@ -11,8 +11,8 @@ namespace {
 constexpr IVec2 kIconSize{384, 216};
 constexpr int kOversampling = 2;
 constexpr IVec2 kPlateSize = kIconSize * kOversampling;
-constexpr int kInkWidth = 11;      // in pixels of the plate
-constexpr int kCreaseWidth = 3;    // of the line along a part that stands out from the one behind
+constexpr int kInkWidth = 11;    // in pixels of the plate
+constexpr int kCreaseWidth = 3;  // of the line along a part that stands out from the one behind
 constexpr float kCreaseDepth = 14;
 constexpr Rgb kInk = Hex(0x1a0d06);
 const Vec3 kLight = normalize(Vec3(-.35f, .7f, .62f));
@@ -76,7 +76,8 @@ class Plate {
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         const Vec2 point(x + .5f, y + .5f);
-        const Vec3 share = Vec3(area(point, pb, pc), area(pa, point, pc), area(pa, pb, point)) / whole;
+        const Vec3 share =
+            Vec3(area(point, pb, pc), area(pa, point, pc), area(pa, pb, point)) / whole;
         const auto blend = [&](Vec3 Vertex::*part) {
           return a.*part * share.x + b.*part * share.y + c.*part * share.z;
         };
@@ -149,8 +150,10 @@ Files Icons() {
   };
   const std::vector<Recipe> pistols = Pistols();
   int guns = 0, knives = 0;
-  for (const Recipe recipe : pistols) add(fmt::format("Gun_{:02}", ++guns), Posed(recipe, 0, 1.05f));
-  for (const Recipe recipe : LongGuns()) add(fmt::format("Gun_{:02}", ++guns), Posed(recipe, 10, 1.6f));
+  for (const Recipe recipe : pistols)
+    add(fmt::format("Gun_{:02}", ++guns), Posed(recipe, 0, 1.05f));
+  for (const Recipe recipe : LongGuns())
+    add(fmt::format("Gun_{:02}", ++guns), Posed(recipe, 10, 1.6f));
   for (const auto& [name, model] : kPairs) add(name, PairOf(Posed(pistols.at(model), 0, 1.05f)));
   for (const Recipe recipe : Knives())
     add(fmt::format("knige_{:02}", ++knives), Posed(recipe, 16, 1.2f));
