@@ -2,6 +2,7 @@
 #include "game/characters/body/ammunition.h"
 #include "game/data/mission_special_data.h"
 #include "game/data/texts/my_string.h"
+#include "game/data/weapons.h"
 #include "game/services/missions.h"
 #include "hud/hud_fixture.h"
 
@@ -62,6 +63,7 @@ TEST_F(Supplies, ADragOnToAnEmptySlotMovesOnAndANewGunJoinsTheStrip) {
 
 TEST_F(Supplies, TheQuickBuyShowsBelowTwentyRoundsAndChargesAWholePack) {
   const BulletOriData& pack = BulletLoader::GetBulletOriData(BulletType::Pistol);
+  GunLoader::GetGunRealtimeData(player.gun_kind_ID).bulletsNum = 6;
   CarryRounds(20);
   EXPECT_FALSE(bot.CanTap("Ammunition/Offer"));
   CarryRounds(19);

@@ -17,7 +17,6 @@ constexpr std::string_view kSitThroughCredits = "sit through the credits";
 constexpr std::string_view kAskForRating = "ask for a rating";
 constexpr std::string_view kWarn = "warn";
 constexpr std::string_view kOfferDownload = "offer a download";
-constexpr std::string_view kFinishGame = "finish the game";
 
 enum class Place { Menu, Play };
 
@@ -57,7 +56,6 @@ const Way kWays[] = {
     {{kDie, "DiedRecover/Rest"}, Play},
     {{kBack, "Pause/MainMenu"}, Menu},
     {{"MainMenu/Start"}, Play},
-    {{kFinishGame, "Credits/Back"}, Menu},
 };
 
 class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting> {
@@ -74,8 +72,6 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
     } else if (step == kOfferDownload) {
       UI_Manage::Send(UMM_Downloading_Show, UIDownloadPara{GameScenes::Bar, SceneState::ForFighting,
                                                            DownloadingCall::GamePlaying});
-    } else if (step == kFinishGame) {
-      GameCtrl::GetInstance()->TellFlow(FSMMessageType::GameFinish);
     } else {
       return Tap(step);
     }
@@ -115,6 +111,20 @@ TEST_P(EveryWay, InAndOutOfTheWindowsLeavesTheGameRunningAndTheBackKeyAlive) {
   EXPECT_FALSE(Application::IsQuitRequested());
 }
 
+// The story ends in the village, which the weakest tier never enters.
+class Ending : public EveryWay {};
+
+TEST_P(Ending, LeadsThroughTheCreditsToTheMenu) {
+  Launch(Save::PastTutorial, GetParam());
+  Take("MainMenu/Start");
+  ASSERT_NO_FATAL_FAILURE(ExpectAtEase(Play));
+  GameCtrl::GetInstance()->TellFlow(FSMMessageType::GameFinish);
+  StepSeconds(1);
+  Take("Credits/Back");
+  ExpectAtEase(Menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheVillage, Ending, testing::Values(TierSetting::high));
 INSTANTIATE_TEST_SUITE_P(Tiers, EveryWay, testing::Values(TierSetting::high, TierSetting::low),
                          [](const auto& tier) { return std::string(EnumName(tier.param)); });
 

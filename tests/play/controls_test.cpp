@@ -50,7 +50,7 @@ TEST_F(Controls, HeRunsTurnsAboutMountsSprintsAndGetsDown) {
   bot.Wait(1);
   bot.LetGoOfStick();
 
-  bot.Tap("Horse");
+  bot.Tap("buttonHorse");
   bot.Wait(1.3);
   bot.SavePicture("play-mounting");
   bot.WaitUntil("the saddle", [] { return Bot::Game().isOnHorse; });
@@ -59,11 +59,11 @@ TEST_F(Controls, HeRunsTurnsAboutMountsSprintsAndGetsDown) {
   bot.Wait(2);
   const float canter = Pace();
   bot.SavePicture("play-riding");
-  bot.Hold("Sprint");
+  bot.Hold("buttonHorseSprint");
   bot.Wait(1.2);
   EXPECT_GT(Pace(), canter * 1.5f);
   bot.SavePicture("play-sprinting");
-  bot.Release("Sprint");
+  bot.Release("buttonHorseSprint");
   bot.LetGoOfStick();
   bot.Wait(2);
   LookAlong(glm::cross(kUp, street));
@@ -81,16 +81,16 @@ TEST_F(Controls, EverySortOfGunIsDrawnAndFiredAndTheKnifeStabs) {
     Bot::Game().GenerateWeapon(gunID, true);
     bot.Wait(1);
     const int before = rounds();
-    bot.Hold("Shoot");
+    bot.Hold("buttonShoot");
     bot.WaitUntil(fmt::format("shots from the {}", name), [&] { return rounds() <= before - 2; });
     EXPECT_TRUE(Cowboy().IsHoldingGun());
     bot.SavePicture(fmt::format("play-aiming-{}", name));
-    bot.Release("Shoot");
+    bot.Release("buttonShoot");
     bot.WaitUntil("the holster", [] { return !Cowboy().IsHoldingGun(); });
   }
 
   Bot::Game().ChangedWeapon(MyPlayerLoader::GetMyPlayerRealtimeData().knife_ID, false);
-  bot.Hold("Shoot");
+  bot.Hold("buttonShoot");
   bot.WaitUntil("the knife", [] { return Cowboy().knife->IsLive(); });
   bot.Wait(0.3);
   bot.SavePicture("play-knife");

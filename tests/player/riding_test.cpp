@@ -1,3 +1,4 @@
+#include "game/services/hud.h"
 #include "game/world/posts.h"
 #include "player/player_fixture.h"
 
@@ -71,6 +72,7 @@ TEST_F(Riding, TheSideOfTheMountFollowsFromWhereHeStands) {
 TEST_F(Riding, TheHorsesWindGoesOnlyOnTheMoveAndReturnsAfterASecond) {
   Mount();
   const HorseSprintTimeCtrl& wind = Ctrl().Data().m_tHorseTimeCtrl;
+  services::Hud().DisableButtons();  // or it would push the stick for a sprinting rider
   InputPool::buttonHorseSprint = true;
   bot.Wait(1);
   EXPECT_EQ(wind.m_dMaxCurrentRuntime, wind.m_dMaxCanRuntime);

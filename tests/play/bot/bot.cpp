@@ -24,8 +24,8 @@ constexpr int kThumb = 0;
 constexpr int kCameraFinger = 1;
 constexpr int kFirstButtonFinger = 2;
 
-constexpr std::string_view kHorseButton = "Horse";
-constexpr std::string_view kActionButton = "Action";
+constexpr std::string_view kHorseButton = "buttonHorse";
+constexpr std::string_view kActionButton = "buttonFollow";
 
 Options InTestFolder(Options options) {
   if (options.dataDir.empty()) options.dataDir = Folder();
