@@ -104,8 +104,9 @@ void Run(const Arguments& arguments) {
   ContactSheet sheet(2);
   for (const auto& [name, view] : ViewsOf(place, arguments)) {
     Image picture = studio.Shoot(view);
-    fmt::print("{}: {} triangles, {} draws\n", name, studio.Stats().triangles,
-               studio.Stats().draws);
+    const double milliseconds = studio.Measure(view);
+    fmt::print("{}: {} triangles, {} draws, {:.1f} ms\n", name, studio.Stats().triangles,
+               studio.Stats().draws, milliseconds);
     if (arguments.Has("--each"))
       picture.Save(fmt::format("{}{}.png", arguments.Text("--each"), name));
     sheet.Add(std::move(picture), name);

@@ -11,7 +11,8 @@
 namespace dw {
 
 bool RefusesShop() {
-  if (!DeviceTier::IsVeryBadPhone()) return false;
+  const UICreator& shop = UI_Manage::GetInstance()->CreatorOf(UI_Manage_Message::UMM_Shop_Show);
+  if (shop.CanCreate() && !DeviceTier::IsVeryBadPhone()) return false;
   Overlay().uiWordHints->PlayDisappearAni(MyString::NotSupport);
   return true;
 }

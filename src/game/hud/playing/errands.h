@@ -6,7 +6,7 @@
 
 namespace dw {
 
-// On the weakest tier there is no shop: tells the player so, and gives true.
+// When there is no shop, as on the weakest tier, tells the player so and gives true.
 bool RefusesShop();
 void OpenShop(ShopWindow page);
 
