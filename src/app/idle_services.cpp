@@ -6,54 +6,13 @@
 
 #include "engine/scene/node.h"
 #include "engine/shell/messages.h"
-#include "game/data/mission_special_data.h"
 #include "game/services/ads.h"
 #include "game/services/mini_games.h"
-#include "game/services/mission_flow.h"
-#include "game/services/missions.h"
-#include "game/services/rewards.h"
 #include "game/services/shop.h"
 #include "platform/host/host.h"
 
 namespace dw {
 namespace {
-
-class IdleReward final : public services::RewardService {
-  void AddPlayerGoods(DropGoodsType, int) override {}
-  bool GetDropGoods(int, int&, int&) override { return false; }
-  void AddDropItems(Node&) override {}
-  void PlayerNearDropItem(Node&) override {}
-};
-
-class IdleMission final : public services::MissionService {
-  bool IsInMission() override { return false; }
-  void PlayerEnterMissionRegion(MissionUnlockType, int) override {}
-  void PlayerExitMissionRegion(MissionUnlockType, int) override {}
-  int GetEnemyLeft(ModelBonesType) override { return 0; }
-  void PlayerAttackedNpc(Vec3) override {}
-  void KilledAI(Player&) override {}
-  Player* GetNonTaskPerNpc(ModelBonesType) override { return nullptr; }
-  MissionSpecialData& SpecialData() override { return statistics_; }
-  bool ContainEnemy(const PlayerBase&) override { return false; }
-  Player* GetTargetPlayer() override { return nullptr; }
-  void SetTargetPlayer(Player&) override {}
-
-  MissionSpecialData statistics_;
-};
-
-class IdleMissionFlow final : public services::MissionFlowService {
-  void InitMissionData() override {}
-  void InitMissionNpc() override {}
-  void InitNoPermanentNpc() override {}
-  void GameSceneAfterLoad() override {}
-  void MyUpdate() override {}
-  bool GameSceneExit(GameScenes) override { return false; }
-  void SaveGameData() override {}
-  MissionType GetCurMissionType(int&) override { return MissionType::Null; }
-  void GenerateAppointMissionNPC(MissionUnlockType, int) override {}
-  void CheckMissionMainNav() override {}
-  void MissionFailedClear() override {}
-};
 
 class IdleMiniGame final : public services::MiniGameService {
   void InitMiniGame() override {}
@@ -62,6 +21,7 @@ class IdleMiniGame final : public services::MiniGameService {
   Node* GetSpCamLookPoint() override { return nullptr; }
   void DisableEffect(Effects) override {}
   void EnableEffect(Effects) override {}
+  void ClearMaxComboNum() override {}
   void SetCurrentHorseSprint(float) override {}
 };
 
@@ -109,7 +69,7 @@ void ProvideEach() {
 }  // namespace
 
 void ProvideIdleServices() {
-  ProvideEach<IdleReward, IdleMission, IdleMissionFlow, IdleMiniGame, IdleAd, IdleShop>();
+  ProvideEach<IdleMiniGame, IdleAd, IdleShop>();
 }
 
 }  // namespace dw

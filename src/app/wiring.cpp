@@ -12,6 +12,8 @@
 #include "game/hud/playing/playing_ad.h"
 #include "game/menus/components.h"
 #include "game/menus/main_menu.h"
+#include "game/missions/components.h"
+#include "game/missions/mission_services.h"
 #include "game/npc/components.h"
 #include "game/overlay/components.h"
 #include "game/overlay/overlay_services.h"
@@ -56,6 +58,7 @@ void WireGame(const Settings& settings) {
   RegisterCharacterComponents();
   RegisterPlayerComponents();
   RegisterNpcComponents();
+  RegisterMissionComponents();
   RegisterFlowComponents();
   RegisterHudComponents();
   RegisterMenuComponents();
@@ -66,6 +69,7 @@ void WireGame(const Settings& settings) {
   banners.Provide();
   ProvideOverlayServices();
   ProvidePlayerControl();
+  ProvideMissionServices();
   ProvideOutfitService();
   ProvideHudService();
   ProvideIdleServices();

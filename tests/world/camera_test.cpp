@@ -21,6 +21,7 @@ struct PracticeStand : services::MiniGameService {
   Node* GetSpCamLookPoint() override { return &stand; }
   void DisableEffect(Effects) override {}
   void EnableEffect(Effects) override {}
+  void ClearMaxComboNum() override {}
   void SetCurrentHorseSprint(float) override {}
 
   Node& stand = Node::Create("Stand");

@@ -19,6 +19,8 @@ class MiniGameService : public Service<MiniGameService> {
   virtual Node* GetSpCamLookPoint() = 0;
   virtual void DisableEffect(Effects marker) = 0;
   virtual void EnableEffect(Effects marker) = 0;
+  // Forgets the best combo of the shooting practice.
+  virtual void ClearMaxComboNum() = 0;
   // Fills the race screen's sprint gauge, from 0 to 1.
   virtual void SetCurrentHorseSprint(float fill) = 0;
 };
