@@ -42,6 +42,7 @@ void MissionCtrl::InitMissionNpc() {
   InitNoTaskingNpc();
   if (GameDataSave::HasPlayedTutorial) InitNoPermanentNpc();
   InitCollectableBox();
+  if (!GameDataSave::HasPlayedTutorial) StartRoutine(GenerateTutorialEnemyModel());
 }
 
 void MissionCtrl::GameSceneAfterLoad() {

@@ -46,6 +46,7 @@ class CharacterGenerate final : public Component {
   bool CommonCharacterReady(const std::string& config);
   // Kinds that share a configuration get their own coat.
   Node& GetCommonCharacter(const std::string& config, AnimalType type);
+  void PutOnOwnCoat(Node& model, AnimalType type);
 
   // --- Horses
 
@@ -78,7 +79,6 @@ class CharacterGenerate final : public Component {
   void OnCreate() override;
 
   static Routine Prepare(Generators& generators, std::string config, Wait pause);
-  void PutOnOwnCoat(Node& model, AnimalType type);
   // Null, and logged under `title`, when the model has no such mesh.
   SkinnedRenderer* PutOnCoat(Node& model, std::string_view meshName, const std::string& coatPath,
                              std::string_view title);

@@ -20,7 +20,9 @@ class Population {
 
   // Townsfolk, police and animals keep out of a mission's fights.
   void HideNonNpcAndPolice();
+  static void HideNonNpcAndPolice(Player& body);
   void RecoverNonNpcAndPolice();
+  static bool IsMissionKillingEnemyOrAnimal();
 
   void PlayerAttackedNpc(Vec3 position);
   void KilledAI(Player& victim);
@@ -40,7 +42,13 @@ class Population {
   explicit Population(MissionCtrl& ctrl) : ctrl_(ctrl) {}
 
  private:
-  [[maybe_unused]] MissionCtrl& ctrl_;
+  void GeneratePolice();
+  Routine SendOfficers(std::vector<int> rowIDs);
+  std::vector<Ref<Player>> Bystanders() const;
+
+  MissionCtrl& ctrl_;
+  int CurPoliceLevel = 0;  // the waves so far
+  int officersOnTheirWay_ = 0;
 };
 
 }  // namespace dw
