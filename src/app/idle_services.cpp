@@ -68,8 +68,6 @@ void ProvideEach() {
 
 }  // namespace
 
-void ProvideIdleServices() {
-  ProvideEach<IdleMiniGame, IdleAd, IdleShop>();
-}
+void ProvideIdleServices() { ProvideEach<IdleMiniGame, IdleAd, IdleShop>(); }
 
 }  // namespace dw

@@ -1,6 +1,6 @@
-// The missions of one fighting scene. The controller comes and goes with the scene: what must outlast
-// it, the running mission and its step, is in the save, and the next scene sets that step up again.
-// Its public face comes from its bases, which have one job each:
+// The missions of one fighting scene. The controller comes and goes with the scene: what must
+// outlast it, the running mission and its step, is in the save, and the next scene sets that step
+// up again. Its public face comes from its bases, which have one job each:
 //
 //   RunningMission   what the save says is under way
 //   Offers           givers, markers and icons at the posts

@@ -41,10 +41,9 @@ int MissionEntity::GetEnemyLeft() const {
 }
 
 int MissionEntity::GetEnemyLeft(ModelBonesType rig) const {
-  return static_cast<int>(
-      std::ranges::count_if(m_dMissiondata.enemyList, [rig](const PlayerBase* enemy) {
-        return enemy && enemy->Property().modelType == rig;
-      }));
+  return static_cast<int>(std::ranges::count_if(
+      m_dMissiondata.enemyList,
+      [rig](const PlayerBase* enemy) { return enemy && enemy->Property().modelType == rig; }));
 }
 
 void MissionEntity::AwaitEnemiesOf(RunningRoutine routine) {

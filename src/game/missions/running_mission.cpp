@@ -45,7 +45,8 @@ bool RunningMission::IsInMissionKillAllPeople() {
 }
 
 const MissionBaseOriData* RunningMission::GetRunningMission() {
-  if (Save::ReceivedCurMissionMain) return &MissionRow(MissionUnlockType::Main, Save::MissionMainID);
+  if (Save::ReceivedCurMissionMain)
+    return &MissionRow(MissionUnlockType::Main, Save::MissionMainID);
   if (!Save::ReceivedCurMissionBranch) return nullptr;
   return &MissionRow(MissionUnlockType::Branch, Save::MissionBranchID);
 }
@@ -69,7 +70,8 @@ int RunningMission::CurStepRowID() {
 const MissionFindGoodsOriData* RunningMission::FirstFindStep(MissionType type) {
   for (int step = 0; GetMissionType(step) != MissionType::Null; ++step) {
     if (GetMissionType(step) != type) continue;
-    return &MissionFindGoodsLoader::GetMissionFindGoodsOriData(GetRunningMission()->StepRowID(step));
+    return &MissionFindGoodsLoader::GetMissionFindGoodsOriData(
+        GetRunningMission()->StepRowID(step));
   }
   return nullptr;
 }

@@ -27,7 +27,9 @@ void ShowArrivalIcon(Vec3 position) {
   MiniMapIcons().GenerateMiniMapHints({MiniMapHintsType::ArrivePos, position, -1});
 }
 
-void RemoveArrivalIcons() { MiniMapIcons().DestroyHint(MiniMapHintsType::ArrivePos, nullptr, true); }
+void RemoveArrivalIcons() {
+  MiniMapIcons().DestroyHint(MiniMapHintsType::ArrivePos, nullptr, true);
+}
 
 void RemoveArrivalIcon(Node* followed) {
   if (followed) MiniMapIcons().DestroyHint(MiniMapHintsType::ArrivePos, followed, true);

@@ -187,7 +187,8 @@ void Offers::DestroyNpcEffct(ScenePosType post) {
 }
 
 void Offers::DisableEffect() const {
-  for (const Effects marker : listEffects) GunParticalEffectsCtrl::GetInstance()->HideEffect(marker);
+  for (const Effects marker : listEffects)
+    GunParticalEffectsCtrl::GetInstance()->HideEffect(marker);
 }
 
 void Offers::EnableEffect() const {

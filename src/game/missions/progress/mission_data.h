@@ -4,7 +4,8 @@
 
 namespace dw {
 
-// How the player has fared in the mini-game of the running step. The games write their results here.
+// How the player has fared in the mini-game of the running step. The games write their results
+// here.
 struct MissionData {
   void ClearSmallGame();
   // Whether they are what that step asks for.

@@ -122,7 +122,8 @@ MissionPayment Payout::MissionSuccessCalculate() {
   const MissionBaseOriData* mission = MissionCtrl::GetRunningMission();
   if (!mission) return {};
   services::Analytics().FlurryTouched(
-      mission->isMissionMain ? FlurryType::main_quest_win : FlurryType::side_quest_win, mission->ID);
+      mission->isMissionMain ? FlurryType::main_quest_win : FlurryType::side_quest_win,
+      mission->ID);
 
   const bool isReplay = MissionCtrl::RecordOf(*mission).hasFinished;
   MissionPayment payment{isReplay ? mission->ReplayRewards() : mission->Rewards(),

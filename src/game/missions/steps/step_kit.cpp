@@ -79,7 +79,8 @@ bool UpdatePrompt(MissionEntity& entity, bool isNear, ColliderType face) {
   services::Hud().SetUIFollowActive(isNear);
   if (!isNear) return false;
 
-  const ColliderParam prompt{.collideType = face, .followPoint = entity.GetTargetPlayer()->UpperArm};
+  const ColliderParam prompt{.collideType = face,
+                             .followPoint = entity.GetTargetPlayer()->UpperArm};
   services::Hud().SetUIFollowTarget(std::make_shared<ColliderParam>(prompt),
                                     *PlayCamera().MainCamera);
   return true;
