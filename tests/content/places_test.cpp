@@ -6,6 +6,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
+#include "game/core/play_state.h"
 #include "game/data/loot.h"
 #include "game/data/mini_games.h"
 #include "game/data/population.h"
@@ -149,13 +150,21 @@ TEST_P(Place, HasRoomForWhatTheTablesPutThere) {
   });
 }
 
+// The target itself, which is on that layer, is no obstacle.
+bool IsClearShot(Vec3 from, Vec3 target, int targetLayer) {
+  const std::optional<RayHit> hit = Physics::Linecast(from, target);
+  return !hit || hit->collider->GetNode().Layer() == targetLayer;
+}
+
 // Whether somebody on the navigation mesh, within pistol range, has a clear shot at it.
 bool CanBeShot(Vec3 target) {
   for (const float range : {3, 6, 10, 14}) {
     for (float yaw = 0; yaw < 360; yaw += 20) {
       const auto stand =
           NavSurface::Current().Nearest(target + FromEuler({0, yaw, 0}) * kForward * range, 5);
-      if (stand && !Physics::Linecast(stand->position + kUp * 2.f, target)) return true;
+      if (stand && IsClearShot(stand->position + kUp * 2.f, target, PlayState::CollectBoxLayer)) {
+        return true;
+      }
     }
   }
   return false;
@@ -193,7 +202,7 @@ TEST_P(Village, TheTutorialsFenceHoldsThePlayerInUntilItIsTakenDown) {
   };
   EXPECT_TRUE(walksTo(ScenePosType::NV_TutorialMoveTarget1));
   const Vec3 outlaw = PostAt(ScenePosType::NV_TutorialEnemyBurnPos1)->Position();
-  EXPECT_FALSE(Physics::Linecast(walker.Position() + kUp * 1.5f, outlaw + kUp));
+  EXPECT_TRUE(IsClearShot(walker.Position() + kUp * 1.5f, outlaw + kUp, PlayState::EnemyLayer));
   EXPECT_TRUE(walksTo(ScenePosType::NV_TutorialEnemyBurnPos1));
   EXPECT_FALSE(walksTo(ScenePosType::NV_TutorialRunTarget2));
   fence.SetActiveWithChildren(false);
