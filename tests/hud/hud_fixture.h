@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -19,6 +20,7 @@ class HudTest : public testing::Test {
   explicit HudTest(IVec2 screen = {1280, 720}) : bot(OptionsFor(screen)) { bot.WaitForPlay(); }
 
   static Options OptionsFor(IVec2 screen) {
+    Screen::SetSize(screen);  // without a window nothing else does
     Options options = VeteranIn(GameScenes::NoviceVillage);
     options.size = screen;
     return options;

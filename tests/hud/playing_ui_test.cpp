@@ -233,6 +233,7 @@ class EveryScreen : public test::HudTest, public testing::WithParamInterface<IVe
 };
 
 TEST_P(EveryScreen, AllControlsAreInViewAndWithinReach) {
+  ASSERT_EQ(Screen::Size(), GetParam());
   Save::PistolBullet = 14;
   bot.Mount();
   bot.Wait(2);
