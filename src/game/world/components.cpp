@@ -28,7 +28,7 @@ void RegisterWorldComponents() {
                      CellSceneReference, CemeterySceneReference, ForestSceneReference,
                      MineSceneReference>();
   RegisterComponents<CameraMoveRandom, UISceneCameraCtrl, HideCtrl, CardForBadPhone>();
-  RegisterComponents<SetStaticBatch, CombineTexture>();
+  RegisterComponents<SetStaticBatch, CombineTexture, ShrinkNearCamera>();
   RegisterComponents<CameraCtrl, CameraTBOrbit, CameraLayer>();
   RegisterComponents<ColliderSend, ColliderReceive, ColliderCollectable, DropItemCtrl>();
   RegisterComponents<GunParticalEffectsCtrl, ParticalEffectCtrl, MissionEffect>();

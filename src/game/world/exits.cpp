@@ -1,5 +1,6 @@
 #include "game/world/exits.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/core/device_tier.h"
 #include "game/core/scene_status.h"
@@ -65,6 +66,16 @@ void TakePoseOf(const Node* node, Vec3& position, Quat& rotation) {
 
 void SceneInOutPos::Describe(Fields& fields) {
   fields.Required("type", type)("CameraInitPos", CameraInitPos)("TransmitEffect", TransmitEffect);
+}
+
+void ShrinkNearCamera::OnLateUpdate() {
+  constexpr float kGoneWithin = 3;
+  constexpr float kWholeFrom = 6;
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const float distance = glm::distance(camera->GetNode().Position(), GetNode().Position());
+  constexpr float kSpeck = 0.001f;  // a scale of 0 has no normals
+  GetNode().SetLocalScale(Vec3(Lerp(kSpeck, 1.f, InverseLerp(kGoneWithin, kWholeFrom, distance))));
 }
 
 void SceneInOutPosCtrl::OnCreate() {

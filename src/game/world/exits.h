@@ -20,6 +20,11 @@ class SceneInOutPos : public Component {
   Ref<Node> TransmitEffect;  // where the portal stands
 };
 
+// The marker over an exit hangs just where an arriving player's camera is, and would fill the view.
+class ShrinkNearCamera final : public Component {
+  void OnLateUpdate() override;
+};
+
 // Sits above the anchors. A child that is named after a SceneInOutType becomes one by itself, with
 // its children "CameraInitPos" and "TransmitEffect".
 class SceneInOutPosCtrl : public ComponentSingleton<SceneInOutPosCtrl> {
