@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 export DUSTWATER_BAKE_JOBS ?= $(JOBS)
 
-.PHONY: all run test sanitize shots bench lint format clean packages
+.PHONY: all run test sanitize shots bench package lint format clean packages
 
 all: packages
 	@test -f build/build.ninja || cmake --preset default
@@ -25,6 +25,10 @@ shots: all
 
 bench: all
 	@build/dustwater_bench $(ARGS)
+
+# A Debian package of the game, in build/.
+package: all
+	@cd build && cpack
 
 lint:
 	@scripts/format --check
