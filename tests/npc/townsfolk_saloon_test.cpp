@@ -25,6 +25,9 @@ TEST(Saloon, TheWaiterWalksHisRoundAndTheGuestsSitWithCupsOrAsleep) {
       *PermanentNpcLineCtrl::GetInstance()->GetPermanentNpcPosLine(0);
   ASSERT_GE(round.Count(), 3);
 
+  bot.AimAt(person.m_dPlayer.GetPosition() + kUp);
+  bot.SavePicture("npc-saloon");
+
   WalkLog log;
   std::vector<int> stops;
   for (double seconds = 0; seconds < 600; seconds += kFrame) {
@@ -42,6 +45,8 @@ TEST(Saloon, TheWaiterWalksHisRoundAndTheGuestsSitWithCupsOrAsleep) {
   for (size_t i = 0; i < stops.size(); ++i)
     EXPECT_EQ(stops[i], static_cast<int>(i) % round.Count());
 
+  bot.AimAt(BodiesOf<NonPermanentNpc>().front()->GetPosition() + kUp);
+  bot.SavePicture("npc-saloon-guest");
   for (Player* guest : BodiesOf<NonPermanentNpc>()) {
     SCOPED_TRACE(guest->Description());
     NonPermanentNpc& npc = LogicOf<NonPermanentNpc>(*guest);

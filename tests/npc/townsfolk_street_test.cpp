@@ -86,7 +86,10 @@ TEST_F(Street, ShotsFrightenThoseNearButNotTheJobHoldersAndLaterTheyGoBackToThei
     return std::ranges::any_of(Bystanders(), [](const Bystander& one) { return one.canHear; });
   });
   const std::vector<Bystander> all = Bystanders();
-  bot.GoTo(std::ranges::find_if(all, &Bystander::canHear)->body->GetPosition(), 6);
+  const Player& nearest = *std::ranges::find_if(all, &Bystander::canHear)->body;
+  bot.GoTo(nearest.GetPosition(), 6);
+  bot.AimAt(nearest.GetPosition() + kUp);
+  bot.SavePicture("npc-street");
   const std::vector<Bystander> before = Bystanders();
   bot.Hold("buttonShoot");
   bot.WaitUntil("the shot", [] { return PlayState::GetInstance()->isShooting; });
@@ -105,6 +108,8 @@ TEST_F(Street, ShotsFrightenThoseNearButNotTheJobHoldersAndLaterTheyGoBackToThei
     }
   }
   EXPECT_GT(frightened, 0);
+  bot.Wait(1.5);
+  bot.SavePicture("npc-street-fright");
   for (size_t i = 0; i < jobs.size(); ++i) {
     EXPECT_TRUE(LogicOf<MissionPerson>(*jobs[i]).GetFSM().IsInState(days[i]))
         << jobs[i]->Description();
