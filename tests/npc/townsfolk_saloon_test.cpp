@@ -1,4 +1,5 @@
 // The Bar in the running game: the waiter's round and the seated guests.
+#include "game/missions/mission_ctrl.h"
 #include "game/npc/persons/person.h"
 #include "game/npc/townsfolk/townsfolk.h"
 #include "game/world/activity_points.h"
@@ -55,6 +56,45 @@ TEST(Saloon, TheWaiterWalksHisRoundAndTheGuestsSitWithCupsOrAsleep) {
     EXPECT_TRUE(asleep || (npc.TemGameObject && npc.TemGameObject->Parent() == guest->DrinkHands));
     EXPECT_FALSE(guest->bodyBoxCollider && guest->bodyBoxCollider->IsEnabled());
   }
+}
+
+int CupsIn(const Player& body) {
+  int cups = 0;
+  if (body.DrinkHands) {
+    for (const Node* held : body.DrinkHands->Children()) cups += held->Name() == "Cup";
+  }
+  return cups;
+}
+
+// A guest who dies over his coffee leaves a body for the next to use, which must come to it clean.
+TEST(Saloon, AGuestWhoTakesOverAPooledBodyTurnsAndHoldsNoOldCup) {
+  Options options = VeteranIn(GameScenes::Bar);
+  options.tier = TierSetting::high;
+  Bot bot{options};
+  bot.WaitForPlay();
+  const auto stirring = [] {
+    for (Player* body : BodiesOf<NonPermanentNpc>()) {
+      if (LogicOf<NonPermanentNpc>(*body).TemGameObject) return body;
+    }
+    return static_cast<Player*>(nullptr);
+  };
+  bot.WaitUntil(
+      "a guest with a cup", [&] { return stirring(); }, 60);
+  Player& guest = *stirring();
+  ASSERT_EQ(CupsIn(guest), 1);
+  const int row = guest.m_player->AI().ID;
+  guest.m_player->BeHit(guest.m_player->Property().m_dCurrentBlood, ColliderBodyParts::Body);
+  bot.WaitUntil("the pool", [&] { return !guest.IsActive(); });
+  ASSERT_EQ(CupsIn(guest), 0);
+
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  missions.StartRoutine(missions.GenerateNonPermanentNpc({row}));
+  bot.WaitUntil("him to come again", [&] { return guest.IsActive() && guest.m_player; });
+  EXPECT_TRUE(guest.EnableTimeRotate());
+  bot.Wait(30);
+  EXPECT_LE(CupsIn(guest), 1);
+  EXPECT_TRUE(LogicOf<NonPermanentNpc>(guest).GetFSM().IsInState(
+      NonPermanentNpcStates::Sitting::Instance()));
 }
 
 }  // namespace
