@@ -20,6 +20,7 @@ TEST(Giver, GreetsOnceEachTimeTheUserStepsIntoHisMarkerAndFacesHim) {
   const Vec3 marker = *FindPost(missions.missionMainEffect.at(0));
   const Vec3 away = Bot::Position();
   ASSERT_GT(glm::distance(away, marker), 8);
+  bot.AimAt(giver.GetPosition() + kUp);
 
   int greetings = 0;
   bool talked = false;
@@ -44,6 +45,7 @@ TEST(Giver, GreetsOnceEachTimeTheUserStepsIntoHisMarkerAndFacesHim) {
       return person.m_sCurrentEnterMissionAreaState == EnterMissionAreaStates::FinishTalkingAni;
     });
     bot.Wait(1);
+    if (visit == 1) bot.SavePicture("npc-giver");
     EXPECT_EQ(greetings, visit);
     EXPECT_TRUE(talked);
     EXPECT_LT(Angle(giver.Heading(), Flattened(Bot::Position() - giver.GetPosition())), 15);
