@@ -98,7 +98,8 @@ TEST_F(Villagers, TheEscortFollowsRunsWhereHeIsSentAndReportsOnce) {
 
 TEST_F(Villagers, ACowboyFlinchesAndGoesOnButNothingRaisesHimFromTheDead) {
   testing::NiceMock<test::MockRewards> rewards;
-  const Vec3 spot = Post(ScenePosType::NV_Blacksmith).Position();
+  // Out of the way of the blacksmith, who keeps to his post.
+  const Vec3 spot = Post(ScenePosType::NV_TutorialPlayerWalkFrom).Position();
   const Ref<Player> body = Spawn(AnimalType::Cowboy2, PlayerBaseType::Cowboy, spot);
   auto& logic = dynamic_cast<Cowboy&>(*body->m_player);
   Tell(*body, WalkRondom);

@@ -6,6 +6,8 @@
 #include "game/npc/horses/horse.h"
 #include "game/npc/monsters/monster.h"
 #include "game/npc/outlaws/outlaw.h"
+#include "game/npc/persons/person.h"
+#include "game/npc/townsfolk/townsfolk.h"
 
 namespace dw {
 
@@ -16,6 +18,10 @@ void RegisterNpcComponents() {
   RegisterLogicKind<enemy_npc>(PlayerBaseType::EnemyNPC, NPCenemyStates::Init::Instance());
   RegisterLogicKind<Zombies>(PlayerBaseType::Zombies, ZombiesStates::Init::Instance());
   RegisterLogicKind<Ogre>(PlayerBaseType::Ogre, OgreStates::Init::Instance());
+  RegisterLogicKind<MissionPerson>(PlayerBaseType::MissionPerson,
+                                   MissionPersonStates::Init::Instance());
+  RegisterLogicKind<NonPermanentNpc>(PlayerBaseType::NonPermanentNpc,
+                                     NonPermanentNpcStates::Init::Instance());
 }
 
 }  // namespace dw

@@ -49,6 +49,7 @@ Files BakeMarkers(const JobInputs& inputs) {
                      {"Horseshoe", Glowing(Horseshoe(), kLampGlow)},
                      {"LootSack", Glowing(LootSack(), kThingGlow)},
                      {"WhiskyBottle", Glowing(WhiskyBottle(), kThingGlow)},
+                     {"Cup", ModelOf(Cup().Weld().ToMeshData())},
                      {"PistolShell", Glowing(PistolShell(), kSignGlow)},
                      {"ShotgunShell", Glowing(ShotgunShell(), kSignGlow)},
                      {"Halo", Translucent(Halo())},

@@ -181,6 +181,16 @@ Shape WhiskyBottle() {
   return bottle += Drum(.032f, .17f, .225f, kScarlet);
 }
 
+Shape Cup() {
+  constexpr Rgb kEnamel = Hex(0xe9e2cf), kCoffee = Hex(0x3b2416);
+  Shape cup =
+      Lathe({{0, 0}, {.03f, 0}, {.04f, .03f}, {.042f, .08f}, {.036f, .08f}, {0, .07f}}, 8, kEnamel)
+          .Smoothed(.4f);
+  cup += Drum(.034f, .068f, .072f, kCoffee);
+  cup += Tube({{.04f, .065f, 0}, {.066f, .05f, 0}, {.04f, .02f, 0}}, .008f, 3, kEnamel);
+  return cup.Turned({90, 0, 0});
+}
+
 Shape PistolShell() {
   Shape shell = Drum(.016f, -.036f, .036f, Hex(0xb07414));
   return shell += Drum(.02f, -.042f, -.03f, kDarkWood);

@@ -25,6 +25,8 @@ Shape Horseshoe();
 Shape LootSack();
 // Centred on the origin.
 Shape WhiskyBottle();
+// A coffee cup whose top faces +z, as the drinking hand holds it; its base is at the origin.
+Shape Cup();
 // Larger than life, or they would never be seen.
 Shape PistolShell();
 Shape ShotgunShell();
