@@ -97,6 +97,7 @@ TEST_F(Gunfight, EachOutlawRunsToHisOwnPositionDrawsFiresReloadsAndDucks) {
     KeepUserAlive();
     bot.Wait(kFrame);
     for (PlayerBase* outlaw : outlaws) Watch(*outlaw, seen[outlaw]);
+    if (frame == 60 * 25) Picture("fight-gunfight", outlaws.front()->m_dPlayer.GetPosition());
   }
 
   std::set<const ShootPos*> held;

@@ -68,6 +68,7 @@ TEST_F(Monsters, FiveZombiesStandForAMomentAndThenCloseIn) {
     return std::ranges::all_of(
         zombies, [](const Monster* zombie) { return zombie->IsInAttackRange(Bot::Position(), 0); });
   });
+  Picture("fight-zombies", zombies.front()->m_dPlayer.GetPosition());
 }
 
 TEST_F(Monsters, AWalkerStrikesTwiceASwingACrawlerAndAnOgreOnce) {
@@ -92,6 +93,7 @@ TEST_F(Monsters, AWalkerStrikesTwiceASwingACrawlerAndAnOgreOnce) {
       return swings == 3 && step == Step::AfterHit;
     });
     EXPECT_EQ(blows, 3 * test.blows);
+    if (test.rig == Rig::OgreBoss) Picture("fight-ogre-boss", monster.m_dPlayer.GetPosition());
     monster.BeHit(monster.Property().m_dCurrentBlood, ColliderBodyParts::Head);
     testing::Mock::VerifyAndClearExpectations(&user);
   }

@@ -43,6 +43,7 @@ TEST_F(Riders, ThrownByHisDyingHorseARiderGetsUpOnTheGroundAndFightsOnFoot) {
   bot.WaitUntil("his gun", [&] { return body.IsHoldingGun(); });
   Horse& horse = HorseOf(rider);
   const Ref<Player> horseBody = horse.m_dPlayer;
+  Picture("fight-rider", body.GetPosition());
   const Vec3 landing = horseBody->HorseDieFallOff->Position();
 
   Kill(horse);
@@ -62,6 +63,7 @@ TEST_F(Riders, ThrownByHisDyingHorseARiderGetsUpOnTheGroundAndFightsOnFoot) {
   EXPECT_LE(glm::length(Flattened(ground - body.GetPosition())), 0.2f);
   bot.WaitUntil(
       "his gun again", [&] { return body.IsHoldingGun(); }, 5);
+  Picture("fight-rider-on-foot", body.GetPosition());
   bot.WaitUntil(
       "the dead horse to go", [&] { return !horseBody; }, 5);
 }

@@ -1,6 +1,8 @@
 // Real characters in the real village, with the user standing in it.
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/base/random.h"
 #include "game/characters/logic/enemy_factory.h"
 #include "game/characters/models/character_generate.h"
@@ -50,6 +52,14 @@ class Village : public testing::Test {
   }
   static float Gap(const Player& body) {
     return glm::length(Flattened(body.GetPosition() - Bot::Position()));
+  }
+  // For scripts/shots only: turns the camera that way first, looking past what is very near.
+  void Picture(std::string_view name, Vec3 lookAt) {
+    constexpr float kNearest = 8;
+    if (!std::getenv("DUSTWATER_SHOTS")) return;
+    const Vec3 way = Flattened(lookAt - Bot::Position());
+    bot.AimAt(Bot::Position() + kUp + std::max(glm::length(way), kNearest) * Normalised(way));
+    bot.SavePicture(name);
   }
   static int UserBlood() { return MyPlayerLoader::GetMyPlayerRealtimeData().current_blood; }
 
