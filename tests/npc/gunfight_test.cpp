@@ -169,6 +169,12 @@ TEST_F(Gunfight, KilledHeLosesHisIconAtOnceAndVanishesAfterHisFallLeavingHisDrop
   ASSERT_TRUE(drop);
   EXPECT_EQ(std::tuple(drop->GoodIDs, drop->GoodNum, drop->ID), std::tuple(2, 3, ID));
   EXPECT_TRUE(Near(drop->GetNode().Position(), fell, 0.3f));
+
+  // The next outlaw of that model wears the body, and turns as a live one does.
+  Send({0}, ScenePosType::NV_DilapidatedHouse);
+  ASSERT_EQ(&Enemies().back()->m_dPlayer, body.Get());
+  EXPECT_TRUE(body->EnableTimeRotate());
+  EXPECT_TRUE(IsIn(*Enemies().back(), NPCenemyStates::EnemyGunShoot::Instance()));
 }
 
 TEST_F(Gunfight, APoliceOfficerComesFromNearTheUserAndFights) {
