@@ -62,6 +62,8 @@ TEST_F(Wildlife, AFleeingDeerRunsFiveToTenMetresAwayAndThenWandersAgain) {
   const float gap = Gap(deer.m_dPlayer);
   bot.Wait(0.1);
   EXPECT_EQ(deer.m_dPlayer.GetMoveType(), Player::MoveType::NavAgentMove);
+  bot.Wait(0.5);
+  Picture("wild-deer-flees", deer.m_dPlayer.GetPosition());
 
   bot.WaitUntil(
       "it to stop", [&] { return IsIn(deer, States::WalkRandom::Instance()); }, 10);
@@ -91,6 +93,7 @@ TEST_F(Wildlife, AWolfBitesAUserWhoCanBeHurtAndGivesUpOnlyAfterItHasBitten) {
   Bot::Game().canHitPlayer = true;
   bot.WaitUntil(
       "the bite to land", [&] { return UserBlood() < blood; }, 5);
+  Picture("wild-wolf-bites", wolf.m_dPlayer.GetPosition());
   EXPECT_TRUE(IsIn(wolf, States::Attack::Instance()));
 
   Teleport(wolf.m_dPlayer, far, 0);
