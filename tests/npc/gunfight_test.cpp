@@ -119,6 +119,94 @@ TEST_F(Gunfight, EachOutlawRunsToHisOwnPositionDrawsFiresReloadsAndDucks) {
   EXPECT_EQ(held.size(), outlaws.size()) << "each has a position of his own";
 }
 
+TEST_F(Gunfight, DoublePistolsFireTwiceAPullAndSpendTwoRounds) {
+  constexpr int kGunslinger = 4;
+  StandByTheHouse();
+  Send({kGunslinger}, ScenePosType::NV_DilapidatedHouse);
+  PlayerBase& gunslinger = *Enemies().back();
+  const AIdata& ai = gunslinger.AI();
+  int pulls = 0, roundsAtPull = 0;
+  Step last = Step::Init;
+  bot.WaitUntil("four pulls", [&] {
+    KeepUserAlive();
+    const Step step = gunslinger.m_dPlayerBaseData.m_sCurrentGunShootStates;
+    if (step != last && step == Step::GunOnReadToShoot_BeforeShoot1)
+      roundsAtPull = ai.currentBulletNum;
+    if (step != last && step == Step::GunOnReadToShoot_AfterShoot) {
+      EXPECT_EQ(last, Step::GunOnReadToShoot_BeforeShoot2);
+      EXPECT_EQ(roundsAtPull - ai.currentBulletNum, 2);
+      ++pulls;
+    }
+    last = step;
+    return pulls == 4;
+  });
+  EXPECT_LE(gunslinger.m_dPlayerBaseData.curShootCount, 3) << "it counts pulls, not shots";
+}
+
+TEST_F(Gunfight, HitInTheBodyWhileRunningAGunmanNeverFlinchesButMayThinkOfHiding) {
+  StandByTheHouse(2);
+  Send({0}, ScenePosType::NV_DilapidatedHouse);
+  PlayerBase& outlaw = *Enemies().back();
+  PlayerBaseData& data = outlaw.m_dPlayerBaseData;
+  const auto running = [&] {
+    const Player& body = outlaw.m_dPlayer;
+    return data.m_sCurrentGunShootStates == Step::RunToShootPos &&
+           glm::length(body.navMeshAgent->Velocity()) > Player::idleSpeed;
+  };
+  bot.WaitUntil("him to run", running);
+
+  // Above a third of his blood he runs on.
+  outlaw.Property().m_dCurrentBlood = outlaw.Property().m_dMaxBlood / 3 + 2;
+  outlaw.BeHit(1, ColliderBodyParts::Body);
+  EXPECT_FALSE(data.gunShootHasEscape);
+  EXPECT_EQ(data.m_sCurrentGunShootStates, Step::RunToShootPos);
+
+  // A hit in the body while he runs never makes him flinch: it only makes him think of hiding.
+  outlaw.BeHit(1, ColliderBodyParts::Body);
+  EXPECT_TRUE(data.gunShootHasEscape);
+  EXPECT_FALSE(Outlaw(outlaw).GetFSM().IsInState(NPCenemyStates::BeHit::Instance()));
+}
+
+TEST_F(Gunfight, ABadlyHurtGunmanWhoDoesNotFlinchHidesForFiveToSevenSeconds) {
+  StandByTheHouse();
+  Send({0}, ScenePosType::NV_DilapidatedHouse);
+  PlayerBase& outlaw = *Enemies().back();
+  PlayerBaseData& data = outlaw.m_dPlayerBaseData;
+  bot.WaitUntil("his aim", [&] {
+    KeepUserAlive();
+    return data.m_sCurrentGunShootStates == Step::GunOnHandsAimed;
+  });
+  outlaw.Property().m_dCurrentBlood = outlaw.Property().m_dMaxBlood / 3 + 1;
+  Random::Shared().Force({0.4});
+  outlaw.BeHit(1, ColliderBodyParts::Head);
+  ASSERT_EQ(data.m_sCurrentGunShootStates, Step::RunToEscapePos);
+  const ShootPos* hideout = outlaw.AI().shootPos;
+  ASSERT_TRUE(hideout);
+  EXPECT_TRUE(hideout->hasEnemy);
+
+  bot.WaitUntil("him to hide", [&] {
+    KeepUserAlive();
+    return data.m_sCurrentGunShootStates == Step::Avoiding;
+  });
+  EXPECT_LE(glm::length(Flattened(hideout->Position() - outlaw.m_dPlayer.GetPosition())), 0.2f);
+  const double since = GameCtrlData::Now();
+  bot.WaitUntil(
+      "him to come out",
+      [&] {
+        KeepUserAlive();
+        return data.m_sCurrentGunShootStates != Step::Avoiding;
+      },
+      8);
+  EXPECT_GE(GameCtrlData::Now() - since, 5 - kFrame);
+  EXPECT_LE(GameCtrlData::Now() - since, 7 + 2 * kFrame);
+
+  // Once in his life.
+  Random::Shared().Force({0.4});
+  outlaw.BeHit(1, ColliderBodyParts::Head);
+  EXPECT_NE(data.m_sCurrentGunShootStates, Step::RunToEscapePos);
+  EXPECT_EQ(outlaw.AI().shootPos.Get(), hideout);
+}
+
 TEST_F(Gunfight, WithNoPositionInReachAGunmanStandsAndShootsFromWhereHeIs) {
   ShootPosCtrl& positions = *ShootPosCtrl::GetInstance();
   positions.MinDisSqr = positions.MaxDisSqr = -1;  // nothing qualifies
