@@ -1,6 +1,8 @@
 #include "game/npc/components.h"
 
 #include "engine/scene/template.h"
+#include "game/npc/animals/animal.h"
+#include "game/npc/animals/eagles.h"
 #include "game/npc/common/enemy_pool.h"
 #include "game/npc/cowboys/cowboy.h"
 #include "game/npc/horses/horse.h"
@@ -12,7 +14,7 @@
 namespace dw {
 
 void RegisterNpcComponents() {
-  RegisterComponents<EnermyGC>();
+  RegisterComponents<EnermyGC, EagleCtrl, EagleFly>();
   RegisterLogicKind<Cowboy>(PlayerBaseType::Cowboy, CowboyStates::Init::Instance());
   RegisterLogicKind<Horse>(PlayerBaseType::Horse, HorseStates::Init::Instance());
   RegisterLogicKind<enemy_npc>(PlayerBaseType::EnemyNPC, NPCenemyStates::Init::Instance());
@@ -22,6 +24,7 @@ void RegisterNpcComponents() {
                                    MissionPersonStates::Init::Instance());
   RegisterLogicKind<NonPermanentNpc>(PlayerBaseType::NonPermanentNpc,
                                      NonPermanentNpcStates::Init::Instance());
+  RegisterLogicKind<Animal>(PlayerBaseType::Animal, AnimalStates::Init::Instance());
 }
 
 }  // namespace dw

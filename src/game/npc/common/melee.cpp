@@ -18,7 +18,9 @@ ChaseTuning ChaseTuning::For(ModelBonesType rig) {
       {1.7f, 2.5f, 0.8f},
       {2, 3, 1},
   }};
-  const int packSize = Clamp<int>(services::Missions().GetEnemyLeft(rig), 1, kByPackSize.size());
+  const int left = services::Missions().GetEnemyLeft(rig);
+  // A count that makes no sense gets the widest spread.
+  const int packSize = left < 0 ? kByPackSize.size() : Clamp<int>(left, 1, kByPackSize.size());
   return kByPackSize[packSize - 1];
 }
 

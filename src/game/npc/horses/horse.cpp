@@ -39,6 +39,10 @@ const RoutingState<Horse>& GlobalPlayerState() {
 
 void Idle::Enter(Horse& horse) const { horse.m_dPlayer.PlayIdle(); }
 
+void BeingRiding::Enter(Horse& horse) const {
+  horse.m_sCurBeingRidingStates = BeingRidingStates::Init;
+}
+
 bool BeingRiding::OnMessage(Horse& horse, const Telegram& telegram) const {
   switch (telegram.msg) {
     case FSMMessageType::RiderDie:

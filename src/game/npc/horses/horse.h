@@ -13,6 +13,8 @@ namespace HorseStates {
 
 enum class DieStates { Init, PlayingDieAnimation, HasDisappeared };
 enum class WalkToStableStates { Init, Walking, Reached };
+// Only the first is used: a ridden horse has nothing to step through.
+enum class BeingRidingStates { Init, Riding, BeHiting };
 
 const RoutingState<Horse>& GlobalPlayerState();
 
@@ -23,6 +25,7 @@ struct Idle final : SharedState<Idle, Horse> {
 };
 
 struct BeingRiding final : SharedState<BeingRiding, Horse> {
+  void Enter(Horse& horse) const override;
   bool OnMessage(Horse& horse, const Telegram& telegram) const override;
 };
 
@@ -46,6 +49,7 @@ class Horse final : public Kind<Horse> {
 
   HorseStates::DieStates m_sCurrentHorseDieStates{};
   HorseStates::WalkToStableStates m_sCurWalkToStableStates{};
+  HorseStates::BeingRidingStates m_sCurBeingRidingStates{};
 };
 
 }  // namespace dw
