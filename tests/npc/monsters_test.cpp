@@ -59,10 +59,12 @@ TEST_F(Monsters, FiveZombiesStandForAMomentAndThenCloseIn) {
     }
     return attacking.size() == zombies.size();
   });
+  // The game clock adds up frame steps, so a wait of whole frames may land a hair past the bound.
+  constexpr double kRounding = 1e-6;
   for (Monster* zombie : zombies) {
     const double waited = attacking[zombie] - born[zombie];
-    EXPECT_GE(waited, 0.5 - kFrame);
-    EXPECT_LE(waited, 0.8 + 2 * kFrame);
+    EXPECT_GE(waited, 0.5 - kFrame - kRounding);
+    EXPECT_LE(waited, 0.8 + 2 * kFrame + kRounding);
   }
   bot.WaitUntil("them all to reach him", [&] {
     return std::ranges::all_of(
