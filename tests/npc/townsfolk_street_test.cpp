@@ -111,8 +111,12 @@ TEST_F(Street, ShotsFrightenThoseNearButNotTheJobHoldersAndLaterTheyGoBackToThei
   bot.Wait(1.5);
   bot.SavePicture("npc-street-fright");
   for (size_t i = 0; i < jobs.size(); ++i) {
-    EXPECT_TRUE(LogicOf<MissionPerson>(*jobs[i]).GetFSM().IsInState(days[i]))
-        << jobs[i]->Description();
+    SCOPED_TRACE(jobs[i]->Description());
+    EXPECT_TRUE(LogicOf<MissionPerson>(*jobs[i]).GetFSM().IsInState(days[i]));
+    for (const BoxCollider* box :
+         {jobs[i]->bodyBoxCollider.Get(), jobs[i]->headBoxCollider.Get()}) {
+      EXPECT_FALSE(box && box->IsEnabled() && PlayState::GunHitLayer.Has(box->GetNode().Layer()));
+    }
   }
 
   bot.WaitUntil(
