@@ -4,6 +4,7 @@
 
 #include "game/core/play_state.h"
 #include "game/core/regulators.h"
+#include "game/missions/mission_ctrl.h"
 #include "game/npc/persons/person.h"
 #include "game/npc/townsfolk/townsfolk.h"
 #include "npc/townsfolk_walkers.h"
@@ -111,8 +112,12 @@ TEST_F(Street, ShotsFrightenThoseNearButNotTheJobHoldersAndLaterTheyGoBackToThei
   bot.Wait(1.5);
   bot.SavePicture("npc-street-fright");
   for (size_t i = 0; i < jobs.size(); ++i) {
-    EXPECT_TRUE(LogicOf<MissionPerson>(*jobs[i]).GetFSM().IsInState(days[i]))
-        << jobs[i]->Description();
+    SCOPED_TRACE(jobs[i]->Description());
+    EXPECT_TRUE(LogicOf<MissionPerson>(*jobs[i]).GetFSM().IsInState(days[i]));
+    for (const BoxCollider* box :
+         {jobs[i]->bodyBoxCollider.Get(), jobs[i]->headBoxCollider.Get()}) {
+      EXPECT_FALSE(box && box->IsEnabled() && PlayState::GunHitLayer.Has(box->GetNode().Layer()));
+    }
   }
 
   bot.WaitUntil(
@@ -122,6 +127,31 @@ TEST_F(Street, ShotsFrightenThoseNearButNotTheJobHoldersAndLaterTheyGoBackToThei
                                     [](const Bystander& one) { return IsFrightened(one.state); });
       },
       40);
+}
+
+TEST_F(Street, AHitMakesTheUnarmedFlinchAndFreezeOrFleeAndTheArmedFightBack) {
+  constexpr int kArmedFarmer = 17, kUnarmedMiner = 14;
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  const size_t before = BodiesOf<NonPermanentNpc>().size();
+  missions.StartRoutine(missions.GenerateNonPermanentNpc({kArmedFarmer, kUnarmedMiner}));
+  bot.WaitUntil("the two", [&] { return BodiesOf<NonPermanentNpc>().size() == before + 2; });
+  const std::vector<Player*> all = BodiesOf<NonPermanentNpc>();
+  Player& armed = *all[all.size() - 2];
+  Player& unarmed = *all.back();
+  ASSERT_TRUE(armed.PlayerHasGun());
+  ASSERT_FALSE(unarmed.PlayerHasGun());
+  bot.Wait(1);
+
+  for (Player* body : {&armed, &unarmed}) body->m_player->BeHit(1, ColliderBodyParts::Body);
+  bot.Wait(kFrame);
+  EXPECT_TRUE(LogicOf<NonPermanentNpc>(armed).GetFSM().IsInState(EnemyGunShoot::Instance()));
+  EXPECT_TRUE(LogicOf<NonPermanentNpc>(unarmed).GetFSM().IsInState(BeHit::Instance()));
+  EXPECT_TRUE(unarmed.animationCtrl->IsPlaying(AnimationType::beHit));
+  bot.WaitUntil(
+      "the flinch to end",
+      [&] { return IsFrightened(LogicOf<NonPermanentNpc>(unarmed).GetFSM().GetCurrentState()); },
+      5);
+  EXPECT_TRUE(LogicOf<NonPermanentNpc>(armed).GetFSM().IsInState(EnemyGunShoot::Instance()));
 }
 
 }  // namespace

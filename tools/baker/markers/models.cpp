@@ -183,10 +183,10 @@ Shape WhiskyBottle() {
 
 Shape Cup() {
   constexpr Rgb kEnamel = Hex(0xe9e2cf), kCoffee = Hex(0x3b2416);
-  Shape cup =
-      Lathe({{0, 0}, {.03f, 0}, {.04f, .03f}, {.042f, .08f}, {.036f, .08f}, {0, .07f}}, 8, kEnamel)
-          .Smoothed(.4f);
-  cup += Drum(.034f, .068f, .072f, kCoffee);
+  Shape cup = Lathe({{0, 0}, {.03f, 0}, {.04f, .03f}, {.042f, .08f}, {.036f, .08f}, {.036f, .066f}},
+                    8, kEnamel)
+                  .Smoothed(.4f);
+  cup += Drum(.037f, .06f, .068f, kCoffee);
   cup += Tube({{.04f, .065f, 0}, {.066f, .05f, 0}, {.04f, .02f, 0}}, .008f, 3, kEnamel);
   return cup.Turned({90, 0, 0});
 }
