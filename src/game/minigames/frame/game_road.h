@@ -1,0 +1,27 @@
+// The steps that every mini-game takes alike on its way from the post to the payout, and back to
+// free play. The game states and pages call them at their own moments.
+#pragma once
+
+#include "game/core/item_kinds.h"
+#include "game/core/windows.h"
+
+namespace dw {
+
+// After the black flash that opens a game: the people, the portals and the mini-game markers go,
+// and the mission markers too unless the game keeps them.
+void HideWorldForMiniGame(bool hideMissionMarkers);
+// The same brought back, behind the flash that closes a game.
+void RestoreWorldAfterMiniGame(bool showMissionMarkers);
+
+// Takes a bet from the purse. A short purse pays nothing, and opens the store on that currency for
+// `caller`.
+bool PayBet(PriceType currency, int bet, UIWindows caller);
+void OpenStore(PriceType currency, UIWindows caller);
+
+// Pays winnings in the bet's currency: gold is first raised by the player's gold bonus, truncated.
+// Returns what was paid.
+int PayWinnings(PriceType currency, int winNumber);
+// The sprite of a price's coin or gem.
+std::string_view CurrencySprite(PriceType currency);
+
+}  // namespace dw
