@@ -16,6 +16,8 @@ namespace {
 using Rules = ShootPracticeCtrl;
 using Step = GameCtrlStates::SPstates;
 
+constexpr double kFadeSeconds = 0.5;  // for a page to be fully in, before a picture
+
 class Practice : public testing::Test {
  protected:
   Practice() { bot.WaitForPlay(); }
@@ -68,6 +70,7 @@ TEST_F(Practice, TheRangeIsMarkedAndBackOnTheEnterPageRestoresFreePlay) {
   const int gold = GameDataSave::Gold;
   WalkToThePost();
   EXPECT_EQ(Time::Scale(), 0);
+  bot.Wait(kFadeSeconds);
   bot.SavePicture("practice-enter");
 
   bot.PressBack();
@@ -91,9 +94,9 @@ TEST_F(Practice, QuickHeadHitsScoreACombo) {
   EXPECT_EQ(GameDataSave::Gold, 450);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Bot::Game().canHitPlayer);
-  bot.SavePicture("practice-range");
 
   HitNextTarget(true);
+  bot.SavePicture("practice-range");
   const int first = Rules::AddScore;
   EXPECT_EQ(first, static_cast<int>(Rules::currentShootTarget->shootTargetType) * 10);
   HitNextTarget(true);
@@ -118,6 +121,7 @@ TEST_F(Practice, GivingUpPaysTheClearedRoundsOnceAndLeavingReturnsToFreePlay) {
   bot.WaitUntil("the game over", [] { return Shows("GameOver"); });
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Rules::winNumber, 0);
+  bot.Wait(kFadeSeconds);
   EXPECT_EQ(GameDataSave::Gold, 450);
   bot.SavePicture("practice-game-over");
 

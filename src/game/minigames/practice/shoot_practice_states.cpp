@@ -203,6 +203,14 @@ void PlayShootPracticeGunEffect(MyCtrlPlayer& ctrl) {
   ctrl.PlayGunShootEffect(kind, false);
 }
 
+// The body turns with the view. It stands back a little, so that the camera looks out from in front
+// of his face, over his arm and gun, and not through his head.
+void HoldBeforeEye(Player& cowboy, Node& camera) {
+  constexpr float kBehindEye = .32f;
+  cowboy.Root->SetParent(&camera);
+  cowboy.Root->SetPosition(cowboy.Root->Position() - Flattened(camera.Forward()) * kBehindEye);
+}
+
 void InitPlayerShootPractice(MyCtrlPlayer& ctrl) {
   GameCtrl& game = *GameCtrl::GetInstance();
   if (game.isOnHorse) {
@@ -264,7 +272,7 @@ void ShootingPractice::Execute(MyCtrlPlayer& ctrl) const {
       step = SetParentToCamera;
       return;
     case SetParentToCamera:
-      if (Camera* camera = PlayCamera().MainCamera) cowboy.Root->SetParent(&camera->GetNode());
+      if (Camera* camera = PlayCamera().MainCamera) HoldBeforeEye(cowboy, camera->GetNode());
       step = GunOnHandsAimed;
       return;
     case GunOnHandsAimed:
