@@ -6,6 +6,7 @@
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
 #include "game/minigames/practice/shoot_practice_states.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_manage.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
@@ -137,6 +138,32 @@ TEST_F(Practice, GivingUpPaysTheClearedRoundsOnceAndLeavingReturnsToFreePlay) {
   EXPECT_EQ(GameDataSave::Gold, 450);
   bot.PressBack();
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+}
+
+TEST_F(Practice, ClearingTwoRoundsWinsTheStoryStepAtTheRangeAndRetryStartsAfresh) {
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  missions.AcceptMission(MissionUnlockType::Main, 1);
+  missions.FinishedSmallStage();  // he has met the giver in the Bar
+  ASSERT_EQ(MissionCtrl::GetCurMissionType(), MissionType::SmallGame);
+  GameDataSave::Gold = 500;
+  Enter();
+  while (Rules::currentRound < 3) HitNextTarget(true);
+
+  bot.PressBack();
+  bot.Tap("Yes");
+  bot.WaitUntil("the game over", [] { return Shows("GameOver"); });
+  const int prize = static_cast<int>(ShootGameLoader::Rows().AtPosition(1).reward * 50.f);
+  EXPECT_EQ(Rules::winNumber, prize);
+  EXPECT_EQ(GameDataSave::Gold, 450 + prize);
+  EXPECT_NE(MissionCtrl::GetCurMissionType(), MissionType::SmallGame);
+
+  bot.Tap("Retry");
+  bot.WaitUntil("the enter page", [] { return Shows("Enter"); });
+  bot.Tap("Accept");
+  bot.WaitUntil("a new game", [] { return FlowStep() == Step::ShowingTarget; });
+  EXPECT_EQ(Rules::currentRound, 1);
+  EXPECT_EQ(Rules::CurScore, 0);
+  EXPECT_EQ(GameDataSave::Gold, 400 + prize);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/minigames/practice/shoot_practice_states.h"
 
 #include "game/characters/body/body_clips.h"
+#include "game/characters/models/character_generate.h"
 #include "game/core/input_pool.h"
 #include "game/data/weapons.h"
 #include "game/flow/game_ctrl.h"
@@ -203,6 +204,18 @@ void PlayShootPracticeGunEffect(MyCtrlPlayer& ctrl) {
   ctrl.PlayGunShootEffect(kind, false);
 }
 
+// One who carries only a long gun practises with the character's own pistol, built on demand.
+Routine GenereSpGun(Ref<Player> cowboy) {
+  const std::string name =
+      CharacterGenerate::GetGunResourceName(MyPlayerLoader::GetMyPlayerOriData().gun_ID);
+  co_await CharacterGenerate::GenerateGuns(name);
+  if (!cowboy || cowboy->gunR) co_return;
+  Node& gun = CharacterGenerate::GetGunGO(name);
+  gun.SetLayerWithChildren(PlayState::PlayerLayer);
+  cowboy->gunR = gun;
+  cowboy->SetGunMount(Player::GunMountPos::RightHand);
+}
+
 // The body turns with the view. It stands back a little, so that the camera looks out from in front
 // of his face, over his arm and gun, and not through his head.
 void HoldBeforeEye(Player& cowboy, Node& camera) {
@@ -231,7 +244,11 @@ void InitPlayerShootPractice(MyCtrlPlayer& ctrl) {
   if (cowboy.gunL) cowboy.gunL->SetActive(false);
   if (cowboy.gunM) cowboy.gunM->SetActive(false);
   cowboy.DisableKnife();
-  if (cowboy.gunR) cowboy.SetGunMount(Player::GunMountPos::RightHand);
+  if (cowboy.gunR) {
+    cowboy.SetGunMount(Player::GunMountPos::RightHand);
+  } else if (ShootPracticePosCtrl* range = ShootPracticePosCtrl::GetInstance()) {
+    range->StartRoutine(GenereSpGun(cowboy));
+  }
 }
 
 void RecoverPlayerShootPractice(MyCtrlPlayer& ctrl) {
