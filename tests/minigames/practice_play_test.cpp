@@ -17,7 +17,8 @@ namespace {
 using Rules = ShootPracticeCtrl;
 using Step = GameCtrlStates::SPstates;
 
-constexpr double kFadeSeconds = 0.5;  // for a page to be fully in, before a picture
+constexpr double kFadeSeconds = 0.5;     // for a page to be fully in, before a picture
+constexpr double kBannerSeconds = 0.25;  // for the score's banners to be seen
 
 class Practice : public testing::Test {
  protected:
@@ -104,6 +105,7 @@ TEST_F(Practice, QuickHeadHitsScoreACombo) {
   EXPECT_EQ(Rules::comboNum, 2);
   EXPECT_EQ(Rules::AddScore,
             static_cast<int>(Rules::currentShootTarget->shootTargetType) * 10 + 20);
+  bot.Wait(kBannerSeconds);
   bot.SavePicture("practice-combo");
 }
 
