@@ -142,6 +142,25 @@ TEST_F(Practice, GivingUpPaysTheClearedRoundsOnceAndLeavingReturnsToFreePlay) {
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
 }
 
+TEST_F(Practice, ARoundThatRunsOutEndsTheGameWithThePrizeOfTheRoundsBefore) {
+  GameDataSave::Gold = 500;
+  WalkToThePost();
+  bot.Tap("Accept");
+  bot.PressBack();  // too late: the bet is paid
+  bot.WaitUntil("the range", [] { return Bot::CanTap("Shoot"); });
+  EXPECT_TRUE(InPractice());
+  EXPECT_EQ(GameDataSave::Gold, 450);
+
+  while (Rules::currentRound < 2) HitNextTarget(false);
+  bot.WaitUntil(
+      "the end of round 2", [] { return Shows("GameOver"); },
+      Rules::GetRoundTime() + Bot::kPatience);
+  const int prize = static_cast<int>(ShootGameLoader::Rows().AtPosition(0).reward * 50.f);
+  EXPECT_EQ(Rules::currentRound, 2);
+  EXPECT_EQ(Rules::winNumber, prize);
+  EXPECT_EQ(GameDataSave::Gold, 450 + prize);
+}
+
 TEST_F(Practice, ClearingTwoRoundsWinsTheStoryStepAtTheRangeAndRetryStartsAfresh) {
   MissionCtrl& missions = *MissionCtrl::GetInstance();
   missions.AcceptMission(MissionUnlockType::Main, 1);
