@@ -5,6 +5,7 @@
 #include "game/data/texts/my_string.h"
 #include "game/flow/game_ctrl.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
+#include "game/minigames/frame/mini_game_info.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_manage.h"
 #include "game/world/exits.h"
@@ -32,8 +33,14 @@ void HideWorldForMiniGame(bool hideMissionMarkers) {
   ShowPeopleAndMarkers(false, hideMissionMarkers);
 }
 
-void RestoreWorldAfterMiniGame(bool showMissionMarkers) {
+void LeaveMiniGame(MiniGameType game, bool showMissionMarkers) {
+  const MiniGameInfo& info = InfoOf(game);
+  UI_Manage::Send(info.hide);
+  UI_Manage::Send(UI_Manage_Message::UMM_PlayingUI_Show);
   ShowPeopleAndMarkers(true, showMissionMarkers);
+  const GameCtrl& controller = *GameCtrl::GetInstance();
+  controller.TellPlayer(info.left);
+  controller.TellFlow(FSMMessageType::GameNormalMission);
 }
 
 void OpenStore(PriceType currency, UIWindows caller) {

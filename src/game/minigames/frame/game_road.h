@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/item_kinds.h"
+#include "game/core/mission_kinds.h"
 #include "game/core/windows.h"
 
 namespace dw {
@@ -10,8 +11,9 @@ namespace dw {
 // After the black flash that opens a game: the people, the portals and the mini-game markers go,
 // and the mission markers too unless the game keeps them.
 void HideWorldForMiniGame(bool hideMissionMarkers);
-// The same brought back, behind the flash that closes a game.
-void RestoreWorldAfterMiniGame(bool showMissionMarkers);
+// Behind the flash that closes a game: its window goes, the HUD, the people and the markers come
+// back, the player's state is told that the game is over, and the game flow returns to free play.
+void LeaveMiniGame(MiniGameType game, bool showMissionMarkers);
 
 // Takes a bet from the purse. A short purse pays nothing, and opens the store on that currency for
 // `caller`.

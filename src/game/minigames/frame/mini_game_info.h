@@ -5,6 +5,7 @@
 #include <span>
 
 #include "game/core/effects.h"
+#include "game/core/message_types.h"
 #include "game/core/mission_kinds.h"
 #include "game/core/windows.h"
 #include "game/core/zones.h"
@@ -18,8 +19,9 @@ struct MiniGameInfo {
   Effects marker;
   MiniMapHintsType icon;
   UI_Manage_Message show, hide;
-  UIWindows window;  // the opener that names the game itself
-  void (*accept)();  // pays nothing: time runs again, and the game flow is told to begin
+  UIWindows window;     // the opener that names the game itself
+  FSMMessageType left;  // what the player's state hears once the game is over
+  void (*accept)();     // pays nothing: time runs again, and the game flow is told to begin
   void (*leave)();
 };
 

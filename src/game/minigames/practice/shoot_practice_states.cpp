@@ -85,14 +85,10 @@ void ScoreTarget(GameCtrlEntity& flow) {
   }
 }
 
-void Finish(GameCtrlEntity& flow) {
-  UI_Manage::Send(UMM_ShootPractice_Hide);
-  UI_Manage::Send(UMM_PlayingUI_Show);
+void Finish() {
   if (const ShootPracticePosCtrl* range = ShootPracticePosCtrl::GetInstance())
     range->FinishShootPractice();
-  RestoreWorldAfterMiniGame(false);
-  flow.gameCtrl.TellPlayer(GameShootPracticeLeave);
-  flow.gameCtrl.TellFlow(GameNormalMission);
+  LeaveMiniGame(MiniGameType::ShootPractice, false);
 }
 
 }  // namespace
@@ -158,7 +154,7 @@ void ShootPracticeState::Execute(GameCtrlEntity& flow) const {
       if (due) step = FinshedSP;
       return;
     case FinshedSP:
-      return Finish(flow);
+      return Finish();
   }
 }
 
