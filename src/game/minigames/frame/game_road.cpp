@@ -29,8 +29,9 @@ void ShowPeopleAndMarkers(bool show, bool missionMarkers) {
 
 }  // namespace
 
-void HideWorldForMiniGame(bool hideMissionMarkers) {
+void OpenMiniGameStage(bool hideMissionMarkers) {
   ShowPeopleAndMarkers(false, hideMissionMarkers);
+  GameCtrl::GetInstance()->TellPlayer(FSMMessageType::MyCtrl_IsBlackInitPlayer);
 }
 
 void LeaveMiniGame(MiniGameType game, bool showMissionMarkers) {

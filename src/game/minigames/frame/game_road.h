@@ -9,8 +9,8 @@
 namespace dw {
 
 // After the black flash that opens a game: the people, the portals and the mini-game markers go,
-// and the mission markers too unless the game keeps them.
-void HideWorldForMiniGame(bool hideMissionMarkers);
+// and the mission markers too unless the game keeps them; then the player's state sets him up.
+void OpenMiniGameStage(bool hideMissionMarkers);
 // Behind the flash that closes a game: its window goes, the HUD, the people and the markers come
 // back, the player's state is told that the game is over, and the game flow returns to free play.
 void LeaveMiniGame(MiniGameType game, bool showMissionMarkers);

@@ -111,8 +111,7 @@ void ShootPracticeState::Execute(GameCtrlEntity& flow) const {
       if (!due) return;
       if (const ShootPracticePosCtrl* range = ShootPracticePosCtrl::GetInstance())
         range->InitShootPos();
-      HideWorldForMiniGame(false);
-      flow.gameCtrl.TellPlayer(MyCtrl_IsBlackInitPlayer);
+      OpenMiniGameStage(false);
       Timer(flow).ResetPeriodTime(kWorldHiddenSeconds);
       step = Waiting2ShowRound;
       return;
