@@ -142,6 +142,21 @@ TEST_F(Practice, GivingUpPaysTheClearedRoundsOnceAndLeavingReturnsToFreePlay) {
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
 }
 
+TEST_F(Practice, BackAfterRetryLeavesTheRangeAsLeaveDoes) {
+  GameDataSave::Gold = 500;
+  Enter();
+  bot.PressBack();
+  bot.Tap("Yes");
+  bot.Tap("Retry");
+  bot.WaitUntil("the enter page", [] { return Shows("Enter"); });
+  EXPECT_TRUE(InPractice());
+  bot.PressBack();
+  bot.WaitUntil("free play", [] { return !InPractice() && Bot::CanTap("buttonPause"); });
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Bot::Game().canHitPlayer);
+  EXPECT_EQ(GameDataSave::Gold, 450);
+}
+
 TEST_F(Practice, ARoundThatRunsOutEndsTheGameWithThePrizeOfTheRoundsBefore) {
   GameDataSave::Gold = 500;
   WalkToThePost();
