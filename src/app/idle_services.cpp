@@ -14,17 +14,6 @@
 namespace dw {
 namespace {
 
-class IdleMiniGame final : public services::MiniGameService {
-  void InitMiniGame() override {}
-  Node* MissionReceivePos(MiniGameType) override { return nullptr; }
-  Node* GetCamPos(MiniGameType) override { return nullptr; }
-  Node* GetSpCamLookPoint() override { return nullptr; }
-  void DisableEffect(Effects) override {}
-  void EnableEffect(Effects) override {}
-  void ClearMaxComboNum() override {}
-  void SetCurrentHorseSprint(float) override {}
-};
-
 class IdleAd final : public services::AdService {
   bool ShowFullInterstitial(bool) override { return false; }
   bool IsFullInterstitialShowing() override { return false; }
@@ -68,6 +57,6 @@ void ProvideEach() {
 
 }  // namespace
 
-void ProvideIdleServices() { ProvideEach<IdleMiniGame, IdleAd, IdleShop>(); }
+void ProvideIdleServices() { ProvideEach<IdleAd, IdleShop>(); }
 
 }  // namespace dw

@@ -12,6 +12,7 @@
 #include "game/hud/playing/playing_ad.h"
 #include "game/menus/components.h"
 #include "game/menus/main_menu.h"
+#include "game/minigames/components.h"
 #include "game/missions/components.h"
 #include "game/missions/mission_services.h"
 #include "game/npc/components.h"
@@ -62,6 +63,7 @@ void WireGame(const Settings& settings) {
   RegisterFlowComponents();
   RegisterHudComponents();
   RegisterMenuComponents();
+  RegisterMiniGameComponents();
 
   static HostAnalytics analytics;
   analytics.Provide();
@@ -72,6 +74,7 @@ void WireGame(const Settings& settings) {
   ProvideMissionServices();
   ProvideOutfitService();
   ProvideHudService();
+  ProvideMiniGames();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

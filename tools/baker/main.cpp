@@ -37,6 +37,7 @@ Jobs AllJobs() {
   AddSpriteJobs(jobs);  // after the weapons
   AddSceneryTextureJobs(jobs);
   AddVillageJob(jobs);
+  AddRangeTargetJob(jobs);
   AddForestJob(jobs);
   AddCemeteryJob(jobs);
   AddBarJob(jobs);

@@ -80,7 +80,8 @@ void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
     float range, spread;  // degrees between neighbours
     int count;
   };
-  constexpr Row kRows[] = {{"ahead", 9, 19, 4}, {"middle", 14, 15, 5}, {"back", 19, 13, 4}};
+  // The middle row's "_M" lets each of its targets slide either way.
+  constexpr Row kRows[] = {{"ahead", 9, 19, 4}, {"middle_M", 14, 15, 5}, {"back", 19, 13, 4}};
   constexpr float kSlide = 1;
   for (const Row& row : kRows) {
     for (int i = 0; i < row.count; ++i) {

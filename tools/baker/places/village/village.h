@@ -5,5 +5,7 @@
 namespace dw::baker {
 
 void AddVillageJob(Jobs& jobs);
+// The pop-up targets of its shooting range.
+void AddRangeTargetJob(Jobs& jobs);
 
 }  // namespace dw::baker

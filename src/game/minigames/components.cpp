@@ -1,0 +1,56 @@
+#include "game/minigames/components.h"
+
+#include "engine/scene/template.h"
+#include "game/minigames/frame/mini_game_ctrl.h"
+#include "game/minigames/practice/shoot_practice_ctrl.h"
+#include "game/minigames/practice/shoot_practice_pos_ctrl.h"
+#include "game/minigames/practice/shoot_practice_states.h"
+#include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/services/mini_games.h"
+
+namespace dw {
+namespace {
+
+class MiniGameHub final : public services::MiniGameService {
+  void InitMiniGame() override {
+    if (MiniGameCtrl* hub = MiniGameCtrl::GetInstance()) hub->InitMiniGame();
+  }
+  Node* MissionReceivePos(MiniGameType game) override {
+    const MiniGamePosCtrl* posts = MiniGamePosCtrl::Of(game);
+    return posts ? posts->GetMissionReceivePos() : nullptr;
+  }
+  Node* GetCamPos(MiniGameType game) override {
+    const MiniGamePosCtrl* posts = MiniGamePosCtrl::Of(game);
+    return posts ? posts->GetCamPos() : nullptr;
+  }
+  Node* GetSpCamLookPoint() override {
+    const MiniGamePosCtrl* posts = MiniGamePosCtrl::Of(MiniGameType::ShootPractice);
+    return posts ? posts->GetCamLookPoint() : nullptr;
+  }
+  void DisableEffect(Effects marker) override {
+    if (MiniGameCtrl* hub = MiniGameCtrl::GetInstance()) hub->DisableEffect(marker);
+  }
+  void EnableEffect(Effects marker) override {
+    if (MiniGameCtrl* hub = MiniGameCtrl::GetInstance()) hub->EnableEffect(marker);
+  }
+  void ClearMaxComboNum() override { ShootPracticeCtrl::maxComboNum = 0; }
+  // Only the race's window has a gauge of its own; outside the race the HUD's is filled.
+  void SetCurrentHorseSprint(float) override {}
+};
+
+}  // namespace
+
+void RegisterMiniGameComponents() {
+  RegisterComponents<MiniGameCtrl, ShootPracticePosCtrl, ShootTargetCtrl, ShootTarget,
+                     ShootTargetRotate, ShootTargetCollider>();
+  RegisterComponents<UI_ShootPractice, UI_ShootPracticeEnter, UI_ShootPracticeShooting,
+                     UI_ShootPracticeGiveUp, UI_ShootPracticeGameOver>();
+}
+
+void ProvideMiniGames() {
+  static MiniGameHub hub;
+  hub.Provide();
+  RegisterShootPracticeStates();
+}
+
+}  // namespace dw

@@ -1,0 +1,194 @@
+#include "game/minigames/frame/pages.h"
+
+#include "game/core/play_state.h"
+#include "game/device/android_interact.h"
+#include "game/minigames/frame/game_road.h"
+#include "game/minigames/frame/mini_game_info.h"
+#include "game/overlay/common/top_bar.h"
+#include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
+#include "game/services/ads.h"
+#include "game/services/hud.h"
+
+namespace dw {
+namespace {
+
+constexpr std::string_view kGameOverAd = "ad_ui_smallgame_over";
+
+}  // namespace
+
+// --- Any page
+
+void MiniGamePage::Describe(Fields& fields) { fields.Optional("uiAnimationCtrl", uiAnimationCtrl); }
+
+void MiniGamePage::OnCreate() {
+  if (!uiAnimationCtrl) uiAnimationCtrl = GetNode().Get<UI_AnimationCtrl>();
+  BindButtons();
+}
+
+void MiniGamePage::OnClick(TouchArea& button, std::function<void()> action,
+                           std::optional<AudioName> sound) {
+  buttons_.push_back(button);
+  button.clicked.Connect(*this, [action = std::move(action), sound] {
+    if (sound) PlayUiSound(*sound);
+    action();
+  });
+}
+
+void MiniGamePage::EnableButtons() {
+  buttonEnable = true;
+  for (TouchArea* button : buttons_) {
+    if (button) button->SetEnabled(true);
+  }
+}
+
+void MiniGamePage::DisableButtons() {
+  buttonEnable = false;
+  for (TouchArea* button : buttons_) {
+    if (button) button->SetEnabled(false);
+  }
+}
+
+void MiniGamePage::ShowPage(UIAnimationType animation) {
+  GetNode().SetActiveWithChildren(true);
+  if (uiAnimationCtrl) {
+    uiAnimationCtrl->Show(animation, {}, [page = Ref(*this)] {
+      if (page) page->GetNode().SetActive(false);
+    });
+  }
+}
+
+void MiniGamePage::HidePage(bool enforce) {
+  if (enforce || !uiAnimationCtrl || !IsShown()) {
+    if (uiAnimationCtrl) uiAnimationCtrl->Stop();
+    GetNode().SetActive(false);
+    return;
+  }
+  uiAnimationCtrl->Hide(false);
+}
+
+// --- The enter page
+
+void MiniGameEnterPage::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("buttonBack", buttonBack)("buttonAccept", buttonAccept)("buttonSub", buttonSub);
+  fields("buttonAdd", buttonAdd)("lBetNum", lBetNum)("sBetType", sBetType);
+  fields.Optional("priceType", priceType).Optional("initBet", initBet).Optional("minBet", minBet);
+  fields.Optional("maxBet", maxBet).Optional("addNum", addNum);
+}
+
+void MiniGameEnterPage::BindButtons() {
+  OnClick(
+      *buttonBack, [this] { Back(); }, AudioName::ui_button_close);
+  OnClick(*buttonAccept, [this] { Accept(); });
+  OnClick(*buttonSub, [this] { ChangeBet(-1); });
+  OnClick(*buttonAdd, [this] { ChangeBet(1); });
+}
+
+void MiniGameEnterPage::Show(UIWindows whichCallMe) {
+  whichCallMe_ = whichCallMe;
+  PlayState::SetTimeScale(0);
+  curBet = initBet;
+  ShowPage(UIAnimationType::Alpha_Scale);
+  UpdateBet();
+  EnableButtons();
+}
+
+void MiniGameEnterPage::UpdateBet() {
+  sBetType->SetSprite(CurrencySprite(priceType));
+  lBetNum->SetText(std::to_string(curBet));
+}
+
+void MiniGameEnterPage::KeyEscapeClicked() {
+  if (buttonEnable && buttonBack->GetNode().IsLive() && buttonBack->IsEnabled())
+    buttonBack->clicked.Emit();
+}
+
+void MiniGameEnterPage::Back() {
+  const MiniGameInfo& info = InfoOf(game_);
+  UI_Manage::Send(info.hide);
+  Overlay().Hide(UICommonType::Coin_Gem);
+  if (whichCallMe_ == UIWindows::PlayingUI) {
+    services::Hud().ShowUICommon();
+    services::Hud().EnableButtons();
+  }
+  info.leave();
+}
+
+void MiniGameEnterPage::ChangeBet(int steps) {
+  curBet = std::clamp(curBet + steps * addNum, minBet, maxBet);
+  UpdateBet();
+}
+
+void MiniGameEnterPage::Accept() {
+  const MiniGameInfo& info = InfoOf(game_);
+  if (!PayBet(priceType, curBet, info.window)) return;
+  UI_Manage::GetInstance()->CreatorOf(info.show).DisableButtons();
+  Overlay().uiBackMoneyBlood->UpdateMoney();
+  info.accept();
+  OnAccepted();
+}
+
+// --- The give-up question
+
+void MiniGameGiveUpPage::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("buttonYes", buttonYes)("buttonNo", buttonNo);
+}
+
+void MiniGameGiveUpPage::BindButtons() {
+  OnClick(*buttonYes, [this] { Answer(true); });
+  OnClick(*buttonNo, [this] { Answer(false); });
+}
+
+void MiniGameGiveUpPage::Show() {
+  ShowPage(UIAnimationType::Alpha_Scale);
+  EnableButtons();
+  UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &MiniGameGiveUpPage::KeyEscapeClicked});
+}
+
+void MiniGameGiveUpPage::Hide(bool enforce) {
+  if (UI_Manage* manager = UI_Manage::GetInstance())
+    manager->PopInputEscapeLisener({*this, &MiniGameGiveUpPage::KeyEscapeClicked});
+  HidePage(enforce);
+}
+
+void MiniGameGiveUpPage::KeyEscapeClicked() {
+  if (IsShown() && buttonEnable) buttonNo->clicked.Emit();
+}
+
+void MiniGameGiveUpPage::Answer(bool giveUp) {
+  DisableButtons();
+  if (answer) answer(giveUp);
+}
+
+// --- Game over
+
+void MiniGameOverPage::KeyEscapeClicked() {
+  if (!services::Ads().IsFullInterstitialShowing() && AndroidInteract::isFullScreenSmallShowing())
+    AndroidInteract::hideFullScreenSmall();
+}
+
+void MiniGameOverPage::PlayResultSound(int winNumber, int betNumber) {
+  PlayUiSound(winNumber < betNumber ? AudioName::lose : AudioName::win);
+}
+
+void MiniGameOverPage::ShowGameOverAds(int& finishedTimes, int firstAdAt) {
+  constexpr float kAdDelay = 0.1f;
+  ++finishedTimes;
+  if (finishedTimes >= firstAdAt && AndroidInteract::CanShowFullScreen()) {
+    waitingCounter_ = &finishedTimes;
+    adWait_.ResetPeriodTime(kAdDelay);
+  } else {
+    services::Ads().ShowUIAds(kGameOverAd);
+  }
+}
+
+void MiniGameOverPage::OnUpdate() {
+  if (!adWait_.IsTimeEnd()) return;
+  adWait_.DisableRegulator();
+  if (waitingCounter_) *std::exchange(waitingCounter_, nullptr) = 0;
+  if (!AndroidInteract::showFullScreenSmall() && IsShown()) services::Ads().ShowUIAds(kGameOverAd);
+}
+
+}  // namespace dw

@@ -1,0 +1,132 @@
+// The pages that the five mini-games' windows share: a base for any page, the enter page with its
+// bet, the give-up question and the base of the game-over pages. A game derives a thin type from
+// each, so that its template names its own pages:
+//
+//   class UI_ShootPracticeEnter final : public MiniGameEnterPage {
+//    public:
+//     UI_ShootPracticeEnter() : MiniGameEnterPage(MiniGameType::ShootPractice, 50) {}
+//   };
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/core/audio_names.h"
+#include "game/core/item_kinds.h"
+#include "game/core/mission_kinds.h"
+#include "game/core/regulators.h"
+#include "game/core/windows.h"
+#include "game/overlay/ui_animation_ctrl.h"
+#include "game/overlay/ui_window.h"
+
+namespace dw {
+
+class MiniGamePage : public Component, public UIBase {
+ public:
+  void Describe(Fields& fields) override;
+
+  void EnableButtons() override;
+  void DisableButtons() override;
+  bool IsShown() const { return GetNode().IsActive(); }
+
+ protected:
+  void OnCreate() override;
+  // Binds its buttons when it is first shown.
+  virtual void BindButtons() {}
+  // The sound, if any, comes before the action.
+  void OnClick(TouchArea& button, std::function<void()> action,
+               std::optional<AudioName> sound = AudioName::ui_button_normal);
+
+  // Activates it with all its children and animates it in; its way out ends hidden.
+  void ShowPage(UIAnimationType animation);
+  // At once, or animated out.
+  void HidePage(bool enforce);
+
+  Ref<UI_AnimationCtrl> uiAnimationCtrl;
+  bool buttonEnable = false;
+
+ private:
+  std::vector<Ref<TouchArea>> buttons_;
+};
+
+// The bet, and the way into the game or back to free play.
+class MiniGameEnterPage : public MiniGamePage {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Freezes play and offers the bet anew.
+  void Show(UIWindows whichCallMe);
+  void Hide() { HidePage(false); }
+  // Back, but only while its buttons can be used: once the bet is paid it is too late.
+  void KeyEscapeClicked();
+
+  PriceType GetBetType() const { return priceType; }
+  int GetBetNumber() const { return curBet; }
+
+ protected:
+  MiniGameEnterPage(MiniGameType game, int bet)
+      : game_(game), initBet(bet), minBet(bet), curBet(bet) {}
+  // After the bet was paid and the game was begun; for the game's analytics.
+  virtual void OnAccepted() {}
+
+ private:
+  void BindButtons() override;
+  void UpdateBet();
+  void Back();
+  void ChangeBet(int steps);
+  void Accept();
+
+  const MiniGameType game_;
+  UIWindows whichCallMe_ = UIWindows::PlayingUI;
+  Ref<TouchArea> buttonBack, buttonAccept, buttonSub, buttonAdd;
+  Ref<Label> lBetNum;
+  Ref<Sprite> sBetType;
+  PriceType priceType = PriceType::Gold;
+  int initBet, minBet, maxBet = 500, addNum = 50, curBet;
+};
+
+// "Give up?" over a game that is being played. It holds the back key while it shows, for No.
+class MiniGameGiveUpPage : public MiniGamePage {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Yes or no.
+  std::function<void(bool giveUp)> answer;
+
+  void Show();
+  void Hide(bool enforce);
+  void KeyEscapeClicked();
+
+ private:
+  void BindButtons() override;
+  void Answer(bool giveUp);
+
+  Ref<TouchArea> buttonYes, buttonNo;
+};
+
+// What every game-over page does beside showing its result.
+class MiniGameOverPage : public MiniGamePage {
+ public:
+  // Shared by the duel, the practice, darts and the race; twenty-one has its own.
+  static inline int MiniGameFinishedTimesForAds = 0;
+
+  // Closes the host's full-screen ad if that is up, and does nothing else.
+  void KeyEscapeClicked();
+
+ protected:
+  // Counts a finished game, and from `firstAdAt` finished games on asks for the host's full-screen
+  // ad; the page's own ad slot stands in when there is none.
+  void ShowGameOverAds(int& finishedTimes, int firstAdAt);
+  static void PlayResultSound(int winNumber, int betNumber);
+
+ private:
+  void OnUpdate() override;
+
+  FlexibleRealTimeRegulator adWait_;
+  int* waitingCounter_ = nullptr;
+};
+
+}  // namespace dw

@@ -1,0 +1,103 @@
+// What the five mini-games share: the hub's markers, the bet, and the payout with the gold bonus.
+#include "game/data/save/game_data_save.h"
+#include "game/flow/game_ctrl.h"
+#include "game/minigames/frame/game_road.h"
+#include "game/minigames/frame/mini_game_ctrl.h"
+#include "game/minigames/practice/ui_shoot_practice.h"
+#include "play/bot/bot.h"
+#include "play/bot/saves.h"
+
+namespace dw::test {
+namespace {
+
+// A post of another game, as its own post controller would hold it.
+class DuelPosts final : public MiniGamePosCtrl {
+ public:
+  DuelPosts() : MiniGamePosCtrl(MiniGameType::QuickDraw) {}
+  void SetPost(Node& post) { MissionReceivePos = post; }
+};
+
+class MiniGameFrame : public testing::Test {
+ protected:
+  MiniGameFrame() { bot.WaitForPlay(); }
+
+  Bot bot{VeteranIn(GameScenes::NoviceVillage)};
+};
+
+TEST_F(MiniGameFrame, PostsAreMarkedInTheirOrderAndAParkedMarkerStaysOutOfPlay) {
+  MiniGameCtrl& hub = *MiniGameCtrl::GetInstance();
+  DuelPosts& duel = Node::Create("Duel").Add<DuelPosts>();
+  duel.SetPost(Node::Create("MissionReceivePos", &duel.GetNode()));
+  Node::Create("NoPost").Add<DuelPosts>();  // a second one, and without an anchor, counts for none
+
+  MiniGameCtrl& fresh = Node::Create("Hub").Add<MiniGameCtrl>();
+  fresh.InitMiniGame();
+  EXPECT_EQ(fresh.PlacedEffects(),
+            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect}));
+
+  hub.DisableEffect(Effects::DartEffect);          // not placed
+  hub.EnableEffect(Effects::ShootPracticeEffect);  // not parked
+  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::ShootPracticeEffect});
+  EXPECT_TRUE(hub.ParkedEffects().empty());
+
+  hub.DisableEffect(Effects::ShootPracticeEffect);
+  EXPECT_TRUE(hub.PlacedEffects().empty());
+  EXPECT_EQ(hub.ParkedEffects(), std::vector{Effects::ShootPracticeEffect});
+  hub.EnableEffect(Effects::ShootPracticeEffect);
+  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::ShootPracticeEffect});
+  EXPECT_TRUE(hub.ParkedEffects().empty());
+}
+
+TEST_F(MiniGameFrame, BetsArePaidOnlyFromAFullPurseAndWinningsGetTheGoldBonus) {
+  GameDataSave::Gold = 100;
+  EXPECT_FALSE(PayBet(PriceType::Gold, 101, UIWindows::ShootPracticeUI));
+  EXPECT_EQ(GameDataSave::Gold, 100);
+  EXPECT_TRUE(PayBet(PriceType::Gold, 100, UIWindows::ShootPracticeUI));
+  EXPECT_EQ(GameDataSave::Gold, 0);
+
+  float& bonus = Bot::Game().m_pCtrlPlayer->Data().m_dPropertyAdd.GetMoreGold;
+  struct Case {
+    PriceType currency;
+    float bonus;
+    int won, paid;
+  };
+  const Case cases[] = {{PriceType::Gold, 0.1f, 150, 165},
+                        {PriceType::Gold, 0.1f, 0, 0},
+                        {PriceType::Gold, 0.15f, 133, 152},  // 19.95 is truncated
+                        {PriceType::Gem, 0.1f, 150, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} at {}", c.won, c.currency, c.bonus));
+    bonus = c.bonus;
+    const int gold = GameDataSave::Gold, gems = GameDataSave::Gem;
+    EXPECT_EQ(PayWinnings(c.currency, c.won), c.paid);
+    EXPECT_EQ(GameDataSave::Gold - gold, c.currency == PriceType::Gold ? c.paid : 0);
+    EXPECT_EQ(GameDataSave::Gem - gems, c.currency == PriceType::Gem ? c.paid : 0);
+  }
+}
+
+TEST_F(MiniGameFrame, TheBetStaysWithinItsBoundsAndStartsAfreshOnEveryShow) {
+  const Node* post = MiniGamePosCtrl::Of(MiniGameType::ShootPractice)->GetMissionReceivePos();
+  bot.GoTo(post->Position(), 0.5f, [] { return Bot::CanTap("buttonFollow"); });
+  const auto open = [&] {
+    bot.Tap("buttonFollow");
+    bot.WaitUntil("the bet", [] { return Bot::CanTap("More"); });
+  };
+  const auto bet = [] { return UI_ShootPractice::GetInstance()->GetBetNumber(); };
+  open();
+  EXPECT_EQ(bet(), 50);
+  for (int tap = 0; tap < 11; ++tap) bot.Tap("More");
+  EXPECT_EQ(bet(), 500);
+  bot.Tap("Less");
+  EXPECT_EQ(bet(), 450);
+  for (int tap = 0; tap < 11; ++tap) bot.Tap("Less");
+  EXPECT_EQ(bet(), 50);
+  bot.Tap("More");
+
+  bot.Tap("Close");
+  bot.WaitUntil("free play", [] { return Bot::CanTap("buttonFollow"); });
+  open();
+  EXPECT_EQ(bet(), 50);
+}
+
+}  // namespace
+}  // namespace dw::test
