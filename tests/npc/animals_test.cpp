@@ -192,5 +192,22 @@ TEST_F(Wildlife, EaglesCircleInsideTheirRectangleAndGlideNowAndThen) {
   EXPECT_EQ(glided.size(), eagles.eagleList.size());
 }
 
+class OnAPoorDevice : public Village {
+ protected:
+  static Options Poor() {
+    Options options = VeteranIn(GameScenes::NoviceVillage);
+    options.tier = TierSetting::low_middle;
+    return options;
+  }
+
+  OnAPoorDevice() : Village(Poor()) {}
+};
+
+TEST_F(OnAPoorDevice, NoEagleFlies) {
+  bot.Wait(5);
+  EXPECT_TRUE(Scene::FindComponent<EagleCtrl>()->eagleList.empty());
+  EXPECT_EQ(Scene::FindComponent<EagleFly>(), nullptr);
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/scene.h"
+#include "game/characters/logic/enemy_factory.h"
 #include "game/characters/logic/shoot_positions.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
@@ -41,6 +42,16 @@ class Gunfight : public Village {
     const std::vector<Rig> rigs(rows.size(), Rig::NPC);
     Ctrl().StartRoutine(Ctrl().GenerateEnemyModel(rigs, rows, area, true));
     bot.WaitUntil("the outlaws", [&] { return Enemies().size() == before + rows.size(); });
+  }
+
+  // One met outside the missions.
+  PlayerBase& Meet(int row) {
+    const EnemyFactory& registry = *EnemyFactory::GetInstance();
+    const size_t before = registry.GetActivePlayer().size();
+    Ctrl().StartRoutine(
+        Ctrl().GenerateEnemyModel({Rig::NPC}, {row}, ScenePosType::NV_DilapidatedHouse, false));
+    bot.WaitUntil("the outlaw", [&] { return registry.GetActivePlayer().size() > before; });
+    return *registry.GetActivePlayer().back();
   }
 
   // At the post of the first fight of the game, or that much farther out from the ruin where the
@@ -205,6 +216,40 @@ TEST_F(Gunfight, ABadlyHurtGunmanWhoDoesNotFlinchHidesForFiveToSevenSeconds) {
   outlaw.BeHit(1, ColliderBodyParts::Head);
   EXPECT_NE(data.m_sCurrentGunShootStates, Step::RunToEscapePos);
   EXPECT_EQ(outlaw.AI().shootPos.Get(), hideout);
+}
+
+TEST_F(Gunfight, AFlinchingGunmanStartsHisFightOver) {
+  StandByTheHouse();
+  Send({0}, ScenePosType::NV_DilapidatedHouse);
+  PlayerBase& outlaw = *Enemies().back();
+  const Step& step = outlaw.m_dPlayerBaseData.m_sCurrentGunShootStates;
+  bot.WaitUntil("his aim", [&] {
+    KeepUserAlive();
+    return step == Step::GunOnHandsAimed;
+  });
+  Random::Shared().Force({0.39});
+  outlaw.BeHit(1, ColliderBodyParts::Body);
+  EXPECT_TRUE(IsIn(outlaw, NPCenemyStates::BeHit::Instance()));
+  bot.Wait(kFrame);
+  EXPECT_TRUE(outlaw.m_dPlayer.animationCtrl->IsPlaying(AnimationType::beHit));
+  bot.WaitUntil(
+      "the fight again", [&] { return IsIn(outlaw, NPCenemyStates::EnemyGunShoot::Instance()); },
+      3);
+  EXPECT_TRUE(step == Step::Init || step == Step::ArriveDesReadyToShoot);
+}
+
+TEST_F(Gunfight, AnOutlawMetOutsideTheMissionsStandsIgnoresHitsAndOnlyDies) {
+  StandByTheHouse();
+  PlayerBase& outlaw = Meet(0);
+  const Vec3 start = outlaw.m_dPlayer.GetPosition();
+  bot.Wait(1);
+  outlaw.BeHit(1, ColliderBodyParts::Head);
+  bot.Wait(2);
+  EXPECT_TRUE(IsIn(outlaw, NPCenemyStates::WalkRandom::Instance()));
+  EXPECT_FALSE(outlaw.m_dPlayer.IsHoldingGun());
+  EXPECT_LE(glm::distance(outlaw.m_dPlayer.GetPosition(), start), 0.1f);
+  outlaw.BeHit(outlaw.Property().m_dCurrentBlood, ColliderBodyParts::Body);
+  EXPECT_TRUE(IsIn(outlaw, NPCenemyStates::Die::Instance()));
 }
 
 TEST_F(Gunfight, WithNoPositionInReachAGunmanStandsAndShootsFromWhereHeIs) {

@@ -20,7 +20,10 @@ namespace dw::test {
 
 class Village : public testing::Test {
  protected:
-  Village() { bot.WaitForPlay(); }
+  explicit Village(Options options = VeteranIn(GameScenes::NoviceVillage))
+      : bot(std::move(options)) {
+    bot.WaitForPlay();
+  }
 
   // Built, set up, stood there and given its first command, as a spawner does it.
   template <class Row>
@@ -63,7 +66,7 @@ class Village : public testing::Test {
   }
   static int UserBlood() { return MyPlayerLoader::GetMyPlayerRealtimeData().current_blood; }
 
-  Bot bot{VeteranIn(GameScenes::NoviceVillage)};
+  Bot bot;
 };
 
 }  // namespace dw::test
