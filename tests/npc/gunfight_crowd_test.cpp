@@ -5,6 +5,7 @@
 #include "game/characters/logic/enemy_factory.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
+#include "game/npc/townsfolk/townsfolk.h"
 #include "npc/wild_fixture.h"
 
 namespace dw::test {
@@ -35,6 +36,8 @@ TEST_F(Village, NobodyStaysStuckInTenMinutesOfAFightAmongWildAnimals) {
     bot.Wait(1);
     const double now = GameCtrlData::Now();
     for (PlayerBase* logic : EnemyFactory::GetInstance()->GetActivePlayer()) {
+      // Townsfolk stroll long lines at a walk, and are held to their own test.
+      if (dynamic_cast<NonPermanentNpc*>(logic)) continue;
       const Player& body = logic->m_dPlayer;
       if (body.GetMoveType() != Player::MoveType::NavAgentMove || body.IsArriveXZ()) {
         errands.erase(&body);
