@@ -219,6 +219,8 @@ void PlayTheTutorial() {
 
   // Two lines go at a tap, the others in their own time.
   WaitForStep(bot, Step::ShowWordsThisIsWest);
+  constexpr double kAfterTheFlash = 0.8;  // and well before the line would go by itself
+  bot.Wait(kAfterTheFlash);
   bot.SavePicture("tutorial-words");
   TapTheScreen();
   EXPECT_EQ(CurrentStep(), Step::ShowWordsYouNotNew);
