@@ -130,7 +130,9 @@ void SetGunmanOn(GameCtrlEntity& flow, Player& gunman) {
 // True once the pistol is empty, and the player is sent to the shop.
 bool HasEmptiedPistol(GameCtrlEntity& flow) {
   GameCtrl& game = flow.gameCtrl;
-  if (Player* gunman = game.missions.TutorialEnemy()) AimAt(game, gunman->UpperArm);
+  if (Player* gunman = game.missions.TutorialEnemy()) {
+    game.m_pCtrlPlayer->AimTargetPlayer = gunman->UpperArm;
+  }
   if (!Ammunition::CanReloadBullets()) Lesson().HideWords(TutorialWords::Reload);
   bool& reported = flow.m_dGCEdata.SaveFlurryBulletFirstShoot;
   if (GameDataSave::PistolBullet <= kFirstShotsReserve && !reported) {
@@ -149,7 +151,7 @@ void RefreshPathToTown(GameCtrlEntity& flow) {
   FlexibleTimeRegulatorFirstTime& refresh = flow.m_dGCEdata.m_tTimeFirstRegulator;
   GameCtrl& game = flow.gameCtrl;
   if (!refresh.IsTimeEnd() || !game.missionCanDrawPath) return;
-  refresh.ResetPeriodTime(kPathRefreshSeconds);
+  refresh.ReEnableRegulator();
   MiniMapCtrl* map = MiniMapCtrl::GetInstance();
   if (!map) return;
   const NavPath path = NavSurface::Current().FindPath(
