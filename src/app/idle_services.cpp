@@ -45,6 +45,7 @@ class IdleShop final : public services::ShopService {
     inbox_->reward = std::move(reward);
   }
   bool GennerateFinished() override { return true; }
+  void SetTutorialStep(UIShopTutorialStep) override {}
 
   Ref<VideoRewardInbox> inbox_;
 };

@@ -53,12 +53,11 @@ TEST_F(MainMenu, AtTheFirstLaunchOnlyStartAndTheWayOutCanBeReached) {
   EXPECT_FALSE(CanTap("MainMenu/Start"));
   Tap("Exit/No");
 
+  // The lesson follows, which does not pause; the menu's other buttons wait until it is over.
   StartPlay();
   EXPECT_THAT(app->GetHost().Recorded().events, Contains(HasSubstr("guide/2")));
   PressBack();
-  Tap("Pause/MainMenu");
-  AwaitMenu();
-  EXPECT_TRUE(CanTap("MainMenu/Settings"));
+  EXPECT_FALSE(Shows("Pause"));
 }
 
 TEST_F(MainMenu, SwitchesActAtOnceAndExitSavesThem) {

@@ -6,6 +6,7 @@
 #include "game/player/staging.h"
 #include "game/player/states/states.h"
 #include "play/bot/bot.h"
+#include "play/bot/saves.h"
 #include "support/mock_services.h"
 
 namespace dw::test {
@@ -45,7 +46,7 @@ class PlayerTest : public testing::Test {
   // As the window that opens on his death does.
   static void Revive();
 
-  Bot bot{{.play = GameScenes::NoviceVillage}};
+  Bot bot{VeteranIn(GameScenes::NoviceVillage)};
   testing::NiceMock<MockMissions> missions;
 };
 

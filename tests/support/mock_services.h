@@ -39,6 +39,7 @@ struct MockHud : services::HudService {
   MOCK_METHOD(void, ShowUICommon, (), (override));
   MOCK_METHOD(void, RecoverAdAfterMapHidden, (), (override));
   MOCK_METHOD(void, SetTutorialStep, (UIPlayingTutorialStep), (override));
+  MOCK_METHOD(void, SetMapTutorialStep, (UIMapTutorialStep), (override));
   MOCK_METHOD(void, EnableAimCenterUI, (bool), (override));
   MOCK_METHOD(void, ShowAimFollowTagetUI, (), (override));
   MOCK_METHOD(void, HideAimFollowTagetUI, (), (override));

@@ -62,6 +62,13 @@ enum class UIPlayingTutorialStep {
   Step_RidingHorse,
   Step_WalkingToTown
 };
+enum class UIShopTutorialStep {
+  Step_WaitingClickWeapon,
+  Step_ScrollWeapon,
+  Step_WaitingClickBack,
+  Step_Recover
+};
+enum class UIMapTutorialStep { Step_ClickUseBlood, Step_ClickBack, Step_Recoiver };
 
 enum class MissionRelateWindows {
   MissionAccept,

@@ -87,6 +87,8 @@ void GameCtrl::SavePlayerPos() {
 }
 
 void GameCtrl::Quit(GameScenes scene, SceneState state) {
+  // The lesson is laid out in the village only, and an unfinished one is not kept.
+  if (!GameDataSave::HasPlayedTutorial && state == SceneState::ForFighting) return;
   if (GameSceneDownload::NeedDownloadScene(scene)) {
     UI_Manage::Send(UI_Manage_Message::UMM_Downloading_Show,
                     UIDownloadPara{scene, state, DownloadingCall::GamePlaying});

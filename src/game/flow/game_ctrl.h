@@ -38,7 +38,7 @@ class GameCtrl final : public PlayState,
   static Ref<GameCtrl> GetInstance();
 
   // Leaves a moment later. It only opens a window when the scene has to be downloaded first, or
-  // when leaving would abandon a mission's step.
+  // when leaving would abandon a mission's step. During the tutorial only a menu may be left for.
   void Quit(GameScenes scene, SceneState state);
   // Writes the whole save; the pose too, while there is one that belongs to this scene.
   void SavePlayerPos();

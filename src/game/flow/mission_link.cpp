@@ -4,6 +4,7 @@
 #include "game/core/play_state.h"
 #include "game/core/scene_status.h"
 #include "game/data/mission_steps.h"
+#include "game/missions/mission_ctrl.h"
 #include "game/services/mission_flow.h"
 
 namespace dw {
@@ -16,6 +17,11 @@ void MissionLink::Begin() {
 }
 
 void MissionLink::BringTownsfolk() { MissionFlow().InitNoPermanentNpc(); }
+Player* MissionLink::TutorialEnemy() const {
+  const MissionCtrl* ctrl = MissionCtrl::GetInstance().Get();
+  return ctrl ? ctrl->TutorialEnemyPlayer.Get() : nullptr;
+}
+
 void MissionLink::AfterLoad() { MissionFlow().GameSceneAfterLoad(); }
 void MissionLink::MyUpdate() { MissionFlow().MyUpdate(); }
 void MissionLink::Save() { MissionFlow().SaveGameData(); }

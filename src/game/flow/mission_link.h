@@ -5,6 +5,8 @@
 
 namespace dw {
 
+class Player;
+
 // All that the game controller and its states have to do with the scene's mission controller and
 // mission entity.
 class MissionLink {
@@ -13,6 +15,8 @@ class MissionLink {
   void Begin();
   // The townsfolk, who stay away until the tutorial is over.
   void BringTownsfolk();
+  // The tutorial's gunman, once he has been built; null before and after.
+  Player* TutorialEnemy() const;
   // Once the loading screen is going.
   void AfterLoad();
   void MyUpdate();

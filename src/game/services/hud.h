@@ -20,6 +20,8 @@ class HudService : public Service<HudService> {
   virtual void ShowUICommon() = 0;
   virtual void RecoverAdAfterMapHidden() = 0;
   virtual void SetTutorialStep(UIPlayingTutorialStep step) = 0;
+  // Of the full map, while it is open.
+  virtual void SetMapTutorialStep(UIMapTutorialStep step) = 0;
 
   virtual void EnableAimCenterUI(bool enable) = 0;
   virtual void ShowAimFollowTagetUI() = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/core/windows.h"
 #include "game/services/service.h"
 
 namespace dw::services {
@@ -13,6 +14,8 @@ class ShopService : public Service<ShopService> {
   virtual void SetVideoReward(std::function<void()> reward) = 0;
   // Whether the preview stage exists and is ready.
   virtual bool GennerateFinished() = 0;
+  // Raises what the tutorial points at in the shop, while the shop is open.
+  virtual void SetTutorialStep(UIShopTutorialStep step) = 0;
 };
 
 inline ShopService& Shop() { return ShopService::Get(); }

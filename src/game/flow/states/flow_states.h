@@ -27,8 +27,13 @@ struct InitialState final : FlowState<InitialState> {
 // Free play. Missions run in an entity of their own.
 struct MissionState final : FlowState<MissionState> {};
 
+// Leads a new player from his first steps to the town, through the fight, the shop, the map and
+// the horse. The windows and the gunman report each milestone (see tutorial_state.cpp).
 struct TutorialState final : FlowState<TutorialState> {
   void Enter(GameCtrlEntity& flow) const override;
+  void Exit(GameCtrlEntity& flow) const override;
+  void Execute(GameCtrlEntity& flow) const override;
+  bool OnMessage(GameCtrlEntity& flow, const Telegram& telegram) const override;
 };
 
 // Takes the player to the giver of a mission that he wants to play again, and has it offered.

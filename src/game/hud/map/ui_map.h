@@ -9,8 +9,6 @@
 
 namespace dw {
 
-enum class UIMapTutorialStep { Step_ClickUseBlood, Step_ClickBack, Step_Recoiver };
-
 class UI_Map final : public WindowOf<UI_Map> {
  public:
   UI_Map() : WindowOf(UIAnimationType::Alpha, Play::Frozen) {}

@@ -1,5 +1,6 @@
 #include "game/hud/playing/hud_service.h"
 
+#include "game/hud/map/ui_map.h"
 #include "game/hud/playing/playing_ui.h"
 #include "game/services/hud.h"
 
@@ -15,6 +16,9 @@ class PlayingHud final : public services::HudService {
   void RecoverAdAfterMapHidden() override { PlayingAd::RecoverAdAfterMapHidden(); }
   void SetTutorialStep(UIPlayingTutorialStep step) override {
     Creator::Forward(&UI_PlayingUI::SetTutorialStep, step);
+  }
+  void SetMapTutorialStep(UIMapTutorialStep step) override {
+    UI_Map_Creator::Forward(&UI_Map::SetTutorialStep, step);
   }
   void EnableAimCenterUI(bool enable) override {
     Creator::Forward(&UI_PlayingUI::EnableAimCenterUI, enable);
