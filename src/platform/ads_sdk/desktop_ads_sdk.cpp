@@ -1,0 +1,325 @@
+#include "platform/ads_sdk/desktop_ads_sdk.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread.h"
+#include "engine/io/assets.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
+
+namespace dw::ads {
+namespace {
+
+std::string PosterPath(AspectRatio aspect) {
+  return fmt::format("{}{}x{}", DesktopAdsSdk::kPosterFolder, aspect.width, aspect.height);
+}
+
+bool HasPoster(AspectRatio aspect) { return bool(Asset::Find(PosterPath(aspect) + ".png")); }
+
+TexturePtr LoadPoster(AspectRatio aspect) {
+  try {
+    return Texture::Load(PosterPath(aspect));
+  } catch (const Error& error) {
+    LogWarning("[AdsSdk] poster {}: {}", PosterPath(aspect), error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+// Empties the queue once a frame, also while play is frozen.
+struct DesktopAdsSdk::PumpNode {
+  class Component final : public dw::Component {
+   public:
+    DesktopAdsSdk* sdk = nullptr;
+
+   private:
+    void OnUpdate() override {
+      if (sdk) sdk->Pump();
+    }
+  };
+  Ref<Component> component;
+
+  ~PumpNode() {
+    if (component) {
+      component->sdk = nullptr;
+      Destroy(&component->GetNode());
+    }
+  }
+};
+
+class DesktopAdsSdk::Loader final : public AdLoader,
+                                    public std::enable_shared_from_this<DesktopAdsSdk::Loader> {
+ public:
+  Loader(DesktopAdsSdk& sdk, LoaderRequest request)
+      : sdk_(sdk.handle_), request_(std::move(request)) {}
+
+  const LoaderRequest& Request() const override { return request_; }
+  void Load() override;
+  void Release() override {
+    released_ = true;
+    if (const auto sdk = sdk_.lock()) {
+      std::erase_if((*sdk)->queue_,
+                    [this](const Queued& queued) { return queued.loader.lock().get() == this; });
+    }
+  }
+  bool Released() const { return released_; }
+
+ private:
+  std::weak_ptr<DesktopAdsSdk*> sdk_;  // null once the network is gone
+  LoaderRequest request_;
+  bool loaded_ = false;
+  bool released_ = false;
+};
+
+class DesktopAdsSdk::Ad final : public DisplayAd {
+ public:
+  Ad(AdKind kind, ads::AspectRatio aspect, std::weak_ptr<Loader> loader)
+      : kind_(kind), aspect_(aspect), loader_(std::move(loader)) {}
+  ~Ad() override { Destroy(); }
+
+  AdKind Kind() const override { return kind_; }
+  float AspectRatio() const override {
+    if (destroyed_) throw Error("the ad was destroyed");
+    return aspect_.Value();
+  }
+  void SetParent(Node& parent) override;
+  Node* Object() const override { return object_.Get(); }
+  void Show() override {
+    shown_ = true;
+    if (object_) object_->SetActive(true);
+  }
+  void Destroy() override {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (object_) dw::Destroy(object_.Get());
+    object_ = nullptr;
+  }
+  bool IsDestroyed() const override { return destroyed_; }
+
+  bool SetMaterial(std::shared_ptr<Material> material) override {
+    if (kind_ != AdKind::Scene3D || !material || !object_) return false;
+    material->SetTexture("_MainTex", poster_);
+    object_->Require<MeshRenderer>().SetSharedMaterial(std::move(material));
+    return true;
+  }
+  void SetDepthOffset(float offset) override { depthOffset_ = offset; }
+
+  // Called by the pump: the impression comes once the ad has been seen for a while.
+  void Watch(DesktopAdsSdk& sdk) {
+    if (impressed_ || destroyed_ || !shown_ || !object_ || !object_->IsLive()) {
+      if (!impressed_) liveSince_ = -1;
+      return;
+    }
+    if (liveSince_ < 0) liveSince_ = Time::Real();
+    if (Time::Real() - liveSince_ < sdk.script.impressionSeconds) return;
+    impressed_ = true;
+    const std::shared_ptr<Loader> loader = loader_.lock();
+    if (!loader || loader->Released()) return;
+    if (loader->onImpression) loader->onImpression();
+    if (loader->onPaid && !destroyed_) loader->onPaid(sdk.script.earnings);
+  }
+  const std::weak_ptr<Loader>& GetLoader() const { return loader_; }
+
+ private:
+  AdKind kind_;
+  ads::AspectRatio aspect_;
+  std::weak_ptr<Loader> loader_;
+  Ref<Node> object_;
+  TexturePtr poster_;
+  float depthOffset_ = 0;
+  double liveSince_ = -1;
+  bool shown_ = false;
+  bool impressed_ = false;
+  bool destroyed_ = false;
+};
+
+void DesktopAdsSdk::Ad::SetParent(Node& parent) {
+  if (destroyed_) return;
+  if (object_) {
+    object_->SetParent(&parent, Keep::LocalPose);
+    return;
+  }
+  const char* suffix = kind_ == AdKind::Canvas ? "_CANVAS" : "_3D";
+  Node& object = Node::Create(std::string(kObjectPrefix) + suffix, &parent);
+  object.SetActive(shown_);
+  poster_ = LoadPoster(aspect_);
+  if (kind_ == AdKind::Canvas) {
+    auto& rect = object.Add<CanvasRect>();
+    rect.sizeDelta = {kCanvasWidth, kCanvasWidth / aspect_.Value()};
+    auto& picture = object.Add<Picture>();
+    picture.texture = poster_;
+    picture.SetSize(rect.sizeDelta);
+    picture.SetColour(poster_ ? kWhite : Colour(0.35f, 0.25f, 0.15f, 1));
+    if (!poster_) picture.texture = Texture::White();
+  } else {
+    // A unit-wide quad, facing -z, that a click can find.
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.castsShadow = false;
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetTexture("_MainTex", poster_ ? poster_ : Texture::White());
+    material->SetColour("_Color", kWhite);
+    renderer.SetSharedMaterial(std::move(material));
+    object.SetLocalScale({1, 1 / aspect_.Value(), 1});
+    auto& collider = object.Add<BoxCollider>();
+    collider.size = {1, 1, 0.02f};
+    collider.blocksRays = false;
+  }
+  object_ = &object;
+}
+
+void DesktopAdsSdk::Loader::Load() {
+  const auto handle = sdk_.lock();
+  if (loaded_ || released_ || !handle) return;
+  DesktopAdsSdk& sdk = **handle;
+  loaded_ = true;
+  sdk.requests_.push_back(request_);
+  Script& script = sdk.script;
+
+  std::optional<LoadError> failure = script.failure;
+  if (!script.nextOutcomes.empty()) {
+    failure = script.nextOutcomes.front();
+    script.nextOutcomes.pop_front();
+  }
+  std::optional<AspectRatio> served;
+  if (!failure && !script.loadsWithoutAd) {
+    const auto found = std::ranges::find_if(request_.aspects, HasPoster);
+    if (found == request_.aspects.end()) {
+      failure = LoadError{3, "No fill."};
+    } else {
+      served = *found;
+    }
+  }
+  if (request_.unitId.empty()) failure = LoadError{1, "Invalid ad unit id."};
+
+  const std::weak_ptr<Loader> self = weak_from_this();
+  sdk.Queue(script.loadSeconds, self, [this, &sdk, self, failure, served] {
+    if (failure) {
+      if (onFailed) onFailed(*failure);
+      return;
+    }
+    std::shared_ptr<Ad> ad;
+    if (served) {
+      ad = std::make_shared<Ad>(request_.kind, *served, self);
+      sdk.ads_.push_back(ad);
+    }
+    if (onLoaded) onLoaded(ad);
+  });
+}
+
+DesktopAdsSdk::DesktopAdsSdk() : handle_(std::make_shared<DesktopAdsSdk*>(this)) {}
+
+DesktopAdsSdk::~DesktopAdsSdk() = default;
+
+void DesktopAdsSdk::Queue(double delay, std::weak_ptr<Loader> loader, std::function<void()> raise) {
+  EnsurePump();
+  const bool ofLoader = !loader.expired();
+  queue_.push_back({Time::Real() + std::max(delay, 0.0), queued_++, std::move(loader), ofLoader,
+                    std::move(raise)});
+}
+
+void DesktopAdsSdk::EnsurePump() {
+  if (pump_ && pump_->component) return;
+  pump_ = std::make_unique<PumpNode>();
+  Node& node = Node::Create("AdsSdkPump");
+  Scene::KeepAcrossLoads(node);
+  pump_->component = &node.Add<PumpNode::Component>();
+  pump_->component->sdk = this;
+}
+
+void DesktopAdsSdk::Pump() {
+  // Each answer may queue more, which wait for a later frame.
+  std::vector<Queued> due;
+  const double now = Time::Real();
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = queue_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::ranges::sort(due, [](const Queued& a, const Queued& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (Queued& queued : due) {
+    const std::shared_ptr<Loader> loader = queued.loader.lock();
+    if (queued.ofLoader && (!loader || loader->Released())) continue;
+    queued.raise();
+  }
+  std::erase_if(ads_, [](const std::weak_ptr<Ad>& ad) {
+    const auto alive = ad.lock();
+    return !alive || alive->IsDestroyed();
+  });
+  for (const std::weak_ptr<Ad>& weak : std::vector(ads_)) {
+    if (const auto ad = weak.lock()) ad->Watch(*this);
+  }
+}
+
+void DesktopAdsSdk::Initialize(std::function<void(const InitStatus*)> done) {
+  Queue(script.initSeconds, {}, [this, done = std::move(done)] {
+    if (script.initStatusMissing) {
+      done(nullptr);
+      return;
+    }
+    initialized_ = true;
+    const InitStatus status{{{"DesktopPosters", AdapterState::Ready, 0}}};
+    done(&status);
+  });
+}
+
+void DesktopAdsSdk::RunOnMainThread(std::function<void()> task) {
+  PostToMainThread(std::move(task));
+}
+
+bool DesktopAdsSdk::IsDisplayAdsSupported() {
+  if (script.supportQueryThrows) throw Error("the display ad service is unavailable");
+  return script.displayAdsSupported;
+}
+
+void DesktopAdsSdk::InitializeDisplayAds(std::function<void()> done) {
+  Queue(script.displayInitSeconds, {}, [this, done = std::move(done)] {
+    displayInitialized_ = true;
+    done();
+  });
+}
+
+void DesktopAdsSdk::SetMeasureCamera(Camera* camera) { measureCamera_ = camera; }
+
+Camera* DesktopAdsSdk::MeasureCamera() const { return measureCamera_.Get(); }
+
+std::shared_ptr<AdLoader> DesktopAdsSdk::CreateLoader(LoaderRequest request) {
+  if (request.aspects.empty()) request.aspects.push_back({1, 1});
+  return std::make_shared<Loader>(*this, std::move(request));
+}
+
+std::vector<std::shared_ptr<DisplayAd>> DesktopAdsSdk::LiveAds() const {
+  std::vector<std::shared_ptr<DisplayAd>> live;
+  for (const std::weak_ptr<Ad>& weak : ads_) {
+    const auto ad = weak.lock();
+    if (ad && !ad->IsDestroyed()) live.push_back(ad);
+  }
+  return live;
+}
+
+void DesktopAdsSdk::Click(const DisplayAd& ad) {
+  const auto* desktop = dynamic_cast<const Ad*>(&ad);
+  if (!desktop || desktop->IsDestroyed()) return;
+  const std::weak_ptr<Loader> weak = desktop->GetLoader();
+  Queue(0, weak, [weak] {
+    if (const auto loader = weak.lock(); loader && loader->onClicked) loader->onClicked();
+  });
+}
+
+}  // namespace dw::ads
