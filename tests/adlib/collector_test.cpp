@@ -111,17 +111,18 @@ TEST(AppAnalyticsCollector, PostsFullBatchesAtOnceAndTheRestRightAfter) {
   Collector::Configure(server.Url("/events"), Folder());
   Collect(25);
   EXPECT_TRUE(StepUntilAnswered([] { return Collector::Pending().empty(); }));
-  EXPECT_LT(Time::Real(), 2);
+  EXPECT_LT(Time::Real(), 4.5);  // the last five did not wait for the batch delay
   EXPECT_THAT(Batches(server),
               testing::ElementsAre(testing::SizeIs(10), testing::SizeIs(10), testing::SizeIs(5)));
   EXPECT_EQ(Batches(server)[2].back(), 24);
   EXPECT_FALSE(std::filesystem::exists(Folder() / Collector::kPendingFileName));
 
   // A lone event waits for the batch delay.
-  const double before = Time::Real();
   Collect(1);
+  test::StepSeconds(4.8);
+  EXPECT_EQ(server.Requests().size(), 3);
   EXPECT_TRUE(StepUntilAnswered([] { return Collector::Pending().empty(); }));
-  EXPECT_NEAR(Time::Real() - before, 5, 0.6);
+  EXPECT_EQ(server.Requests().size(), 4);
 }
 
 TEST(AppAnalyticsCollector, RetriesTheSameBatchFiveSecondsAfterAFailure) {

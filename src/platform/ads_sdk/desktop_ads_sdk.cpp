@@ -20,6 +20,12 @@
 namespace dw::ads {
 namespace {
 
+// Through a copy, since a handler may release its loader and so clear itself.
+template <class Handler, class... Args>
+void Raise(const Handler& handler, Args&&... args) {
+  if (const Handler copy = handler) copy(std::forward<Args>(args)...);
+}
+
 std::string PosterPath(AspectRatio aspect) {
   return fmt::format("{}{}x{}", DesktopAdsSdk::kPosterFolder, aspect.width, aspect.height);
 }
@@ -126,8 +132,8 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
     impressed_ = true;
     const std::shared_ptr<Loader> loader = loader_.lock();
     if (!loader || loader->Released()) return;
-    if (loader->onImpression) loader->onImpression();
-    if (loader->onPaid && !destroyed_) loader->onPaid(sdk.script.earnings);
+    Raise(loader->onImpression);
+    if (!destroyed_) Raise(loader->onPaid, sdk.script.earnings);
   }
   const std::weak_ptr<Loader>& GetLoader() const { return loader_; }
 
@@ -206,7 +212,7 @@ void DesktopAdsSdk::Loader::Load() {
   const std::weak_ptr<Loader> self = weak_from_this();
   sdk.Queue(script.loadSeconds, self, [this, &sdk, self, failure, served] {
     if (failure) {
-      if (onFailed) onFailed(*failure);
+      Raise(onFailed, *failure);
       return;
     }
     std::shared_ptr<Ad> ad;
@@ -214,7 +220,7 @@ void DesktopAdsSdk::Loader::Load() {
       ad = std::make_shared<Ad>(request_.kind, *served, self);
       sdk.ads_.push_back(ad);
     }
-    if (onLoaded) onLoaded(ad);
+    Raise(onLoaded, ad);
   });
 }
 
@@ -318,7 +324,7 @@ void DesktopAdsSdk::Click(const DisplayAd& ad) {
   if (!desktop || desktop->IsDestroyed()) return;
   const std::weak_ptr<Loader> weak = desktop->GetLoader();
   Queue(0, weak, [weak] {
-    if (const auto loader = weak.lock(); loader && loader->onClicked) loader->onClicked();
+    if (const auto loader = weak.lock()) Raise(loader->onClicked);
   });
 }
 
