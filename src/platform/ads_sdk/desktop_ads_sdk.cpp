@@ -9,6 +9,7 @@
 #include "engine/io/assets.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -32,12 +33,48 @@ std::string PosterPath(AspectRatio aspect) {
 
 bool HasPoster(AspectRatio aspect) { return bool(Asset::Find(PosterPath(aspect) + ".png")); }
 
+// A handbill for a shape that has no poster of its own: aged paper in a double rule, a dark
+// headline band and lines of small print, as a printer in a frontier town would set it.
+}  // namespace
+
+Image DesktopAdsSdk::PaintHandbill(AspectRatio aspect) {
+  constexpr int kLongSide = 256;
+  const float ratio = aspect.Value();
+  const IVec2 size = ratio >= 1 ? IVec2(kLongSide, std::max(8, int(kLongSide / ratio)))
+                                : IVec2(std::max(8, int(kLongSide * ratio)), kLongSide);
+  const Pixel paper{222, 196, 150, 255};
+  const Pixel ink{70, 40, 25, 255};
+  const Pixel red{150, 45, 30, 255};
+  Image image(size, paper);
+  const int rule = std::max(1, std::min(size.x, size.y) / 24);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const int edge = std::min({x, y, size.x - 1 - x, size.y - 1 - y});
+      const float v = float(y) / float(size.y);
+      Pixel& pixel = image.At(x, y);
+      // Foxing: the paper darkens towards its edges.
+      const float age = 1 - 0.25f * std::max(0.f, 1 - float(edge) / float(4 * rule));
+      pixel = Pixel(glm::vec4(paper) * glm::vec4(age, age, age, 1));
+      if (edge < rule || (edge >= 2 * rule && edge < 3 * rule)) pixel = ink;
+      const bool inside = edge >= 4 * rule;
+      if (inside && v > 0.14f && v < 0.34f) pixel = red;  // the headline band, from the top
+      const int line = (y - 4 * rule) / (2 * rule);
+      const bool print = v > 0.42f && v < 0.86f && line % 2 == 1 && (x / rule + line) % 7 != 0;
+      if (inside && print && x < size.x - 4 * rule) pixel = ink;
+    }
+  }
+  return image;
+}
+
+namespace {
+
 TexturePtr LoadPoster(AspectRatio aspect) {
+  if (!HasPoster(aspect)) return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect));
   try {
     return Texture::Load(PosterPath(aspect));
   } catch (const Error& error) {
     LogWarning("[AdsSdk] poster {}: {}", PosterPath(aspect), error.what());
-    return nullptr;
+    return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect));
   }
 }
 
@@ -166,15 +203,13 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
     auto& picture = object.Add<Picture>();
     picture.texture = poster_;
     picture.SetSize(rect.sizeDelta);
-    picture.SetColour(poster_ ? kWhite : Colour(0.35f, 0.25f, 0.15f, 1));
-    if (!poster_) picture.texture = Texture::White();
   } else {
     // A unit-wide quad, facing -z, that a click can find.
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = Mesh::Quad();
     renderer.castsShadow = false;
     auto material = std::make_shared<Material>("Unlit");
-    material->SetTexture("_MainTex", poster_ ? poster_ : Texture::White());
+    material->SetTexture("_MainTex", poster_);
     material->SetColour("_Color", kWhite);
     renderer.SetSharedMaterial(std::move(material));
     object.SetLocalScale({1, 1 / aspect_.Value(), 1});
@@ -200,12 +235,9 @@ void DesktopAdsSdk::Loader::Load() {
   }
   std::optional<AspectRatio> served;
   if (!failure && !script.loadsWithoutAd) {
+    // The first shape asked for that has a poster, or else a handbill of the first.
     const auto found = std::ranges::find_if(request_.aspects, HasPoster);
-    if (found == request_.aspects.end()) {
-      failure = LoadError{3, "No fill."};
-    } else {
-      served = *found;
-    }
+    served = found == request_.aspects.end() ? request_.aspects.front() : *found;
   }
   if (request_.unitId.empty()) failure = LoadError{1, "Invalid ad unit id."};
 

@@ -1,7 +1,8 @@
 // The desktop's stand-in for the ads network. It serves the game's own period posters, one for each
-// aspect ratio, from the resources' folder AdPosters/ ("AdPosters/16x5.png"). Nothing leaves the
-// machine, and a click opens nothing. Every answer waits in a queue that a per-frame pump empties
-// on real time, so a test can script when each one comes and how each load ends.
+// aspect ratio, from the resources' folder AdPosters/ ("AdPosters/16x5.png"), and paints a plain
+// handbill for a shape that has none. Nothing leaves the machine, and a click opens nothing. Every
+// answer waits in a queue that a per-frame pump empties on real time, so a test can script when
+// each one comes and how each load ends.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "platform/ads_sdk/ads_sdk.h"
 
 namespace dw::ads {
@@ -25,7 +27,7 @@ class DesktopAdsSdk final : public AdsSdk {
     bool supportQueryThrows = false;
     double displayInitSeconds = 0.1;
     double loadSeconds = 0.5;
-    // Every load fails so, when set; otherwise an aspect without a poster is no fill.
+    // Every load fails so, when set.
     std::optional<LoadError> failure;
     bool loadsWithoutAd = false;
     double impressionSeconds = 1;  // after the ad's object is first live
@@ -60,6 +62,9 @@ class DesktopAdsSdk final : public AdsSdk {
   std::vector<std::shared_ptr<DisplayAd>> LiveAds() const;
   // As a finger that let go of the ad would: the click is raised at the next pump.
   void Click(const DisplayAd& ad);
+
+  // What stands in for a poster that is missing: 256 pixels along its longer side.
+  static Image PaintHandbill(AspectRatio aspect);
 
   // Raises what has fallen due. The pump calls it once a frame.
   void Pump();
