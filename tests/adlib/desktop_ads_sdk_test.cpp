@@ -1,6 +1,11 @@
 #include "platform/ads_sdk/desktop_ads_sdk.h"
 
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/touch_area.h"
 #include "support/support.h"
 
 namespace dw::ads {
@@ -53,6 +58,65 @@ TEST(DesktopAdsSdk, AnswersOnlyInLaterFramesAsScripted) {
   EXPECT_FALSE(test::ErrorOf([&] { ad->AspectRatio(); }).empty());
   StepFrames();
   EXPECT_TRUE(sdk.LiveAds().empty());
+}
+
+}  // namespace
+}  // namespace dw::ads
+
+namespace dw::ads {
+namespace {
+
+TEST(DesktopAdsSdk, AFingerThatLiftsWithoutWanderingClicksAnAd) {
+  DesktopAdsSdk sdk;
+  std::map<AdKind, std::shared_ptr<DisplayAd>> ads;
+  std::vector<AdKind> clicks;
+  std::vector<std::shared_ptr<AdLoader>> loaders;
+  for (const AdKind kind : {AdKind::Canvas, AdKind::Scene3D}) {
+    auto loader = sdk.CreateLoader({.unitId = "unit", .kind = kind});
+    loader->onLoaded = [&ads, kind](std::shared_ptr<DisplayAd> ad) { ads[kind] = ad; };
+    loader->onClicked = [&clicks, kind] { clicks.push_back(kind); };
+    loader->Load();
+    loaders.push_back(loader);
+  }
+  ASSERT_TRUE(test::StepUntil([&] { return ads.size() == 2; }));
+
+  Node& screen = Node::Create("Screen");
+  screen.Add<Canvas>();
+  ads[AdKind::Canvas]->SetParent(screen);
+  Node& wall = Node::Create("Wall");
+  wall.SetPosition({-3, 0, 4});  // on the left of the view, clear of the poster
+  ads[AdKind::Scene3D]->SetParent(wall);
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  sdk.SetMeasureCamera(&camera);
+  for (const auto& [kind, ad] : ads) ad->Show();
+  StepFrames();
+
+  const Vec2 board = Vec2(camera.WorldToScreen(wall.Position()));
+  const Vec2 poster = ads[AdKind::Canvas]->Object()->Require<TouchArea>().CentreInPixels();
+  Collider& collider = ads[AdKind::Scene3D]->Object()->Require<Collider>();
+  const auto tap = [](Vec2 down, Vec2 up) {
+    Input::FingerDown(0, down);
+    StepFrames();
+    Input::FingerMove(0, up);
+    StepFrames();
+    Input::FingerUp(0);
+    StepFrames(2);
+  };
+  tap(poster, poster);
+  tap(board, board + Vec2(5, 0));
+  tap(board, board + Vec2(40, 0));  // a drag
+  EXPECT_THAT(clicks, testing::ElementsAre(AdKind::Canvas, AdKind::Scene3D));
+
+  // A board whose collider a guard switched off counts only if it came on before the release.
+  collider.SetEnabled(false);
+  tap(board, board);
+  EXPECT_EQ(clicks.size(), 2);
+  Input::FingerDown(0, board);
+  StepFrames();
+  collider.SetEnabled(true);
+  Input::FingerUp(0);
+  StepFrames(2);
+  EXPECT_EQ(clicks.size(), 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/input/input.h"
 #include "engine/io/assets.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/touch_area.h"
 
 namespace dw::ads {
 namespace {
@@ -127,8 +129,9 @@ class DesktopAdsSdk::Loader final : public AdLoader,
 
 class DesktopAdsSdk::Ad final : public DisplayAd {
  public:
-  Ad(AdKind kind, ads::AspectRatio aspect, std::weak_ptr<Loader> loader)
-      : kind_(kind), aspect_(aspect), loader_(std::move(loader)) {}
+  Ad(std::weak_ptr<DesktopAdsSdk*> sdk, AdKind kind, ads::AspectRatio aspect,
+     std::weak_ptr<Loader> loader)
+      : sdk_(std::move(sdk)), kind_(kind), aspect_(aspect), loader_(std::move(loader)) {}
   ~Ad() override { Destroy(); }
 
   AdKind Kind() const override { return kind_; }
@@ -174,7 +177,16 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
   }
   const std::weak_ptr<Loader>& GetLoader() const { return loader_; }
 
+  // The collider of a 3D ad that is on the screen, or null.
+  BoxCollider* ShownCollider() const {
+    if (kind_ != AdKind::Scene3D || destroyed_ || !shown_ || !object_ || !object_->IsLive()) {
+      return nullptr;
+    }
+    return object_->Get<BoxCollider>();
+  }
+
  private:
+  std::weak_ptr<DesktopAdsSdk*> sdk_;
   AdKind kind_;
   ads::AspectRatio aspect_;
   std::weak_ptr<Loader> loader_;
@@ -203,6 +215,11 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
     auto& picture = object.Add<Picture>();
     picture.texture = poster_;
     picture.SetSize(rect.sizeDelta);
+    // On the ad canvas it takes a finger also while the windows' widgets take none.
+    auto& area = object.Add<TouchArea>();
+    area.clicked.Connect(area, [this] {
+      if (const auto sdk = sdk_.lock()) (*sdk)->Click(*this);
+    });
   } else {
     // A unit-wide quad, facing -z, that a click can find.
     auto& renderer = object.Add<MeshRenderer>();
@@ -249,7 +266,7 @@ void DesktopAdsSdk::Loader::Load() {
     }
     std::shared_ptr<Ad> ad;
     if (served) {
-      ad = std::make_shared<Ad>(request_.kind, *served, self);
+      ad = std::make_shared<Ad>(sdk_, request_.kind, *served, self);
       sdk.ads_.push_back(ad);
     }
     Raise(onLoaded, ad);
@@ -303,6 +320,51 @@ void DesktopAdsSdk::Pump() {
   for (const std::weak_ptr<Ad>& weak : std::vector(ads_)) {
     if (const auto ad = weak.lock()) ad->Watch(*this);
   }
+  WatchFingers();
+}
+
+// A 3D ad is clicked by a finger that lifts without wandering from where it went down on the ad,
+// provided that the ad's collider was on at some moment in between.
+void DesktopAdsSdk::WatchFingers() {
+  constexpr float kWander = 12;  // pixels
+  for (const Touch& touch : Input::Unfiltered().Touches()) {
+    const auto press = std::ranges::find(presses_, touch.finger, &Press::finger);
+    if (touch.phase == TouchPhase::Began) {
+      if (press != presses_.end()) presses_.erase(press);
+      if (const std::shared_ptr<Ad> ad = AdUnder(touch.position)) {
+        presses_.push_back({touch.finger, ad, ad->ShownCollider()->IsEnabled()});
+      }
+      continue;
+    }
+    if (press == presses_.end()) continue;
+    const std::shared_ptr<Ad> ad = press->ad.lock();
+    BoxCollider* collider = ad ? ad->ShownCollider() : nullptr;
+    if (collider) press->enabledWhileHeld |= collider->IsEnabled();
+    if (!touch.IsLifted()) continue;
+    const bool click = collider && press->enabledWhileHeld && touch.phase == TouchPhase::Ended &&
+                       glm::length(touch.position - touch.start) <= kWander &&
+                       AdUnder(touch.position) == ad;
+    presses_.erase(press);
+    if (click) Click(*ad);
+  }
+}
+
+std::shared_ptr<DesktopAdsSdk::Ad> DesktopAdsSdk::AdUnder(Vec2 pixels) const {
+  const Camera* camera = measureCamera_.Get();
+  if (!camera) return nullptr;
+  const Ray ray = camera->ScreenRay(pixels);
+  std::shared_ptr<Ad> nearest;
+  float distance = std::numeric_limits<float>::infinity();
+  for (const std::weak_ptr<Ad>& weak : ads_) {
+    const std::shared_ptr<Ad> ad = weak.lock();
+    const BoxCollider* collider = ad ? ad->ShownCollider() : nullptr;
+    if (!collider) continue;
+    if (const auto hit = collider->Cast(ray, 0, camera->farClip); hit && hit->distance < distance) {
+      distance = hit->distance;
+      nearest = ad;
+    }
+  }
+  return nearest;
 }
 
 void DesktopAdsSdk::Initialize(std::function<void(const InitStatus*)> done) {

@@ -60,7 +60,8 @@ class DesktopAdsSdk final : public AdsSdk {
   const std::vector<LoaderRequest>& Requests() const { return requests_; }
   // The ads that are alive now.
   std::vector<std::shared_ptr<DisplayAd>> LiveAds() const;
-  // As a finger that let go of the ad would: the click is raised at the next pump.
+  // As a finger that let go of the ad would: the click is raised at the next pump. Fingers click
+  // canvas ads through their touch areas, and 3D ads as the measuring camera sees them.
   void Click(const DisplayAd& ad);
 
   // What stands in for a poster that is missing: 256 pixels along its longer side.
@@ -80,7 +81,15 @@ class DesktopAdsSdk final : public AdsSdk {
     std::function<void()> raise;
   };
 
+  struct Press {
+    int finger;
+    std::weak_ptr<Ad> ad;
+    bool enabledWhileHeld;
+  };
+
   void Queue(double delay, std::weak_ptr<Loader> loader, std::function<void()> raise);
+  void WatchFingers();
+  std::shared_ptr<Ad> AdUnder(Vec2 pixels) const;
   void EnsurePump();
 
   std::shared_ptr<DesktopAdsSdk*> handle_;  // loaders hold it weakly
@@ -89,6 +98,7 @@ class DesktopAdsSdk final : public AdsSdk {
   Ref<Camera> measureCamera_;
   std::vector<LoaderRequest> requests_;
   std::vector<std::weak_ptr<Ad>> ads_;
+  std::vector<Press> presses_;
   bool initialized_ = false;
   bool displayInitialized_ = false;
   struct PumpNode;
