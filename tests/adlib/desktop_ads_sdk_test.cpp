@@ -1,5 +1,9 @@
 #include "platform/ads_sdk/desktop_ads_sdk.h"
 
+#include <thread>
+
+#include "adlib/native_ad_release.h"
+
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -121,3 +125,36 @@ TEST(DesktopAdsSdk, AFingerThatLiftsWithoutWanderingClicksAnAd) {
 
 }  // namespace
 }  // namespace dw::ads
+
+namespace dw {
+namespace {
+
+TEST(ImmersiveNativeAdRelease, DestroysOnTheMainThreadWithTheLoader) {
+  ImmersiveNativeAdRelease::CaptureMainThread();
+  ads::DesktopAdsSdk sdk;
+  std::shared_ptr<ads::DisplayAd> ad;
+  int clicks = 0;
+  const auto loader = sdk.CreateLoader({.unitId = "unit"});
+  loader->onLoaded = [&ad](std::shared_ptr<ads::DisplayAd> loaded) { ad = loaded; };
+  loader->onClicked = [&clicks] { ++clicks; };
+  loader->Load();
+  ASSERT_TRUE(test::StepUntil([&] { return ad != nullptr; }));
+  ImmersiveNativeAdRelease::TrackLoader(ad, loader);
+  Node& park = Node::Create("Park");
+  ad->SetParent(park);
+
+  test::LogCapture log;
+  std::thread([&ad] { ImmersiveNativeAdRelease::Destroy(ad); }).join();
+  EXPECT_TRUE(log.Has("off the main thread"));
+  EXPECT_EQ(park.ChildCount(), 1);
+  sdk.Click(*ad);
+  test::StepFrames();
+  EXPECT_EQ(park.ChildCount(), 0);
+  EXPECT_FALSE(ImmersiveNativeAdRelease::IsTracked(*ad));
+  test::StepFrames();
+  EXPECT_EQ(clicks, 0);  // the loader went with the ad, and its events with it
+  EXPECT_FALSE(loader->onClicked);
+}
+
+}  // namespace
+}  // namespace dw
