@@ -257,6 +257,22 @@ TEST(ImmersiveAdInventory, ReplacesAShowingAdByItsRules) {
   EXPECT_FALSE(inventory.ShouldReplaceShowingAd(false, now - 1000, false, 100));
 }
 
+TEST(ImmersiveAdInventory, IsConfiguredByItsTemplate) {
+  ImmersiveAdInventory inventory;
+  ReadJsonStrictly(inventory, Json::Parse(R"({
+    "ads": [{"adName": "overlay_interstitial", "adType": "UI_CANVAS", "adUnitId": "unit/7",
+             "aspectRatios": ["Ratio19x10", "Ratio6x5"], "aspectLoadMode": "ScreenPriority",
+             "overlayHoldUntilClose": true}],
+    "loadRetryMaxSeconds": 90, "replaceAfterClick": "ImmediateWhileShowing"})"));
+  ASSERT_EQ(inventory.ads.size(), 1);
+  const ImmersiveAdConfig& config = inventory.ads[0];
+  EXPECT_TRUE(config.IsOverlayType() && config.UsesSequentialAspectLoad());
+  EXPECT_TRUE(config.overlayHoldUntilClose);
+  EXPECT_EQ(config.aspectRatios, (std::vector{Ratio19x10, Ratio6x5}));
+  EXPECT_EQ(inventory.loadRetryMaxSeconds, 90);
+  EXPECT_EQ(inventory.replaceAfterClick, ImmersiveReplaceAfterClickMode::ImmediateWhileShowing);
+}
+
 TEST(ImmersiveAdAspectRatios, NamesRatiosAsTheyWereAskedFor) {
   const struct {
     float ratio;
