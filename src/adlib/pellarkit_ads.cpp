@@ -71,7 +71,8 @@ void PellarkitAds::OnCreate() {
   if (facade.started) return;
   if (!facade.backend) {
     LogError(
-        "[PellarkitAds] 未注册 IAdsBackend。请确保已依赖 com.pellarkit.ads.mobile（会自动 Use）。");
+        "[PellarkitAds] 未注册 IAdsBackend。请确保已依赖 com.pellarkit.ads.network（会自动 "
+        "Use）。");
     return;
   }
   facade.started = true;
@@ -89,16 +90,16 @@ void PellarkitAds::Reset() {
   facade.onReady.RaiseOnce();  // drops them: nobody is ready
 }
 
-void MobileAdsBackend::EnsureRegistered() {
+void NetworkAdsBackend::EnsureRegistered() {
   if (PellarkitAds::HasBackend()) return;
-  PellarkitAds::Use(std::make_shared<MobileAdsBackend>());
-  LogInfo("[PellarkitAds.Mobile] Backend registered.");
+  PellarkitAds::Use(std::make_shared<NetworkAdsBackend>());
+  LogInfo("[PellarkitAds.Network] Backend registered.");
 }
 
-void MobileAdsBackend::Initialize(std::function<void()> onReady) {
+void NetworkAdsBackend::Initialize(std::function<void()> onReady) {
   ads::AdsSdk* sdk = ads::AdsSdk::Current();
   if (!sdk) {
-    LogError("[PellarkitAds.Mobile] no ads network on this device");
+    LogError("[PellarkitAds.Network] no ads network on this device");
     return;
   }
   sdk->Initialize([sdk, onReady = std::move(onReady)](const ads::InitStatus* status) {
@@ -107,14 +108,14 @@ void MobileAdsBackend::Initialize(std::function<void()> onReady) {
     if (status) copy = *status;
     sdk->RunOnMainThread([copy = std::move(copy), onReady] {
       if (!copy) {
-        LogError("[PellarkitAds.Mobile] MobileAds initStatus is null");
+        LogError("[PellarkitAds.Network] Ads network initStatus is null");
         return;
       }
       for (const ads::AdapterStatus& adapter : copy->adapters) {
-        LogInfo("[PellarkitAds.Mobile] Adapter={} State={} Latency={}ms", adapter.name,
+        LogInfo("[PellarkitAds.Network] Adapter={} State={} Latency={}ms", adapter.name,
                 EnumName(adapter.state), adapter.latencyMs);
       }
-      LogInfo("[PellarkitAds.Mobile] MobileAds 初始化完成。");
+      LogInfo("[PellarkitAds.Network] Ads network 初始化完成。");
       onReady();
     });
   });

@@ -1,7 +1,7 @@
 // The ad library: in-game display ads over the ads network of platform/ads_sdk. It knows nothing of
 // the game that uses it.
 //
-// Start-up: MobileAdsBackend::EnsureRegistered(), then PellarkitAds::OnCreate(). The scene objects
+// Start-up: NetworkAdsBackend::EnsureRegistered(), then PellarkitAds::OnCreate(). The scene objects
 // of the library (ImmersiveInGameAdMgr, ImmersiveAdInventory, ImmersiveAdRemoteConfig and an
 // ImmersiveAdAnalytics) then bring the inventory's ads in by themselves; those who show an ad take
 // it with ImmersiveAdInventory::Take. AppAnalyticsCollector uploads events in batches.
@@ -45,7 +45,7 @@ class PellarkitAds {
 };
 
 // The backend over the ads network of platform/ads_sdk.
-class MobileAdsBackend final : public IAdsBackend {
+class NetworkAdsBackend final : public IAdsBackend {
  public:
   static void EnsureRegistered();
   void Initialize(std::function<void()> onReady) override;

@@ -103,7 +103,7 @@ void App::ConfigureHost() {
 // The ad library starts when the game's ad bootstrap asks; here it only learns its settings.
 void App::ConfigureAds() {
   ImmersiveNativeAdRelease::CaptureMainThread();
-  MobileAdsBackend::EnsureRegistered();
+  NetworkAdsBackend::EnsureRegistered();
   AppAnalyticsCollector::Configure(settings_.analyticsUrl, files_.save.parent_path());
   ImmersiveAdAnalyticsCustom::IsTestData() = settings_.analyticsTestData;
   ImmersiveAdRemoteConfig::ConfigUrl() = settings_.adTuningUrl;

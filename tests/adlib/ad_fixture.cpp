@@ -35,7 +35,7 @@ AdLibrary::AdLibrary(std::vector<ImmersiveAdConfig> configs)
       manager(root.Add<ImmersiveInGameAdMgr>()),
       inventory(root.Add<ImmersiveAdInventory>()) {
   inventory.ads = std::move(configs);
-  MobileAdsBackend::EnsureRegistered();
+  NetworkAdsBackend::EnsureRegistered();
 }
 
 // Before the network goes.

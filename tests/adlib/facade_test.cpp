@@ -35,12 +35,12 @@ TEST(PellarkitAds, StartsOnceABackendIsThereAndCallsEachListenerOnce) {
   StepFrames(30);
   EXPECT_FALSE(PellarkitAds::IsReady());
 
-  MobileAdsBackend::EnsureRegistered();
+  NetworkAdsBackend::EnsureRegistered();
   PellarkitAds::OnCreate();
   PellarkitAds::OnCreate();
   {
     LogCapture log;
-    PellarkitAds::Use(std::make_shared<MobileAdsBackend>());
+    PellarkitAds::Use(std::make_shared<NetworkAdsBackend>());
     EXPECT_TRUE(log.Has("忽略再次 Use"));
   }
   EXPECT_TRUE(StepUntil([] { return PellarkitAds::IsReady(); }));
@@ -54,7 +54,7 @@ TEST(PellarkitAds, StartsOnceABackendIsThereAndCallsEachListenerOnce) {
 TEST(PellarkitAds, NeverBecomesReadyWithoutAStartUpStatus) {
   ads::DesktopAdsSdk sdk;
   sdk.script.initStatusMissing = true;
-  MobileAdsBackend::EnsureRegistered();
+  NetworkAdsBackend::EnsureRegistered();
   LogCapture log;
   PellarkitAds::OnCreate();
   EXPECT_TRUE(StepUntil([&] { return log.Has("initStatus is null"); }));
@@ -112,10 +112,10 @@ TEST(ImmersiveInGameAdMgr, GivesUpWithoutAGraphicsDeviceAndMayBeStartedAgain) {
   EXPECT_TRUE(StepUntil([&] { return log.Has("Graphics device 仍为 null"); }));
   EXPECT_FALSE(library.manager.IsInitialized());
 
-  library.sdk.script.graphicsDevice = "OpenGLES3";
+  library.sdk.script.graphicsDevice = "GLES3";
   library.manager.InitImmersive();
   EXPECT_TRUE(StepUntil([&] { return library.manager.IsInitialized(); }));
-  EXPECT_TRUE(log.Has("Supported=True, computeShaders=False, graphicsDevice=OpenGLES3"));
+  EXPECT_TRUE(log.Has("Supported=True, computeShaders=False, graphicsDevice=GLES3"));
 }
 
 TEST(ImmersiveInGameAdMgr, AnUnsupportedDeviceIsNeverAskedAgain) {

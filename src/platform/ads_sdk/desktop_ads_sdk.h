@@ -35,7 +35,7 @@ class DesktopAdsSdk final : public AdsSdk {
     // Ahead of all the rest, the outcome of each of the next loads, oldest first. A null entry
     // loads an ad.
     std::deque<std::optional<LoadError>> nextOutcomes;
-    std::string graphicsDevice = "OpenGLES3";  // also without a window
+    std::string graphicsDevice = "GLES3";  // also without a window
   };
 
   DesktopAdsSdk();
@@ -53,7 +53,7 @@ class DesktopAdsSdk final : public AdsSdk {
 
   std::string GraphicsDeviceKind() const override { return script.graphicsDevice; }
   bool SupportsComputeShaders() const override { return false; }
-  std::string Platform() const override { return "LinuxPlayer"; }
+  std::string Platform() const override { return "Linux"; }
   Camera* MeasureCamera() const;
 
   // What the library has asked for, oldest first.
