@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/touch_area.h"
 
 namespace dw::ads {
@@ -35,10 +36,59 @@ std::string PosterPath(AspectRatio aspect) {
 
 bool HasPoster(AspectRatio aspect) { return bool(Asset::Find(PosterPath(aspect) + ".png")); }
 
-// A handbill for a shape that has no poster of its own: aged paper in a double rule, a dark
-// headline band and lines of small print, as a printer in a frontier town would set it.
+// What the printer in town sets, one bill for each shape.
+struct Bill {
+  const char* headline;
+  const char* line;
+};
+constexpr Bill kBills[] = {
+    {"WANTED", "$500 REWARD"},
+    {"DR. SUTTER'S TONIC", "CURES WHAT AILS YOU"},
+    {"STAGE LINE", "DAILY TO RED MESA"},
+    {"FRESH HORSES", "LIVERY & FEED"},
+    {"DUSTWATER BANK", "YOUR GOLD IS SAFE"},
+    {"HOT BATHS", "TWO BITS"},
+    {"SHARPSHOOTING", "SATURDAY AT NOON"},
+    {"GENERAL STORE", "NAILS, FLOUR, ROPE"},
+    {"WANTED", "DEAD OR ALIVE"},
+    {"SNAKE OIL", "ONE BOTTLE, ONE DOLLAR"},
+    {"RAILROAD COMING", "LAND FOR SALE"},
+};
+
+// Sets one line of capitals, centred and at most `room` wide, with its baseline `baseline` pixels
+// from the top.
+// The font draws at twice the width, so every second column is taken.
+void SetLine(Image& image, std::string_view text, float size, float room, int baseline, Pixel ink) {
+  Font& font = Font::Named("Title");
+  float width = 0;
+  for (const char letter : text) width += font.GlyphOf(char32_t(letter)).advance * size;
+  if (width > room) {  // a long line is set smaller
+    size *= room / width;
+    width = room;
+  }
+  float pen = (image.Size().x - width) / 2;
+  for (const char letter : text) {
+    const Font::Glyph glyph = font.GlyphOf(char32_t(letter));
+    const GlyphBitmap bitmap = font.Rasterise(glyph.index, {.size = size});
+    for (int row = 0; row < bitmap.size.y; ++row) {
+      for (int column = 0; column < bitmap.size.x; column += GlyphLook::kOversampling) {
+        const int x = int(pen) + (bitmap.topLeft.x + column) / GlyphLook::kOversampling;
+        const int y = baseline - bitmap.topLeft.y + row;
+        if (x < 0 || y < 0 || x >= image.Size().x || y >= image.Size().y) continue;
+        const float cover = bitmap.coverage[row * bitmap.size.x + column] / 255.f;
+        Pixel& pixel = image.At(x, y);
+        pixel = Pixel(glm::mix(glm::vec4(pixel), glm::vec4(ink), cover));
+      }
+    }
+    pen += glyph.advance * size;
+  }
+}
+
 }  // namespace
 
+// A handbill for a shape that has no poster of its own: aged paper in a double rule, a headline,
+// a red band with a line of its own and rows of small print, as a printer in a frontier town would
+// set it.
 Image DesktopAdsSdk::PaintHandbill(AspectRatio aspect) {
   constexpr int kLongSide = 256;
   const float ratio = aspect.Value();
@@ -49,6 +99,7 @@ Image DesktopAdsSdk::PaintHandbill(AspectRatio aspect) {
   const Pixel red{150, 45, 30, 255};
   Image image(size, paper);
   const int rule = std::max(1, std::min(size.x, size.y) / 24);
+  const auto band = [&](float v) { return v > 0.5f && v < 0.72f; };
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const int edge = std::min({x, y, size.x - 1 - x, size.y - 1 - y});
@@ -59,11 +110,20 @@ Image DesktopAdsSdk::PaintHandbill(AspectRatio aspect) {
       pixel = Pixel(glm::vec4(paper) * glm::vec4(age, age, age, 1));
       if (edge < rule || (edge >= 2 * rule && edge < 3 * rule)) pixel = ink;
       const bool inside = edge >= 4 * rule;
-      if (inside && v > 0.14f && v < 0.34f) pixel = red;  // the headline band, from the top
+      if (inside && band(v)) pixel = red;
       const int line = (y - 4 * rule) / (2 * rule);
-      const bool print = v > 0.42f && v < 0.86f && line % 2 == 1 && (x / rule + line) % 7 != 0;
-      if (inside && print && x < size.x - 4 * rule) pixel = ink;
+      const bool print = v > 0.78f && line % 2 == 1 && (x / rule + line) % 7 != 0;
+      if (inside && print && x < size.x - 4 * rule && y < size.y - 5 * rule) pixel = ink;
     }
+  }
+  const Bill& bill = kBills[size_t(aspect.width * 31 + aspect.height) % std::size(kBills)];
+  try {
+    const float headline = std::min(size.y * 0.3f, size.x * 0.2f);
+    const float room = float(size.x - 12 * rule);
+    SetLine(image, bill.headline, headline, room, int(size.y * 0.44f), ink);
+    SetLine(image, bill.line, headline * 0.5f, room, int(size.y * 0.66f), paper);
+  } catch (const Error& error) {
+    LogWarning("[AdsSdk] a handbill without words: {}", error.what());
   }
   return image;
 }
