@@ -1,5 +1,10 @@
 #include "app/app.h"
 
+#include "adlib/ad_analytics.h"
+#include "adlib/analytics_collector.h"
+#include "adlib/native_ad_release.h"
+#include "adlib/pellarkit_ads.h"
+#include "adlib/remote_config.h"
 #include "app/wiring.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -40,6 +45,7 @@ App::App(const Options& options) : files_(UserFiles::Locate(options.dataDir)) {
   LogInfo("Dustwater {}, with its save in {}", host_.AppVersion(), files_.save.string());
   ReadSettings(options);
   ConfigureHost();
+  ConfigureAds();
   bundle_cache::SetFolder(files_.cache);
   if (options.seed) {
     LogInfo("Seed {}", *options.seed);
@@ -92,6 +98,15 @@ void App::ConfigureHost() {
   knobs.offline = settings_.offline;
   knobs.systemMegabytes = MegabytesFor(settings_.tier);
   if (knobs.systemMegabytes) knobs.graphicsMegabytes = kWeakGraphicsMegabytes;
+}
+
+// The ad library starts when the game's ad bootstrap asks; here it only learns its settings.
+void App::ConfigureAds() {
+  ImmersiveNativeAdRelease::CaptureMainThread();
+  NetworkAdsBackend::EnsureRegistered();
+  AppAnalyticsCollector::Configure(settings_.analyticsUrl, files_.save.parent_path());
+  ImmersiveAdAnalyticsCustom::IsTestData() = settings_.analyticsTestData;
+  ImmersiveAdRemoteConfig::ConfigUrl() = settings_.adTuningUrl;
 }
 
 void App::ReportSaveHealth(SaveHealth health) const {

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/user_files.h"
 #include "engine/io/preferences.h"
+#include "platform/ads_sdk/desktop_ads_sdk.h"
 #include "platform/host/desktop_host.h"
 
 namespace dw {
@@ -24,17 +25,20 @@ class App {
   // With the options laid over them.
   const Settings& GetSettings() const { return settings_; }
   DesktopHost& GetHost() { return host_; }
+  ads::DesktopAdsSdk& GetAdsNetwork() { return adsNetwork_; }
 
  private:
   preferences::SaveHealth OpenSaveAndLog();
   void ReadSettings(const Options& options);
   void ConfigureHost();
+  void ConfigureAds();
   void ReportSaveHealth(preferences::SaveHealth health) const;
   void ReportFailedSave(const std::string& reason);
 
   UserFiles files_;
   Settings settings_;
   DesktopHost host_;
+  ads::DesktopAdsSdk adsNetwork_;
   Lifetime lifetime_;
   Ref<Node> saveNotice_;
   double nextSaveNotice_ = 0;  // real time

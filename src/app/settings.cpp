@@ -39,6 +39,12 @@ constexpr std::string_view kFirstRunText = R"(## Dustwater's settings, read at l
 # scene_bundle_url = ""
 ## Plays as a phone without a connection: no daily bonus, videos or store.
 # offline = false
+## Where the game's analytics events are posted, in batches; empty sends nothing.
+# analytics_url = ""
+## Marks those events as test data.
+# analytics_test_data = false
+## Where newer timings of the advertisements are fetched from; empty asks nobody.
+# ad_tuning_url = ""
 )";
 
 Json ToJson(const toml::node& node) {
@@ -65,6 +71,9 @@ void CheckRanges(const Settings& settings) {
   const std::string& url = settings.sceneBundleUrl;
   if (!url.empty() && !IsWebUrl(url) && !FileOfUrl(url)) {
     throw Error("it must be an https, http or file URL");
+  }
+  for (const std::string* web : {&settings.analyticsUrl, &settings.adTuningUrl}) {
+    if (!web->empty() && !IsWebUrl(*web)) throw Error("it must be an https or http URL");
   }
 }
 
@@ -108,6 +117,8 @@ void Settings::Describe(Fields& fields) {
   fields("sound.volume", volume);
   fields("game.tier", tier)("game.ad_free", adFree);
   fields("network.scene_bundle_url", sceneBundleUrl)("network.offline", offline);
+  fields("network.analytics_url", analyticsUrl)("network.analytics_test_data", analyticsTestData);
+  fields("network.ad_tuning_url", adTuningUrl);
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {

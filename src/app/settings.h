@@ -30,6 +30,9 @@ struct Settings {
   bool adFree = false;
   bool offline = false;
   std::string sceneBundleUrl;  // empty for the installed folder
+  std::string analyticsUrl;    // empty sends nothing
+  std::string adTuningUrl;     // empty asks nobody
+  bool analyticsTestData = false;
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "adlib/pellarkit_ads.h"
 #include "app/idle_services.h"
 #include "game/characters/components.h"
 #include "game/device/android_interact.h"
@@ -53,6 +54,7 @@ class ScreenBanners final : public services::BannerService {
 
 void WireGame(const Settings& settings) {
   RegisterHostComponents();
+  RegisterAdComponents();
   RegisterDeviceComponents();
   RegisterOverlayComponents();
   RegisterWorldComponents();

@@ -55,7 +55,8 @@ TEST(Settings, AMistakeNamesTheFileAndTheLine) {
   for (const char* bad :
        {"[window]\nsize = = 3", "[window]\nsise = 3", "[window]\nsize = [1, 1]",
         "[sound]\nvolume = nan", "[game]\ntier = 'best'", "[game]\ntier = 9",
-        "[game]\nad_free = 1979-05-27", "[network]\nscene_bundle_url = 'ftp://a'"}) {
+        "[game]\nad_free = 1979-05-27", "[network]\nscene_bundle_url = 'ftp://a'",
+        "[network]\nanalytics_url = 'file:///tmp/a'", "[network]\nad_tuning_url = 'tuning'"}) {
     WriteFile(file, bad);
     EXPECT_THAT(ErrorOf([&] { Settings::Load(file); }), HasSubstr("settings.toml: line 2: "))
         << bad;

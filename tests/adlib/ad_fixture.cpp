@@ -1,0 +1,54 @@
+#include "ad_fixture.h"
+
+#include "adlib/pellarkit_ads.h"
+#include "engine/render/image.h"
+
+namespace dw::test {
+
+ImmersiveAdConfig AdConfig(std::string name, ImmersiveAdType type,
+                           std::vector<ImmersiveAdAspectRatioPreset> aspects,
+                           ImmersiveAspectLoadMode mode) {
+  ImmersiveAdConfig config;
+  config.adName = name;
+  config.adType = type;
+  config.adUnitId = "unit/" + name;
+  if (!aspects.empty()) config.aspectRatios = std::move(aspects);
+  config.aspectLoadMode = mode;
+  return config;
+}
+
+void AddPosters(const std::vector<std::string>& sizes) {
+  std::map<std::string, std::string> files;
+  const std::string png = Image({4, 4}, {200, 150, 90, 255}).ToPng();
+  for (const std::string& size : sizes) {
+    files[std::string(ads::DesktopAdsSdk::kPosterFolder) + size + ".png"] = png;
+  }
+  AddResources(std::move(files));
+}
+
+AdLibrary::AdLibrary(std::vector<ImmersiveAdConfig> configs)
+    : root([]() -> Node& {
+        Node& node = Node::Create("AdsBootstrap");
+        node.SetActive(false);
+        return node;
+      }()),
+      manager(root.Add<ImmersiveInGameAdMgr>()),
+      inventory(root.Add<ImmersiveAdInventory>()) {
+  inventory.ads = std::move(configs);
+  NetworkAdsBackend::EnsureRegistered();
+}
+
+// Before the network goes.
+AdLibrary::~AdLibrary() { Destroy(&root); }
+
+void AdLibrary::Start() {
+  root.SetActive(true);
+  PellarkitAds::OnCreate();
+  EXPECT_TRUE(StepUntil([this] { return manager.IsInitialized(); }));
+}
+
+bool AdLibrary::WaitReady(const std::string& name, double seconds) {
+  return StepUntil([&] { return inventory.IsReady(name); }, seconds);
+}
+
+}  // namespace dw::test

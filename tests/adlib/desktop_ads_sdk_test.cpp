@@ -1,0 +1,160 @@
+#include "platform/ads_sdk/desktop_ads_sdk.h"
+
+#include <thread>
+
+#include "adlib/native_ad_release.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/touch_area.h"
+#include "support/support.h"
+
+namespace dw::ads {
+namespace {
+
+using test::StepFrames;
+using test::StepSeconds;
+
+TEST(DesktopAdsSdk, AnswersOnlyInLaterFramesAsScripted) {
+  DesktopAdsSdk sdk;
+  sdk.script.loadSeconds = 1;
+  sdk.script.nextOutcomes = {LoadError{2, "Network error."}};
+  std::vector<std::string> heard;
+  std::shared_ptr<DisplayAd> ad;
+  const auto load = [&](AspectRatio aspect) {
+    auto loader = sdk.CreateLoader({.unitId = "unit", .aspects = {aspect}});
+    loader->onLoaded = [&heard, &ad](std::shared_ptr<DisplayAd> loaded) {
+      heard.push_back(fmt::format("loaded {}", loaded->AspectRatio()));
+      ad = loaded;
+    };
+    loader->onFailed = [&heard](const LoadError& error) {
+      heard.push_back(fmt::format("failed {}", error.code));
+    };
+    loader->Load();
+    return loader;
+  };
+  const auto failing = load({16, 5});
+  const auto loading = load({16, 5});
+  const auto released = load({1, 1});
+  released->Release();
+  EXPECT_TRUE(heard.empty());
+  StepSeconds(0.9);
+  EXPECT_TRUE(heard.empty());
+  StepSeconds(0.2);
+  EXPECT_THAT(heard, testing::ElementsAre("failed 2", "loaded 3.2"));
+
+  // Without a poster of its own, the ad is a painted handbill of its shape.
+  ASSERT_EQ(sdk.LiveAds(), std::vector{ad});
+  EXPECT_EQ(DesktopAdsSdk::PaintHandbill({16, 5}).Size(), IVec2(256, 80));
+  EXPECT_EQ(DesktopAdsSdk::PaintHandbill({1, 2}).Size(), IVec2(128, 256));
+  Node& park = Node::Create("Park");
+  ad->SetParent(park);
+  ASSERT_EQ(park.ChildCount(), 1);
+  EXPECT_TRUE(park.Child(0).Name().starts_with(DisplayAd::kObjectPrefix));
+  EXPECT_FALSE(park.Child(0).IsActive());
+  ad->Show();
+  EXPECT_TRUE(park.Child(0).IsActive());
+  ad->Destroy();
+  EXPECT_EQ(park.ChildCount(), 0);
+  EXPECT_FALSE(test::ErrorOf([&] { ad->AspectRatio(); }).empty());
+  StepFrames();
+  EXPECT_TRUE(sdk.LiveAds().empty());
+}
+
+}  // namespace
+}  // namespace dw::ads
+
+namespace dw::ads {
+namespace {
+
+TEST(DesktopAdsSdk, AFingerThatLiftsWithoutWanderingClicksAnAd) {
+  DesktopAdsSdk sdk;
+  std::map<AdKind, std::shared_ptr<DisplayAd>> ads;
+  std::vector<AdKind> clicks;
+  std::vector<std::shared_ptr<AdLoader>> loaders;
+  for (const AdKind kind : {AdKind::Canvas, AdKind::Scene3D}) {
+    auto loader = sdk.CreateLoader({.unitId = "unit", .kind = kind});
+    loader->onLoaded = [&ads, kind](std::shared_ptr<DisplayAd> ad) { ads[kind] = ad; };
+    loader->onClicked = [&clicks, kind] { clicks.push_back(kind); };
+    loader->Load();
+    loaders.push_back(loader);
+  }
+  ASSERT_TRUE(test::StepUntil([&] { return ads.size() == 2; }));
+
+  Node& screen = Node::Create("Screen");
+  screen.Add<Canvas>();
+  ads[AdKind::Canvas]->SetParent(screen);
+  Node& wall = Node::Create("Wall");
+  wall.SetPosition({-3, 0, 4});  // on the left of the view, clear of the poster
+  ads[AdKind::Scene3D]->SetParent(wall);
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  sdk.SetMeasureCamera(&camera);
+  for (const auto& [kind, ad] : ads) ad->Show();
+  StepFrames();
+
+  const Vec2 board = Vec2(camera.WorldToScreen(wall.Position()));
+  const Vec2 poster = ads[AdKind::Canvas]->Object()->Require<TouchArea>().CentreInPixels();
+  Collider& collider = ads[AdKind::Scene3D]->Object()->Require<Collider>();
+  const auto tap = [](Vec2 down, Vec2 up) {
+    Input::FingerDown(0, down);
+    StepFrames();
+    Input::FingerMove(0, up);
+    StepFrames();
+    Input::FingerUp(0);
+    StepFrames(2);
+  };
+  tap(poster, poster);
+  tap(board, board + Vec2(5, 0));
+  tap(board, board + Vec2(40, 0));  // a drag
+  EXPECT_THAT(clicks, testing::ElementsAre(AdKind::Canvas, AdKind::Scene3D));
+
+  // A board whose collider a guard switched off counts only if it came on before the release.
+  collider.SetEnabled(false);
+  tap(board, board);
+  EXPECT_EQ(clicks.size(), 2);
+  Input::FingerDown(0, board);
+  StepFrames();
+  collider.SetEnabled(true);
+  Input::FingerUp(0);
+  StepFrames(2);
+  EXPECT_EQ(clicks.size(), 3);
+}
+
+}  // namespace
+}  // namespace dw::ads
+
+namespace dw {
+namespace {
+
+TEST(ImmersiveNativeAdRelease, DestroysOnTheMainThreadWithTheLoader) {
+  ImmersiveNativeAdRelease::CaptureMainThread();
+  ads::DesktopAdsSdk sdk;
+  std::shared_ptr<ads::DisplayAd> ad;
+  int clicks = 0;
+  const auto loader = sdk.CreateLoader({.unitId = "unit"});
+  loader->onLoaded = [&ad](std::shared_ptr<ads::DisplayAd> loaded) { ad = loaded; };
+  loader->onClicked = [&clicks] { ++clicks; };
+  loader->Load();
+  ASSERT_TRUE(test::StepUntil([&] { return ad != nullptr; }));
+  ImmersiveNativeAdRelease::TrackLoader(ad, loader);
+  Node& park = Node::Create("Park");
+  ad->SetParent(park);
+
+  test::LogCapture log;
+  std::thread([&ad] { ImmersiveNativeAdRelease::Destroy(ad); }).join();
+  EXPECT_TRUE(log.Has("off the main thread"));
+  EXPECT_EQ(park.ChildCount(), 1);
+  sdk.Click(*ad);
+  test::StepFrames();
+  EXPECT_EQ(park.ChildCount(), 0);
+  EXPECT_FALSE(ImmersiveNativeAdRelease::IsTracked(*ad));
+  test::StepFrames();
+  EXPECT_EQ(clicks, 0);  // the loader went with the ad, and its events with it
+  EXPECT_FALSE(loader->onClicked);
+}
+
+}  // namespace
+}  // namespace dw
