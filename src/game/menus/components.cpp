@@ -8,6 +8,7 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/notices.h"
 #include "game/menus/pause.h"
+#include "game/menus/quest_log/quest_log.h"
 #include "game/menus/setting.h"
 
 namespace dw {
@@ -15,6 +16,7 @@ namespace dw {
 void RegisterMenuComponents() {
   RegisterComponents<UI_MainMenu, UI_Setting, UI_Exit, UI_Credits, UI_Rate, UI_Warnning>();
   RegisterComponents<UI_Pause, UI_DiedRecover, UI_Downloading>();
+  RegisterComponents<UI_ReplayMission, UI_ReplayMission_Item>();
 }
 
 }  // namespace dw
