@@ -1,6 +1,7 @@
 #include "game/menus/components.h"
 
 #include "engine/scene/template.h"
+#include "game/menus/achievements/achievements.h"
 #include "game/menus/credits.h"
 #include "game/menus/died_recover.h"
 #include "game/menus/downloading.h"
@@ -17,6 +18,7 @@ void RegisterMenuComponents() {
   RegisterComponents<UI_MainMenu, UI_Setting, UI_Exit, UI_Credits, UI_Rate, UI_Warnning>();
   RegisterComponents<UI_Pause, UI_DiedRecover, UI_Downloading>();
   RegisterComponents<UI_ReplayMission, UI_ReplayMission_Item>();
+  RegisterComponents<UI_Achievement, UI_Achievement_Item>();
 }
 
 }  // namespace dw
