@@ -11,6 +11,7 @@
 #include "game/menus/pause.h"
 #include "game/menus/quest_log/quest_log.h"
 #include "game/menus/setting.h"
+#include "game/menus/seven_day/seven_day.h"
 
 namespace dw {
 
@@ -19,6 +20,7 @@ void RegisterMenuComponents() {
   RegisterComponents<UI_Pause, UI_DiedRecover, UI_Downloading>();
   RegisterComponents<UI_ReplayMission, UI_ReplayMission_Item>();
   RegisterComponents<UI_Achievement, UI_Achievement_Item>();
+  RegisterComponents<UI_SevenDaily, UI_SevenDaily_Item, UI_SevenDaily_Trade, UI_FreeReward>();
 }
 
 }  // namespace dw
