@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/shell/messages.h"
 #include "game/services/ads.h"
@@ -56,6 +57,9 @@ class IdleShop final : public services::ShopService {
     inbox_->reward = std::move(reward);
   }
   bool GennerateFinished() override { return true; }
+  void ShowVipGift(int vipLevel) override {
+    LogInfo("no shop to give the gift of VIP {}", vipLevel);
+  }
 
   Ref<VideoRewardInbox> inbox_;
 };

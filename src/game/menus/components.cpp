@@ -12,6 +12,7 @@
 #include "game/menus/quest_log/quest_log.h"
 #include "game/menus/setting.h"
 #include "game/menus/seven_day/seven_day.h"
+#include "game/menus/vip/vip_window.h"
 
 namespace dw {
 
@@ -21,6 +22,7 @@ void RegisterMenuComponents() {
   RegisterComponents<UI_ReplayMission, UI_ReplayMission_Item>();
   RegisterComponents<UI_Achievement, UI_Achievement_Item>();
   RegisterComponents<UI_SevenDaily, UI_SevenDaily_Item, UI_SevenDaily_Trade, UI_FreeReward>();
+  RegisterComponents<UI_VipWindow>();
 }
 
 }  // namespace dw

@@ -13,6 +13,9 @@ class ShopService : public Service<ShopService> {
   virtual void SetVideoReward(std::function<void()> reward) = 0;
   // Whether the preview stage exists and is ready.
   virtual bool GennerateFinished() = 0;
+  // Opens the popup that hands out the VIP level's gift of the day, and refreshes the VIP window
+  // once it is taken.
+  virtual void ShowVipGift(int vipLevel) = 0;
 };
 
 inline ShopService& Shop() { return ShopService::Get(); }
