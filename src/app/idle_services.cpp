@@ -60,6 +60,7 @@ class IdleShop final : public services::ShopService {
   void ShowVipGift(int vipLevel) override {
     LogInfo("no shop to give the gift of VIP {}", vipLevel);
   }
+  void UpdateVipDefence() override {}
 
   Ref<VideoRewardInbox> inbox_;
 };

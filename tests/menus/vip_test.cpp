@@ -70,6 +70,7 @@ struct GiftShop final : services::ShopService {
   GiftShop() { Provide(); }
   void SetVideoReward(std::function<void()>) override {}
   bool GennerateFinished() override { return true; }
+  void UpdateVipDefence() override {}
   void ShowVipGift(int vipLevel) override {
     levels.push_back(vipLevel);
     GameDataSave::VipRewardDay = MathfVec::GetServeDayTime();
@@ -118,6 +119,18 @@ TEST_F(Vip, ASecondTapOfBackDuringTheFadeRestoresNoOtherTimeScale) {
   EXPECT_FALSE(Shows("VipWindow"));
   EXPECT_EQ(Time::Scale(), 0);
   PlayState::RecoverTimeScale();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Vip, OpensByItselfInTheDaysFirstFightingSceneAndKeepsTheBackKey) {
+  Launch();
+  GameDataSave::LastShowVipDayTime = 0;
+  StartPlay();
+  ASSERT_TRUE(Shows("VipWindow"));
+  EXPECT_EQ(Time::Scale(), 0);
+  PressBack();
+  EXPECT_FALSE(Shows("VipWindow"));
+  EXPECT_FALSE(Shows("Pause"));
   EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -16,6 +16,8 @@ class ShopService : public Service<ShopService> {
   // Opens the popup that hands out the VIP level's gift of the day, and refreshes the VIP window
   // once it is taken.
   virtual void ShowVipGift(int vipLevel) = 0;
+  // The shop shows the defence that the VIP level adds.
+  virtual void UpdateVipDefence() = 0;
 };
 
 inline ShopService& Shop() { return ShopService::Get(); }

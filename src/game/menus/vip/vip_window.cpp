@@ -41,7 +41,10 @@ void UI_VipWindow::Show(const std::any& parameter) {
 }
 
 void UI_VipWindow::UpdateState() {
-  if (GameCtrl* game = GameCtrl::GetInstance()) game->UpdatePlayerProperty();
+  if (GameCtrl* game = GameCtrl::GetInstance()) {
+    game->UpdatePlayerProperty();
+    services::Shop().UpdateVipDefence();
+  }
   curVipLevel = VipDailyBonusLoader::GetVipLevel();
   objectProgress->SetActive(true);
   lCurLevel->SetText(LevelName(curVipLevel));
