@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/shell/messages.h"
 #include "game/services/ads.h"
@@ -46,6 +47,10 @@ class IdleShop final : public services::ShopService {
   }
   bool GennerateFinished() override { return true; }
   void SetTutorialStep(UIShopTutorialStep) override {}
+  void ShowVipGift(int vipLevel) override {
+    LogInfo("no shop to give the gift of VIP {}", vipLevel);
+  }
+  void UpdateVipDefence() override {}
 
   Ref<VideoRewardInbox> inbox_;
 };

@@ -1,6 +1,7 @@
 #include "menus/menu_test.h"
 
 #include "engine/base/text.h"
+#include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
 #include "game/flow/tutorial_flags.h"
@@ -19,9 +20,22 @@ constexpr double kFadeSeconds = 0.5;
 void MenuTest::Launch(Save save, TierSetting tier) {
   app.emplace(Options{.dataDir = Folder(), .tier = tier});
   StepFrames();
-  if (save == Save::PastTutorial) FinishedTutorial();
+  if (save == Save::PastTutorial) {
+    FinishedTutorial();
+    SawTodaysPopups();
+  }
   GameDataSave::HasShowWarningBadPhone = true;
   AwaitMenu();
+}
+
+// The tutorial ends with the first day's claim, so the calendar does not open at the next menu;
+// nor does the VIP window, which a day's first fighting scene opens.
+void MenuTest::SawTodaysPopups() {
+  GameDataSave::LastShowVipDayTime = MathfVec::GetNativeDayTime();
+  ASSERT_TRUE(StepUntil(MathfVec::ServeTimeReady));
+  GameDataSave::HasPlayedSevenDailyTutorial = true;
+  GameDataSave::DailuBonusHasRewardDays = 1;
+  GameDataSave::DailuBonusRewardDay = MathfVec::GetServeDayTime();
 }
 
 void MenuTest::AwaitMenu() {

@@ -16,6 +16,7 @@ class MenuTest : public testing::Test {
 
   // Up to the menu, with its launch sequence over.
   void Launch(Save save = Save::PastTutorial, TierSetting tier = TierSetting::high);
+  static void SawTodaysPopups();
   static void AwaitMenu();
   static void AwaitPlay();
   // From the menu.

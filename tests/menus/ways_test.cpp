@@ -17,6 +17,9 @@ constexpr std::string_view kSitThroughCredits = "sit through the credits";
 constexpr std::string_view kAskForRating = "ask for a rating";
 constexpr std::string_view kWarn = "warn";
 constexpr std::string_view kOfferDownload = "offer a download";
+constexpr std::string_view kShowVip = "show the VIP window";
+constexpr std::string_view kOpenQuestLog =
+    "open the quest log";  // the weakest phones lack its button
 
 enum class Place { Menu, Play };
 
@@ -34,7 +37,12 @@ const Way kWays[] = {
     {{kBack, "Exit/MoreGames", kBack}, Menu},
     {{"MainMenu/MoreGames"}, Menu},
     // None of these has a window to open, and that must not cost the player his menu.
-    {{"MainMenu/Store", "MainMenu/Awards", "MainMenu/Bonus", "MainMenu/Offer"}, Menu},
+    {{"MainMenu/Store", "MainMenu/Offer"}, Menu},
+    {{"MainMenu/Awards", "Achievement/Close"}, Menu},
+    {{"MainMenu/Awards", kBack}, Menu},
+    // The calendar is followed by the rate dialog, the first time.
+    {{"MainMenu/Bonus", "SevenDaily/Close", "Rate/Close"}, Menu},
+    {{"MainMenu/Bonus", kBack}, Menu},
     {{"MainMenu/Settings", "Setting/Close"}, Menu},
     {{"MainMenu/Settings", "Setting/Reminders/Switch", kBack}, Menu},
     {{"MainMenu/Settings", "Setting/Credits", "Credits/Back"}, Menu},
@@ -45,6 +53,12 @@ const Way kWays[] = {
     {{"MainMenu/Start"}, Play},
     {{kBack, "Pause/Close"}, Play},
     {{kBack, "Pause/Sound/Switch", "Pause/Resume"}, Play},
+    {{kBack, "Pause/Awards", "Achievement/Close", "Pause/Resume"}, Play},
+    {{kBack, "Pause/Awards", kBack, kBack}, Play},
+    {{kOpenQuestLog, "ReplayMission/Close"}, Play},
+    {{kOpenQuestLog, "ReplayMission/SideTab", kBack}, Play},
+    {{kShowVip, "VipWindow/Close"}, Play},
+    {{kShowVip, kBack}, Play},
     {{kAskForRating, kBack}, Play},
     {{kWarn, "Warnning/Ok"}, Play},
     {{kWarn, kBack}, Play},
@@ -67,6 +81,10 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
       EXPECT_TRUE(StepUntil([] { return !Shows("Credits"); }, 60));
     } else if (step == kAskForRating) {
       UI_Manage::Send(UMM_Rate_Show);
+    } else if (step == kOpenQuestLog) {
+      UI_Manage::Send(UMM_ReplayMission_Show, UIWindows::PlayingUI);
+    } else if (step == kShowVip) {
+      UI_Manage::Send(UMM_VipWindow_Show);
     } else if (step == kWarn) {
       UI_Manage::Send(UMM_Warnning_Show);
     } else if (step == kOfferDownload) {

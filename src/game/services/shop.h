@@ -16,6 +16,11 @@ class ShopService : public Service<ShopService> {
   virtual bool GennerateFinished() = 0;
   // Raises what the tutorial points at in the shop, while the shop is open.
   virtual void SetTutorialStep(UIShopTutorialStep step) = 0;
+  // Opens the popup that hands out the VIP level's gift of the day, and refreshes the VIP window
+  // once it is taken.
+  virtual void ShowVipGift(int vipLevel) = 0;
+  // The shop shows the defence that the VIP level adds.
+  virtual void UpdateVipDefence() = 0;
 };
 
 inline ShopService& Shop() { return ShopService::Get(); }
