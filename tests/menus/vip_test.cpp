@@ -70,6 +70,7 @@ struct GiftShop final : services::ShopService {
   GiftShop() { Provide(); }
   void SetVideoReward(std::function<void()>) override {}
   bool GennerateFinished() override { return true; }
+  void SetTutorialStep(UIShopTutorialStep) override {}
   void UpdateVipDefence() override {}
   void ShowVipGift(int vipLevel) override {
     levels.push_back(vipLevel);
