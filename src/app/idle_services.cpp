@@ -9,6 +9,7 @@
 #include "game/services/ads.h"
 #include "game/services/mini_games.h"
 #include "game/services/shop.h"
+#include "game/shop/preview.h"
 #include "platform/host/host.h"
 
 namespace dw {
@@ -55,7 +56,10 @@ class IdleShop final : public services::ShopService {
     if (!inbox_) inbox_ = Node::Create(host_message::kReceiver).Add<VideoRewardInbox>();
     inbox_->reward = std::move(reward);
   }
-  bool GennerateFinished() override { return true; }
+  // Launch waits for the preview stage to exist, not for its models.
+  bool GennerateFinished() override {
+    return UI_Shop_Model::GetInstance() && UI_Shop_Model::GennerateFinished();
+  }
 
   Ref<VideoRewardInbox> inbox_;
 };
