@@ -85,6 +85,8 @@ void UI_Shop_EquipmentList::Show(ShopWindow tab, UI_Shop& owner) {
   uiShop = Ref(owner);
   GetNode().SetActive(true);
   DestroyedParent->SetActive(false);
+  // Chests are not for sale yet: there is nothing yet to open them and hand out what they hold.
+  buttonBox->GetNode().SetActiveWithChildren(false);
   SetEquipmentType(tab, true);
 }
 
@@ -119,6 +121,9 @@ void UI_Shop_EquipmentList::SetEquipButton(ShopWindow type) {
     node.SetLocalPosition({at.x, focused ? FocusYpos : NormalYpos, at.z});
   }
   if (type != ShopWindow::Null) lTypeName->SetText(kTitles.at(static_cast<int>(type)));
+  // The loadout belongs to the weapons.
+  if (Node* loadout = WeaponKnife->GetNode().Parent())
+    loadout->SetActiveWithChildren(type == ShopWindow::Weapon);
 }
 
 void UI_Shop_EquipmentList::SetModelType(ShopWindow type) {

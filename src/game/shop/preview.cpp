@@ -200,6 +200,7 @@ void UI_Shop_Model::Describe(Fields& fields) {
   fields("modelHorseParent", modelHorseParent)("modelGunParent", modelGunParent);
   fields("modelKnifeParent", modelKnifeParent)("renderCamera", renderCamera);
   fields("renderLight", renderLight)("rotateScript", rotateScript);
+  fields("weaponFieldOfView", weaponFieldOfView);
 }
 
 int UI_Shop_Model::UIModelLayer() {
@@ -225,6 +226,7 @@ void UI_Shop_Model::OnStart() {
     generatePlayerFinish = true;
   }
   if (DeviceTier::ShouldShowShopHorseModel()) StartRoutine(GenerateHorse());
+  figureFieldOfView = renderCamera->fieldOfView;
   HideAll();
 }
 
@@ -282,6 +284,7 @@ void UI_Shop_Model::HideAll() {
 void UI_Shop_Model::SetModelType(ShopModelType type) {
   if (type == currentType) return;
   HideAll();
+  renderCamera->fieldOfView = type == ShopModelType::Weapon ? weaponFieldOfView : figureFieldOfView;
   const MyPlayerRealtimeData& loadout = MyPlayerLoader::GetMyPlayerRealtimeData();
   const bool modelsAllowed = !DeviceTier::IsVeryBadPhone();
   switch (type) {
@@ -381,7 +384,8 @@ Routine UI_Shop_Model::GenerateWeapon(WeaponType type, int id) {
       type == WeaponType::Knife
           ? std::string(MyString::KnifeName.at(KnifeLoader::GetKnifeOriData(id).knife_src_index))
           : CharacterGenerate::GetGunResourceName(id);
-  co_await CharacterGenerate::GenerateGuns(name);
+  // Asked every frame, since the shop stands still on game time. Asking starts the loading.
+  while (!CharacterGenerate::GunReady(name)) co_await NextFrame();
   WeaponReady(CharacterGenerate::GetGunGO(name));
 }
 

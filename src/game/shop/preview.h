@@ -144,6 +144,8 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   Ref<Camera> renderCamera;
   Ref<Node> renderLight;
   Ref<MyRotateAndMoveObject> rotateScript;
+  // The weapons are posed close to the camera, the figures far from it.
+  float weaponFieldOfView = 56;
 
  private:
   void OnCreate() override;
@@ -166,6 +168,7 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   WeaponType curWeaponType = WeaponType::Gun_Short;
   SupplyType curSupplyType = SupplyType::Bullet;
   int curSupplayID = -1;
+  float figureFieldOfView = 0;  // the camera's own, from the template
 };
 
 }  // namespace dw

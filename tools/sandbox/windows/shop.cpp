@@ -39,6 +39,19 @@ void ShowUpgrade() {
   UI_Shop::GetInstance()->ShowUpgradeWindow();
 }
 
+// The first-launch lesson's arrangement, with the free gun brought to the middle.
+void ShowTutorialGun() {
+  ShowShop(ShopWindow::Weapon);
+  RunFor(0.3f);
+  GameDataSave::HasPlayedTutorial = false;
+  UI_Shop& shop = *UI_Shop::GetInstance();
+  shop.SetTutorialStep(static_cast<int>(UIShopTutorialStep::Step_ScrollWeapon));
+  UI_Shop_EquipmentList& list = *shop.uiEquipmentList;
+  for (const Ref<UI_Shop_EquipmentItem>& card : list.Cards())
+    if (card->ID == UI_Shop_EquipmentList::kTutorialGunID)
+      list.uiCenterOnChild->CentreOn(card->GetNode());
+}
+
 const WindowSetups setups({
     {"shop-weapons", {[] { ShowShop(ShopWindow::Weapon); }, 1.5f}},
     {"shop-clothes", {[] { ShowShop(ShopWindow::Clothes); }, 1.5f}},
@@ -59,6 +72,7 @@ const WindowSetups setups({
       },
       1.5f}},
     {"shop-upgrade", {ShowUpgrade, 0.6f}},
+    {"shop-tutorial", {ShowTutorialGun, 0.6f}},
 });
 
 }  // namespace
