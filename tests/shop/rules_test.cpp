@@ -51,7 +51,8 @@ TEST(ReloadText, IsTheClipOfTheGunsKindTimesItsFactorToTwoPlaces) {
 }
 
 TEST(Chart, SpokesStartUpAndGoRoundTowardsRight) {
-  const std::vector<Vec3> corners = ChartVertices({1, 0.5f, 1, 1, 1}, 0.22f);
+  TestMeshCreator chart;
+  const std::vector<Vec3> corners = chart.GengerateMesh({1, 0.5f, 1, 1, 1});
   ASSERT_EQ(corners.size(), 6);
   EXPECT_EQ(corners[0], Vec3(0));
   EXPECT_NEAR(corners[1].x, 0, 1e-6);
@@ -62,9 +63,10 @@ TEST(Chart, SpokesStartUpAndGoRoundTowardsRight) {
 }
 
 TEST(Chart, TheOutlineMeetsItselfInMitredJoints) {
-  const std::vector<Vec3> corners = ChartVertices({1, 0.4f, 0.8f, 0.1f, 0.6f}, 1);
+  TestMeshCreator chart{.maxLength = 1, .meshEdge = {.width = 0.05f}};
+  const std::vector<Vec3> corners = chart.GengerateMesh({1, 0.4f, 0.8f, 0.1f, 0.6f});
   const std::vector<Vec3> points(corners.begin() + 1, corners.end());
-  const auto quads = EdgeQuads(points, 0.05f);
+  const std::vector<EdgeQuad>& quads = chart.edge;
   ASSERT_EQ(quads.size(), 5);
   for (size_t q = 0; q < quads.size(); ++q) {
     const auto& previous = quads[(q + 4) % 5];

@@ -13,20 +13,21 @@
 
 namespace dw {
 
-std::vector<Vec3> ChartVertices(const std::vector<float>& lengths, float maxLength) {
+std::vector<Vec3> TestMeshCreator::GengerateMesh(const std::vector<float>& lengths) {
   std::vector<Vec3> vertices{Vec3(0)};
   const auto n = static_cast<float>(lengths.size());
   for (size_t i = 0; i < lengths.size(); ++i) {
     const float angle = glm::radians(360.f * static_cast<float>(i) / n);
     vertices.push_back(Vec3(std::sin(angle), std::cos(angle), 0) * (lengths[i] * maxLength));
   }
+  edge = meshEdge.CreateEdge({vertices.begin() + 1, vertices.end()});
   return vertices;
 }
 
-std::vector<std::array<Vec3, 4>> EdgeQuads(const std::vector<Vec3>& points, float width) {
+std::vector<EdgeQuad> TestMeshEdge::CreateEdge(const std::vector<Vec3>& points) const {
   constexpr float kShortest = 0.00001f;
   const size_t n = points.size();
-  std::vector<std::array<Vec3, 4>> quads(n);
+  std::vector<EdgeQuad> quads(n);
   for (size_t i = 0; i < n; ++i) {
     const Vec3 s = points[i], e = points[(i + 1) % n];
     Vec3 side = glm::cross(glm::cross(s, e), e - s);
@@ -36,8 +37,8 @@ std::vector<std::array<Vec3, 4>> EdgeQuads(const std::vector<Vec3>& points, floa
   }
   // Each quad's start meets the end of the one before it.
   for (size_t q = 0; q < n && n > 2; ++q) {
-    std::array<Vec3, 4>& quad = quads[q];
-    std::array<Vec3, 4>& previous = quads[(q + n - 1) % n];
+    EdgeQuad& quad = quads[q];
+    EdgeQuad& previous = quads[(q + n - 1) % n];
     Vec3 joint;
     if (MathfVec::GetLinesJoint(quad[0], quad[2], previous[2], previous[0], joint))
       quad[0] = previous[2] = joint;
@@ -59,19 +60,19 @@ std::array<float, 5> GunChartLengths(int gunRowID) {
 
 void UI_Shop_GunPentagon::Describe(Fields& fields) {
   Widget::Describe(fields);
-  fields("maxLength", maxLength)("width", width)("fillColour", fillColour);
+  fields("maxLength", meshCreator.maxLength)("width", meshCreator.meshEdge.width);
+  fields("fillColour", fillColour);
   fields("edgeColour", edgeColour)("frameColour", frameColour);
 }
 
 void UI_Shop_GunPentagon::GeneratePentagon(const std::vector<float>& lengths) {
   GetNode().SetActiveWithChildren(true);
-  vertices_ = ChartVertices(lengths, maxLength);
-  edge_ = EdgeQuads({vertices_.begin() + 1, vertices_.end()}, width);
+  vertices_ = meshCreator.GengerateMesh(lengths);
 }
 
 void UI_Shop_GunPentagon::DestroyPentagon() {
   vertices_.clear();
-  edge_.clear();
+  meshCreator.edge.clear();
   for (Node* child : GetNode().Children()) child->SetActiveWithChildren(false);
 }
 
@@ -92,8 +93,9 @@ void UI_Shop_GunPentagon::Paint(Painter& painter) {
     painter.Quad({centre, at(vertices_[i + 1]), at(vertices_[(i + 1) % n + 1]), centre}, fill);
   }
   // The full chart, faintly, so that each spoke reads against its whole.
-  const std::vector<Vec3> full = ChartVertices(std::vector<float>(n, 1), maxLength);
-  for (const std::array<Vec3, 4>& quad : EdgeQuads({full.begin() + 1, full.end()}, width / 2))
+  TestMeshCreator whole{meshCreator.maxLength, {meshCreator.meshEdge.width / 2}};
+  const std::vector<Vec3> full = whole.GengerateMesh(std::vector<float>(n, 1));
+  for (const EdgeQuad& quad : whole.edge)
     painter.Quad({at(quad[0]), at(quad[2]), at(quad[3]), at(quad[1])}, frame);
   for (size_t i = 1; i <= n; ++i) {
     const Vec2 spoke = at(full[i]) - at(full[0]);
@@ -101,7 +103,7 @@ void UI_Shop_GunPentagon::Paint(Painter& painter) {
     painter.Quad({at(full[0]) - side, at(full[0]) + side, at(full[i]) + side, at(full[i]) - side},
                  frame);
   }
-  for (const std::array<Vec3, 4>& quad : edge_)
+  for (const EdgeQuad& quad : meshCreator.edge)
     painter.Quad({at(quad[0]), at(quad[2]), at(quad[3]), at(quad[1])}, edge);
 }
 

@@ -13,13 +13,27 @@ namespace dw {
 
 class UI_Shop;
 
-// The corners of a filled chart of n spokes: the first points up and the rest go round towards +x.
-// Each length in [0, 1] is a fraction of `maxLength`. Corner 0 is the centre.
-std::vector<Vec3> ChartVertices(const std::vector<float>& lengths, float maxLength);
+using EdgeQuad = std::array<Vec3, 4>;
 
-// The quads of an outline through closed points, four corners each in the order s + h·d, s - h·d,
-// e + h·d, e - h·d, with neighbouring quads meeting in mitred joints.
-std::vector<std::array<Vec3, 4>> EdgeQuads(const std::vector<Vec3>& points, float width);
+// The outline of a chart: a quad along each edge of a closed run of points.
+struct TestMeshEdge {
+  // Four corners a quad, in the order s + h·d, s - h·d, e + h·d, e - h·d, where neighbouring quads
+  // meet in mitred joints.
+  std::vector<EdgeQuad> CreateEdge(const std::vector<Vec3>& points) const;
+
+  float width = 0.1f;
+};
+
+// The filled chart, a fan of triangles about its centre.
+struct TestMeshCreator {
+  // Corner 0 is the centre; the first spoke points up and the rest go round towards +x. Each
+  // length in [0, 1] is a fraction of `maxLength`. Also builds the outline.
+  std::vector<Vec3> GengerateMesh(const std::vector<float>& lengths);
+
+  float maxLength = 0.22f;
+  TestMeshEdge meshEdge;
+  std::vector<EdgeQuad> edge;  // of the last mesh
+};
 
 // The chart's spokes, each in [0.1, 1], for a gun row.
 std::array<float, 5> GunChartLengths(int gunRowID);
@@ -33,16 +47,16 @@ class UI_Shop_GunPentagon final : public Widget {
   void GeneratePentagon(const std::vector<float>& lengths);
   void DestroyPentagon();
   const std::vector<Vec3>& Vertices() const { return vertices_; }
+  const std::vector<EdgeQuad>& Edge() const { return meshCreator.edge; }
 
-  float maxLength = 0.22f;  // of a full spoke, in fractions of the widget's height
-  float width = 0.005f;     // of the outline, likewise
+  // Lengths are in fractions of the widget's height.
+  TestMeshCreator meshCreator{.maxLength = 0.22f, .meshEdge = {.width = 0.005f}};
   Colour fillColour{0.83f, 0.66f, 0.2f, 0.85f};
   Colour edgeColour{0.16f, 0.48f, 0.2f, 1};
   Colour frameColour{1, 0.95f, 0.84f, 0.35f};
 
  private:
   std::vector<Vec3> vertices_;
-  std::vector<std::array<Vec3, 4>> edge_;
 };
 
 class UI_Shop_Pentagon final : public Component {

@@ -8,6 +8,7 @@
 #include "game/characters/models/figure_lighting.h"
 #include "game/core/device_tier.h"
 #include "game/core/mathf_vec.h"
+#include "game/core/model_type_convert.h"
 #include "game/data/horses.h"
 #include "game/data/loadout.h"
 #include "game/data/texts/my_string.h"
@@ -168,6 +169,7 @@ Vec3 MyRotateAndMoveObject::GetRotationAxis() const {
     case RotationAxis::CameraZ:
       return camera ? camera->Forward() : kForward;
   }
+  LogWarning("Unhandled rotation axis: {}", static_cast<int>(Axis));
   return kForward;
 }
 
@@ -197,7 +199,8 @@ void UI_Shop_ModelUI::Show(const RenderTexturePtr& texture) {
 
 void UI_Shop_Model::Describe(Fields& fields) {
   fields("renderToTexture", renderToTexture)("modelPlayerParent", modelPlayerParent);
-  fields("modelHorseParent", modelHorseParent)("modelGunParent", modelGunParent);
+  fields("modelHorseParent", modelHorseParent)("modelNpcParent", modelNpcParent);
+  fields("modelGunParent", modelGunParent);
   fields("modelKnifeParent", modelKnifeParent)("renderCamera", renderCamera);
   fields("renderLight", renderLight)("rotateScript", rotateScript);
   fields("weaponFieldOfView", weaponFieldOfView);
@@ -322,6 +325,17 @@ void UI_Shop_Model::SetModelType(ShopModelType type) {
       modelGunParent->SetActive(true);
       modelKnifeParent->SetActive(true);
       break;
+    case ShopModelType::NPCman:
+      if (!DeviceTier::ShouldShowCharacterModel()) return;
+      renderCamera->GetNode().SetActive(true);
+      modelNpcParent->SetActive(true);
+      if (modelNpc) {
+        modelNpc->SetActiveWithChildren(true);
+        modelNpc->SetLocalPose(Vec3(0), Quat(1, 0, 0, 0), Vec3(1));
+        rotateScript->SetCtrlPlayer(modelNpc.Get(), nullptr);
+        if (npcAnimator) npcAnimator->Play(GetNpcIdleAnimation(curAnimalType), false, false);
+      }
+      break;
     case ShopModelType::Box:
     case ShopModelType::Supply:
       renderCamera->GetNode().SetActive(true);
@@ -414,5 +428,58 @@ void UI_Shop_Model::SupplayChangeClicked(SupplyType supplyType, int ID) {
 }
 
 void UI_Shop_Model::BoxChangeClicked(int) {}
+
+// --- The gallery's characters
+
+void UI_Shop_Model::NpcChanged(AnimalType animalType) {
+  constexpr std::string_view kNpcRoutine = "GenerateNpc";
+  if (!DeviceTier::ShouldShowCharacterModel()) return;
+  if (animalType == curAnimalType && modelNpc) {
+    modelNpc->SetActiveWithChildren(true);
+    return;
+  }
+  curAnimalType = animalType;
+  if (modelNpc) Destroy(modelNpc.Get());
+  modelNpc = {};
+  StopRoutines(kNpcRoutine);
+  StartRoutine(GenerateNpc(animalType), std::string(kNpcRoutine));
+}
+
+Routine UI_Shop_Model::GenerateNpc(AnimalType animalType) {
+  const std::string config = CharacterGenerate::GetCommonCharacterConfig(animalType);
+  co_await Builder()->GenerateCommonCharacter(config);
+  NpcGenerateFinished(animalType, Builder()->GetCommonCharacter(config, animalType));
+}
+
+void UI_Shop_Model::NpcGenerateFinished(AnimalType animalType, Node& model) {
+  modelNpc = Ref(model);
+  PrepareModel(model);
+  npcAnimator = Ref(model.Add<AnimationIgnoreTimescale>());
+  npcAnimator->Play(GetNpcIdleAnimation(animalType), false, false);
+  Pose(model, *modelNpcParent);
+  model.SetActiveWithChildren(true);
+  rotateScript->SetCtrlPlayer(&model, nullptr);
+}
+
+std::string_view UI_Shop_Model::GetNpcIdleAnimation(AnimalType animalType) {
+  using enum AnimalType;
+  switch (ModelTypeConvert::ConvertAnimal2ModelBoneType(animalType)) {
+    case ModelBonesType::Horse:
+      return kHorseIdle;
+    case ModelBonesType::Lady:
+      if (animalType == Pro01) return "idle01_pro01";
+      if (animalType == Pro02) return "idle01_pro02";
+      if (animalType == Bid01 || animalType == Bid02) return "idle01_bid";
+      return kPlayerIdle;
+    case ModelBonesType::Cheetah:
+    case ModelBonesType::Bear:
+    case ModelBonesType::Wolf:
+    case ModelBonesType::Deer:
+    case ModelBonesType::Fox:
+      return "idle01";
+    default:
+      return kPlayerIdle;
+  }
+}
 
 }  // namespace dw

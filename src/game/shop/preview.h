@@ -127,6 +127,9 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   void WeaponChangeClicked(WeaponType weaponType, int ID);
   void SupplayChangeClicked(SupplyType supplyType, int ID);
   void BoxChangeClicked(int ID);
+  // For the gallery: only the latest request delivers a model.
+  void NpcChanged(AnimalType animalType);
+  static std::string_view GetNpcIdleAnimation(AnimalType animalType);
 
   int GetHeadID() const { return currentHeadID; }
   int GetBodyID() const { return currentBodyID; }
@@ -136,11 +139,12 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   static bool GennerateFinished() { return true; }
 
   Node* Weapon() const { return modelWeapon.Get(); }
+  Node* NpcModel() const { return modelNpc.Get(); }
   Node* PlayerModel() const { return modelPlayer.Get(); }
   AnimationIgnoreTimescale* PlayerClips() const { return playerAnimator.Get(); }
 
   Ref<RenderToTexture> renderToTexture;
-  Ref<Node> modelPlayerParent, modelHorseParent, modelGunParent, modelKnifeParent;
+  Ref<Node> modelPlayerParent, modelHorseParent, modelNpcParent, modelGunParent, modelKnifeParent;
   Ref<Camera> renderCamera;
   Ref<Node> renderLight;
   Ref<MyRotateAndMoveObject> rotateScript;
@@ -154,13 +158,15 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   Routine GeneratePlayer();
   Routine GenerateHorse();
   Routine GenerateWeapon(WeaponType type, int id);
+  Routine GenerateNpc(AnimalType animalType);
+  void NpcGenerateFinished(AnimalType animalType, Node& model);
   void WeaponReady(Node& model);
   void Pose(Node& model, Node& parent) const;
   void HideAll();
   void PrepareModel(Node& model);
 
-  Ref<Node> modelPlayer, modelHorse, modelWeapon;
-  Ref<AnimationIgnoreTimescale> playerAnimator, horseAnimator;
+  Ref<Node> modelPlayer, modelHorse, modelNpc, modelWeapon;
+  Ref<AnimationIgnoreTimescale> playerAnimator, horseAnimator, npcAnimator;
   ShopModelType currentType = ShopModelType::Null;
   bool generatePlayerFinish = false, generateHorseFinish = false;
   int currentHorseID = -1, currentHeadID = -1, currentBodyID = -1, currentPantID = -1;
@@ -168,6 +174,7 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   WeaponType curWeaponType = WeaponType::Gun_Short;
   SupplyType curSupplyType = SupplyType::Bullet;
   int curSupplayID = -1;
+  AnimalType curAnimalType = AnimalType::Null;
   float figureFieldOfView = 0;  // the camera's own, from the template
 };
 
