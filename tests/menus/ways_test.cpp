@@ -17,6 +17,8 @@ constexpr std::string_view kSitThroughCredits = "sit through the credits";
 constexpr std::string_view kAskForRating = "ask for a rating";
 constexpr std::string_view kWarn = "warn";
 constexpr std::string_view kOfferDownload = "offer a download";
+// The store's button, and the back key to leave the shop where the tier has one.
+constexpr std::string_view kVisitShop = "visit the shop";
 
 enum class Place { Menu, Play };
 
@@ -33,7 +35,7 @@ const Way kWays[] = {
     {{kBack, "Exit/No"}, Menu},
     {{kBack, "Exit/MoreGames", kBack}, Menu},
     {{"MainMenu/MoreGames"}, Menu},
-    {{"MainMenu/Store", kBack}, Menu},
+    {{kVisitShop}, Menu},
     // None of these has a window to open, and that must not cost the player his menu.
     {{"MainMenu/Awards", "MainMenu/Bonus", "MainMenu/Offer"}, Menu},
     {{"MainMenu/Settings", "Setting/Close"}, Menu},
@@ -64,6 +66,10 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
   static void Take(std::string_view step) {
     if (step == kBack) return PressBack();
     if (step == kDie) return Die();
+    if (step == kVisitShop) {
+      Tap("MainMenu/Store");
+      return Shows("Shop") ? PressBack() : void();
+    }
     if (step == kSitThroughCredits) {
       EXPECT_TRUE(StepUntil([] { return !Shows("Credits"); }, 60));
     } else if (step == kAskForRating) {

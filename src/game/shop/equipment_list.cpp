@@ -256,6 +256,9 @@ Routine UI_Shop_EquipmentList::SettleScrollView() {
   uiScrollView->restrictWithinPanel =
       std::ssize(equipmentList) > kSpringBackCards || equipmentList.empty();
   if (!equipmentList.empty()) localPosition = scrollViewPanel->GetNode().LocalPosition();
+  // The chosen card comes to the middle, or as near as the ends of the list let it.
+  if (curCenterItem && uiCenterOnChild->IsEnabled())
+    uiCenterOnChild->CentreOn(curCenterItem->GetNode());
 }
 
 void UI_Shop_EquipmentList::OnDragFinished() {
