@@ -152,6 +152,7 @@ TEST_F(Shop, AmmunitionFillsOnlyTheRoomAndAFullPackageCostsNothing) {
   Open(ShopWindow::Supplies);
   UI_Shop_EquipmentItem& rounds = Card(ShopWindow::Supplies, 0, 0);
   TapOn(rounds, *rounds.buttonBuy);
+  EXPECT_TRUE(UI_Shop_Model::GetInstance()->modelPistolBullet->IsLive());
   EXPECT_EQ(GameDataSave::PistolBullet, 120);
   EXPECT_EQ(GameDataSave::Gold, 1000 - 5 * (60 / 30));
 
@@ -162,6 +163,8 @@ TEST_F(Shop, AmmunitionFillsOnlyTheRoomAndAFullPackageCostsNothing) {
   GameDataSave::MinBloodCurNum = GameDataSave::MinBloodMaxNum;
   UI_Shop_EquipmentItem& vial = Card(ShopWindow::Supplies, 1, 0);
   TapOn(vial, *vial.buttonBuy);
+  EXPECT_TRUE(UI_Shop_Model::GetInstance()->modelMinBlood->IsLive());
+  EXPECT_FALSE(UI_Shop_Model::GetInstance()->modelPistolBullet->IsLive());
   EXPECT_EQ(GameDataSave::Gold, 990);
   EXPECT_EQ(GameDataSave::MinBloodCurNum, GameDataSave::MinBloodMaxNum);
 }

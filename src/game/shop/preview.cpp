@@ -11,6 +11,7 @@
 #include "game/core/model_type_convert.h"
 #include "game/data/horses.h"
 #include "game/data/loadout.h"
+#include "game/data/supplies.h"
 #include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
 #include "game/device/audio_controller.h"
@@ -204,6 +205,13 @@ void UI_Shop_Model::Describe(Fields& fields) {
   fields("modelKnifeParent", modelKnifeParent)("renderCamera", renderCamera);
   fields("renderLight", renderLight)("rotateScript", rotateScript);
   fields("weaponFieldOfView", weaponFieldOfView);
+  fields("modelBloodParent", modelBloodParent)("modelBulletParent", modelBulletParent);
+  fields("modelMinBloodParent", modelMinBloodParent)("modelMaxBloodParent", modelMaxBloodParent);
+  fields("modelPistolBulletParent", modelPistolBulletParent);
+  fields("modelShotgunBulletParent", modelShotgunBulletParent);
+  fields("modelRilfeBulletParent", modelRilfeBulletParent)("modelMinBlood", modelMinBlood);
+  fields("modelMaxBlood", modelMaxBlood)("modelPistolBullet", modelPistolBullet);
+  fields("modelShotgunBullet", modelShotgunBullet)("modelRilfeBullet", modelRilfeBullet);
 }
 
 int UI_Shop_Model::UIModelLayer() {
@@ -336,10 +344,15 @@ void UI_Shop_Model::SetModelType(ShopModelType type) {
         if (npcAnimator) npcAnimator->Play(GetNpcIdleAnimation(curAnimalType), false, false);
       }
       break;
-    case ShopModelType::Box:
     case ShopModelType::Supply:
       renderCamera->GetNode().SetActive(true);
-      if (renderLight) renderLight->SetActive(true);
+      renderLight->SetActive(true);
+      modelBloodParent->SetActive(true);
+      modelBulletParent->SetActive(true);
+      break;
+    case ShopModelType::Box:
+      renderCamera->GetNode().SetActive(true);
+      renderLight->SetActive(true);
       break;
     default:
       break;
@@ -425,6 +438,30 @@ void UI_Shop_Model::WeaponReady(Node& model) {
 void UI_Shop_Model::SupplayChangeClicked(SupplyType supplyType, int ID) {
   curSupplyType = supplyType;
   curSupplayID = ID;
+  for (Node* group : {modelBloodParent.Get(), modelBulletParent.Get()}) {
+    for (Node* child : group->Children()) child->SetActiveWithChildren(false);
+    group->SetActive(true);
+  }
+  if (supplyType == SupplyType::Blood) {
+    if (ID == 0) return ShowSupply(modelMinBloodParent.Get(), modelMinBlood.Get());
+    return ShowSupply(modelMaxBloodParent.Get(), modelMaxBlood.Get());
+  }
+  switch (static_cast<BulletType>(BulletLoader::GetBulletOriData(ID).bullet_type)) {
+    case BulletType::Rilfe:
+      return ShowSupply(modelRilfeBulletParent.Get(), modelRilfeBullet.Get());
+    case BulletType::Shotgun:
+      return ShowSupply(modelShotgunBulletParent.Get(), modelShotgunBullet.Get());
+    case BulletType::Pistol:
+      return ShowSupply(modelPistolBulletParent.Get(), modelPistolBullet.Get());
+    default:
+      return;
+  }
+}
+
+// Its rocking starts again from the large swing.
+void UI_Shop_Model::ShowSupply(Node* group, Node* model) {
+  group->SetActiveWithChildren(true);
+  if (Rotate* rocking = model->Get<Rotate>()) rocking->ResetState();
 }
 
 void UI_Shop_Model::BoxChangeClicked(int) {}

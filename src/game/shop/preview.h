@@ -145,6 +145,11 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
 
   Ref<RenderToTexture> renderToTexture;
   Ref<Node> modelPlayerParent, modelHorseParent, modelNpcParent, modelGunParent, modelKnifeParent;
+  // The supplies, each in a group of its own under one of the two.
+  Ref<Node> modelBloodParent, modelBulletParent;
+  Ref<Node> modelMinBloodParent, modelMaxBloodParent, modelPistolBulletParent,
+      modelShotgunBulletParent, modelRilfeBulletParent;
+  Ref<Node> modelMinBlood, modelMaxBlood, modelPistolBullet, modelShotgunBullet, modelRilfeBullet;
   Ref<Camera> renderCamera;
   Ref<Node> renderLight;
   Ref<MyRotateAndMoveObject> rotateScript;
@@ -164,6 +169,7 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   void Pose(Node& model, Node& parent) const;
   void HideAll();
   void PrepareModel(Node& model);
+  void ShowSupply(Node* group, Node* model);
 
   Ref<Node> modelPlayer, modelHorse, modelNpc, modelWeapon;
   Ref<AnimationIgnoreTimescale> playerAnimator, horseAnimator, npcAnimator;
