@@ -10,6 +10,8 @@
 #include "game/services/ads.h"
 #include "game/services/mini_games.h"
 #include "game/services/shop.h"
+#include "game/shop/preview.h"
+#include "game/shop/shop_window.h"
 #include "platform/host/host.h"
 
 namespace dw {
@@ -45,12 +47,17 @@ class IdleShop final : public services::ShopService {
     if (!inbox_) inbox_ = Node::Create(host_message::kReceiver).Add<VideoRewardInbox>();
     inbox_->reward = std::move(reward);
   }
-  bool GennerateFinished() override { return true; }
-  void SetTutorialStep(UIShopTutorialStep) override {}
+  // Launch waits for the preview stage to exist, not for its models.
+  bool GennerateFinished() override {
+    return UI_Shop_Model::GetInstance() && UI_Shop_Model::GennerateFinished();
+  }
+  void SetTutorialStep(UIShopTutorialStep step) override {
+    WindowCreator<UI_Shop>::Forward(&UI_Shop::SetTutorialStep, step);
+  }
   void ShowVipGift(int vipLevel) override {
     LogInfo("no shop to give the gift of VIP {}", vipLevel);
   }
-  void UpdateVipDefence() override {}
+  void UpdateVipDefence() override { WindowCreator<UI_Shop>::Forward(&UI_Shop::UpdateVipDefence); }
 
   Ref<VideoRewardInbox> inbox_;
 };

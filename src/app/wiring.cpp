@@ -22,6 +22,7 @@
 #include "game/player/components.h"
 #include "game/services/analytics.h"
 #include "game/services/banners.h"
+#include "game/shop/components.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
 
@@ -65,6 +66,7 @@ void WireGame(const Settings& settings) {
   RegisterFlowComponents();
   RegisterHudComponents();
   RegisterMenuComponents();
+  RegisterShopComponents();
   RegisterMiniGameComponents();
 
   static HostAnalytics analytics;

@@ -20,6 +20,8 @@ constexpr std::string_view kOfferDownload = "offer a download";
 constexpr std::string_view kShowVip = "show the VIP window";
 constexpr std::string_view kOpenQuestLog =
     "open the quest log";  // the weakest phones lack its button
+// The store's button, and the back key to leave the shop where the tier has one.
+constexpr std::string_view kVisitShop = "visit the shop";
 
 enum class Place { Menu, Play };
 
@@ -36,8 +38,9 @@ const Way kWays[] = {
     {{kBack, "Exit/No"}, Menu},
     {{kBack, "Exit/MoreGames", kBack}, Menu},
     {{"MainMenu/MoreGames"}, Menu},
-    // None of these has a window to open, and that must not cost the player his menu.
-    {{"MainMenu/Store", "MainMenu/Offer"}, Menu},
+    {{kVisitShop}, Menu},
+    // The offer has no window to open yet, and that must not cost the player his menu.
+    {{"MainMenu/Offer"}, Menu},
     {{"MainMenu/Awards", "Achievement/Close"}, Menu},
     {{"MainMenu/Awards", kBack}, Menu},
     // The calendar is followed by the rate dialog, the first time.
@@ -66,7 +69,7 @@ const Way kWays[] = {
     {{kOfferDownload, kBack}, Play},
     {{kOfferDownload, "Downloading/Download", "Downloading/Enter"}, Play},
     {{kDie, kBack, "DiedRecover/Continue"}, Play, 5},
-    {{kDie, "DiedRecover/Store", "DiedRecover/Video"}, Play},
+    {{kDie, "DiedRecover/Store", kBack, "DiedRecover/Video"}, Play},
     {{kDie, "DiedRecover/Rest"}, Play},
     {{kBack, "Pause/MainMenu"}, Menu},
     {{"MainMenu/Start"}, Play},
@@ -77,6 +80,10 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
   static void Take(std::string_view step) {
     if (step == kBack) return PressBack();
     if (step == kDie) return Die();
+    if (step == kVisitShop) {
+      Tap("MainMenu/Store");
+      return Shows("Shop") ? PressBack() : void();
+    }
     if (step == kSitThroughCredits) {
       EXPECT_TRUE(StepUntil([] { return !Shows("Credits"); }, 60));
     } else if (step == kAskForRating) {

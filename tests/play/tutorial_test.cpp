@@ -13,6 +13,7 @@
 #include "game/overlay/minimap/ui_minimap.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
+#include "game/shop/shop_window.h"
 #include "game/world/scene_references.h"
 #include "play/bot/bot.h"
 
@@ -122,7 +123,12 @@ void StandInForTheShop() {
 }
 
 void BuyTheShotgun(Bot& bot) {
-  EXPECT_THAT(TapWhereTheFingerPoints(bot, "the weapon tab"), EndsWith("Weapon"));
+  // The shop fades in over the HUD, and only then takes the touch at the weapon tab.
+  WaitForOverlay(bot, TutorialStep::ShopClickWeapon);
+  bot.WaitUntil("the shop to be open", [] {
+    return UI_Shop::GetInstance() && UI_Shop::GetInstance()->GetNode().IsLive();
+  });
+  EXPECT_THAT(TapWhereTheFingerPoints(bot, "the weapon tab"), EndsWith("/GunTab"));
   WaitForOverlay(bot, TutorialStep::ShopScrollWeapon);
   // The finger shows a drag of the list, which must end on the shotgun.
   const Vec2 from = FingerSpot();
@@ -179,6 +185,8 @@ void PlayTheTutorial() {
   EXPECT_TRUE(Bot::Game().missions.TutorialEnemy()) << "the pistol alone must not kill him";
   EXPECT_FALSE(Bot::Game().GetCanHitPlayer());
   bot.SavePicture("tutorial-click-store");
+  // The HUD takes no second click within a tenth of a second of the last shot's.
+  bot.Wait(0.2);
 
   EXPECT_THAT(TapWhereTheFingerPoints(bot, "the store button"), EndsWith("/buttonStore"));
   if (HasWindow(UI_Manage_Message::UMM_Shop_Show)) {

@@ -1,0 +1,22 @@
+#include "game/shop/components.h"
+
+#include "engine/scene/template.h"
+#include "game/shop/equipment_list.h"
+#include "game/shop/info_panels.h"
+#include "game/shop/pentagon.h"
+#include "game/shop/preview.h"
+#include "game/shop/shop_window.h"
+#include "game/shop/upgrade.h"
+
+namespace dw {
+
+void RegisterShopComponents() {
+  RegisterComponents<UI_Shop, UI_Shop_EquipmentList, UI_Shop_EquipmentItem, UI_Shop_ClothesInfo,
+                     UI_Shop_HorseInfo, UI_Shop_KnifeInfo, UI_Shop_Supply>();
+  RegisterComponents<UI_Shop_Pentagon, UI_Shop_GunPentagon, UI_Shop_Upgrade,
+                     UI_Shop_WeaponLevelUp>();
+  RegisterComponents<UI_Shop_Model, UI_Shop_ModelUI, AnimationIgnoreTimescale,
+                     ParticleIgnoreTimeScale, Rotate, MyRotateAndMoveObject>();
+}
+
+}  // namespace dw

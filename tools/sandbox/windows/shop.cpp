@@ -1,0 +1,79 @@
+#include "game/data/save/game_data_save.h"
+#include "game/flow/game_ctrl.h"
+#include "game/flow/tutorial_flags.h"
+#include "game/menus/main_menu.h"
+#include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
+#include "game/shop/equipment_list.h"
+#include "game/shop/shop_window.h"
+#include "game/shop/upgrade.h"
+#include "sandbox/window_setup.h"
+
+namespace dw::sandbox {
+namespace {
+
+using enum UI_Manage_Message;
+
+// The shop over play, on a tab, with a purse that can buy most things.
+void ShowShop(ShopWindow tab) {
+  FinishedTutorial();
+  UI_Manage::Send(UMM_MainMenu_Show);
+  UI_MainMenu::GetInstance()->ButtonStartClicked();
+  RunUntil([] { return GameCtrl::GetInstance() && !UI_Common_Loading::IsLoadingActive; });
+  RunFor(1);
+  GameDataSave::Gold = 12450;
+  GameDataSave::Gem = 86;
+  GameDataSave::HasPlayedUpgradWeapon = true;
+  UI_Manage::Send(UMM_Shop_Show, ShopParam{tab, UIWindows::PlayingUI, {}});
+}
+
+// Taps the card of that place in the list, as a finger would.
+void Pick(int card) {
+  UI_Shop_EquipmentList& list = *UI_Shop::GetInstance()->uiEquipmentList;
+  list.ButtonItemBackClicked(*list.Cards().at(card));
+}
+
+void ShowUpgrade() {
+  ShowShop(ShopWindow::Weapon);
+  RunFor(0.5f);
+  UI_Shop::GetInstance()->ShowUpgradeWindow();
+}
+
+// The first-launch lesson's arrangement, with the free gun brought to the middle.
+void ShowTutorialGun() {
+  ShowShop(ShopWindow::Weapon);
+  RunFor(0.3f);
+  GameDataSave::HasPlayedTutorial = false;
+  UI_Shop& shop = *UI_Shop::GetInstance();
+  shop.SetTutorialStep(UIShopTutorialStep::Step_ScrollWeapon);
+  UI_Shop_EquipmentList& list = *shop.uiEquipmentList;
+  for (const Ref<UI_Shop_EquipmentItem>& card : list.Cards())
+    if (card->ID == UI_Shop_EquipmentList::kTutorialGunID)
+      list.uiCenterOnChild->CentreOn(card->GetNode());
+}
+
+const WindowSetups setups({
+    {"shop-weapons", {[] { ShowShop(ShopWindow::Weapon); }, 1.5f}},
+    {"shop-clothes", {[] { ShowShop(ShopWindow::Clothes); }, 1.5f}},
+    {"shop-coat",
+     {[] {
+        ShowShop(ShopWindow::Clothes);
+        RunFor(1);
+        Pick(4);
+      },
+      0.6f}},
+    {"shop-supplies", {[] { ShowShop(ShopWindow::Supplies); }, 1}},
+    {"shop-horses", {[] { ShowShop(ShopWindow::Horse); }, 1.5f}},
+    {"shop-knife",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        Pick(23);
+      },
+      1.5f}},
+    {"shop-upgrade", {ShowUpgrade, 0.6f}},
+    {"shop-tutorial", {ShowTutorialGun, 0.6f}},
+});
+
+}  // namespace
+}  // namespace dw::sandbox
