@@ -36,18 +36,6 @@ void RestInBar() {
   GameCtrl::GetInstance()->Quit(GameScenes::Bar, SceneState::ForFighting);
 }
 
-// False, with nothing paid, when the purse is short.
-bool Pay(PriceType currency, int amount) {
-  if (currency == PriceType::Gold) {
-    if (GameDataSave::Gold < amount) return false;
-    GameDataSave::AddGold(-amount);
-  } else if (currency == PriceType::Gem) {
-    if (GameDataSave::Gem < amount) return false;
-    GameDataSave::AddGem(-amount);
-  }
-  return true;
-}
-
 }  // namespace
 
 void UI_DiedRecover::Describe(Fields& fields) {
@@ -99,7 +87,7 @@ void UI_DiedRecover::WaitingShowAds() {
 }
 
 void UI_DiedRecover::PayAndContinue() {
-  if (!Pay(priceType, price)) {
+  if (!PayForContinue(priceType, price)) {
     return UI_Manage::Send(UMM_Store_Show, StoreParam{priceType, UIWindows::UIDieRecover});
   }
   if (price <= 0) ++GameDataSave::FreeRevivalTimesToday;
