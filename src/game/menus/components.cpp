@@ -6,6 +6,10 @@
 #include "game/menus/downloading.h"
 #include "game/menus/exit.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/mission_relate/mission_accept.h"
+#include "game/menus/mission_relate/mission_failed.h"
+#include "game/menus/mission_relate/mission_give_up.h"
+#include "game/menus/mission_relate/mission_success.h"
 #include "game/menus/notices.h"
 #include "game/menus/pause.h"
 #include "game/menus/setting.h"
@@ -15,6 +19,8 @@ namespace dw {
 void RegisterMenuComponents() {
   RegisterComponents<UI_MainMenu, UI_Setting, UI_Exit, UI_Credits, UI_Rate, UI_Warnning>();
   RegisterComponents<UI_Pause, UI_DiedRecover, UI_Downloading>();
+  RegisterComponents<UI_MissionRelate, UI_MissionAccept, UI_MissionSuccess, UI_MissionFailed,
+                     UI_MissionGiveUp, UI_MissionRewardItem>();
 }
 
 }  // namespace dw
