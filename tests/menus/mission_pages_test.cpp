@@ -22,10 +22,11 @@ constexpr int kFirstGold = 600;
 constexpr int kHeadshotGems = 3;
 constexpr int kReplayGold = 150;
 
-class MissionPages : public MenuTest {
+// On the weakest tier the container is built by each show, and destroyed when the offer closes.
+class MissionPages : public MenuTest, public testing::WithParamInterface<TierSetting> {
  protected:
   void SetUp() override {
-    Launch();
+    Launch(Save::PastTutorial, GetParam());
     StartPlay();
   }
 
@@ -68,7 +69,7 @@ class MissionPages : public MenuTest {
   }
 };
 
-TEST_F(MissionPages, TheOfferShowsTheMissionAndBothWaysOutRestorePlayOnce) {
+TEST_P(MissionPages, TheOfferShowsTheMissionAndBothWaysOutRestorePlayOnce) {
   for (const std::string_view button : {"AcceptPage/Close", "AcceptPage/Accept"}) {
     SCOPED_TRACE(button);
     Open(MissionAccept);
@@ -83,6 +84,7 @@ TEST_F(MissionPages, TheOfferShowsTheMissionAndBothWaysOutRestorePlayOnce) {
     Tap(fmt::format("MissionRelate/{}", button));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Shows("MissionRelate/AcceptPage"));
+    EXPECT_EQ(Find("MissionRelate") == nullptr, GetParam() == TierSetting::low);
   }
   EXPECT_TRUE(GameDataSave::ReceivedCurMissionMain);
   EXPECT_EQ(MissionCtrl::GetCurMissionType(), MissionType::ArriveDes);
@@ -94,7 +96,7 @@ TEST_F(MissionPages, TheOfferShowsTheMissionAndBothWaysOutRestorePlayOnce) {
   EXPECT_FALSE(Shows("MissionRelate/AcceptPage"));
 }
 
-TEST_F(MissionPages, AnOfferWhileAnotherRunsAndOneFinishedBefore) {
+TEST_P(MissionPages, AnOfferWhileAnotherRunsAndOneFinishedBefore) {
   Ctrl().AcceptMission(MissionUnlockType::Main, 0);
   MissionBranchLoader::GetMissionBranchRealData(0).hasFinished = true;
   MissionBranchLoader::GetMissionBranchRealData(0).hasFinishedSpecial1 = true;
@@ -113,7 +115,7 @@ TEST_F(MissionPages, AnOfferWhileAnotherRunsAndOneFinishedBefore) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(MissionPages, AFirstWinPaysWithTheGoldBonusAndAStarForTheObjectiveMet) {
+TEST_P(MissionPages, AFirstWinPaysWithTheGoldBonusAndAStarForTheObjectiveMet) {
   GameCtrl::GetInstance()->m_pCtrlPlayer->Data().m_dPropertyAdd.GetMoreGold = 0.35f;
   AcceptFirstWithOneObjective();
   const int gold = GameDataSave::Gold;
@@ -140,7 +142,7 @@ TEST_F(MissionPages, AFirstWinPaysWithTheGoldBonusAndAStarForTheObjectiveMet) {
   EXPECT_EQ(GameDataSave::Gold - gold, paid);  // nothing more during the fade
 }
 
-TEST_F(MissionPages, AReplayPaysItsOwnRewardsAndOnlyTheObjectiveMetNow) {
+TEST_P(MissionPages, AReplayPaysItsOwnRewardsAndOnlyTheObjectiveMetNow) {
   FirstRecord().hasFinished = FirstRecord().hasFinishedSpecial1 = true;
   Ctrl().AcceptMission(MissionUnlockType::Main, 0);
   Ctrl().m_dMissionSpecialData.HitSumNum = 2;
@@ -158,7 +160,7 @@ TEST_F(MissionPages, AReplayPaysItsOwnRewardsAndOnlyTheObjectiveMetNow) {
   Tap("MissionRelate/SuccessPage/OkReplay/OK");
 }
 
-TEST_F(MissionPages, AMissionWithAMiniGameCannotBeReplayedFromItsPage) {
+TEST_P(MissionPages, AMissionWithAMiniGameCannotBeReplayedFromItsPage) {
   GameDataSave::MissionMainID = 1;  // a dance and a shooting contest
   Ctrl().AcceptMission(MissionUnlockType::Main, 1);
   Open(MissionSuccess);
@@ -168,7 +170,7 @@ TEST_F(MissionPages, AMissionWithAMiniGameCannotBeReplayedFromItsPage) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(MissionPages, AContinueCostsFiveGemsAndIsRefusedWithFour) {
+TEST_P(MissionPages, AContinueCostsFiveGemsAndIsRefusedWithFour) {
   Ctrl().AcceptMission(MissionUnlockType::Main, 0);
   GameDataSave::Gem = 4;
   DieInMission();
@@ -188,7 +190,7 @@ TEST_F(MissionPages, AContinueCostsFiveGemsAndIsRefusedWithFour) {
 }
 
 // Each way off the give-up page over the failed page must leave the back key to the HUD.
-TEST_F(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
+TEST_P(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
   struct Case {
     std::string_view button;
     bool stillInMission;
@@ -221,7 +223,7 @@ TEST_F(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
   }
 }
 
-TEST_F(MissionPages, AVideosRewardContinuesOnceAndOnlyWhileThePageIsOpen) {
+TEST_P(MissionPages, AVideosRewardContinuesOnceAndOnlyWhileThePageIsOpen) {
   app->GetHost().knobs.video = DesktopHost::VideoOutcome::Skip;
   Ctrl().AcceptMission(MissionUnlockType::Main, 0);
   DieInMission();
@@ -238,6 +240,9 @@ TEST_F(MissionPages, AVideosRewardContinuesOnceAndOnlyWhileThePageIsOpen) {
   EXPECT_EQ(Blood(), MyPlayerLoader::GetMyPlayerRealtimeData().max_blood);
   EXPECT_EQ(GameDataSave::Gem, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tiers, MissionPages, testing::Values(TierSetting::high, TierSetting::low),
+                         [](const auto& tier) { return std::string(EnumName(tier.param)); });
 
 }  // namespace
 }  // namespace dw::test

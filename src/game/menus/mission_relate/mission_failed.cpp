@@ -46,7 +46,8 @@ void UI_MissionFailed::Describe(Fields& fields) {
   fields("uiMissionRelate", uiMissionRelate)("buttonRetry", buttonRetry);
   fields("buttonRetry2", buttonRetry2)("buttonContinue", buttonContinue);
   fields("buttonGiveUp", buttonGiveUp)("buttonStore", buttonStore);
-  fields("btVideoAds", btVideoAds)("sVideoAds", sVideoAds)("lMissionName", lMissionName);
+  fields("lMissionName", lMissionName);
+  videoAds.Describe(fields);
   fields("objectRetry", objectRetry)("objectRetryContinue", objectRetryContinue);
   rows.Describe(fields);
   fields("objectCost", objectCost)("objectFreeContinue", objectFreeContinue);
@@ -74,12 +75,12 @@ void UI_MissionFailed::BindButtons() {
                                       UIWindows::MissionRelateUI);
   }),
           AudioName::ui_button_close);
-  OnClick(*btVideoAds, closingHint([this] { PlayVideo(); }));
+  OnClick(videoAds.GetButton(),
+          closingHint([this] { videoAds.Play(*this, [this] { ContinueMission(true); }); }));
 }
 
 void UI_MissionFailed::Show(UI_MissionRelate& container, MissionRelateWindows window,
                             const UIMissionRelatePara& para) {
-  constexpr float kVideoPollSeconds = 0.2f;
   uiMissionRelate = container;
   uiMissionRelPara = para;
   UI_Window::Show({});
@@ -91,8 +92,7 @@ void UI_MissionFailed::Show(UI_MissionRelate& container, MissionRelateWindows wi
   } else {
     objectRetryContinue->SetActiveWithChildren(false);
   }
-  m_tTimeRegular.ResetPeriodTime(kVideoPollSeconds);
-  SetVideoAdsButtonState(false);
+  videoAds.Reset();
 }
 
 void UI_MissionFailed::FillMission() {
@@ -249,38 +249,6 @@ void UI_MissionFailed::EnableButtons() {
 void UI_MissionFailed::DisableButtons() {
   buttonEnable = false;
   UI_Window::DisableButtons();
-}
-
-// --- The rewarded video
-
-void UI_MissionFailed::OnUpdate() {
-  if (!m_tTimeRegular.IsTimeEnd()) return;
-  m_tTimeRegular.ReEnableRegulator();
-  UpdateVideoAdsButton();
-}
-
-void UI_MissionFailed::UpdateVideoAdsButton() {
-  const bool ready = AndroidInteract::IsVideoAdsReady();
-  if (ready != isVideoAdsReady) SetVideoAdsButtonState(ready);
-}
-
-void UI_MissionFailed::SetVideoAdsButtonState(bool ready) {
-  const std::string_view sprite = ready ? "BT_shangDian" : "UI_FREE_greybackground";
-  isVideoAdsReady = ready;
-  btVideoAds->SetNormalSprite(sprite);
-  sVideoAds->SetSprite(sprite);
-}
-
-void UI_MissionFailed::PlayVideo() {
-  if (!AndroidInteract::IsVideoAdsReady()) return;
-  AndroidInteract::ShowVideoAds([page = Ref(*this)] {
-    if (page) page->VideoAdsPlayedSuccessed();
-  });
-}
-
-void UI_MissionFailed::VideoAdsPlayedSuccessed() {
-  SetVideoAdsButtonState(false);
-  if (IsOpen()) ContinueMission(true);  // a reward may come late, or twice
 }
 
 }  // namespace dw

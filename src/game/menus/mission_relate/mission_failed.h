@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/regulators.h"
 #include "game/menus/mission_relate/mission_relate.h"
+#include "game/menus/video_ads_button.h"
 
 namespace dw {
 
@@ -31,7 +31,7 @@ class UI_MissionFailed final : public UI_Window {
  private:
   void BindButtons() override;
   void AnimationInFinished() override;
-  void OnUpdate() override;
+  void OnUpdate() override { videoAds.Poll(); }
 
   void FillMission();
   void OfferContinues();
@@ -39,17 +39,12 @@ class UI_MissionFailed final : public UI_Window {
   bool CountSameMissionFailure();
   void ShowAdOrHint();
   void VisitShop();
-  void PlayVideo();
-  void VideoAdsPlayedSuccessed();
-  void UpdateVideoAdsButton();
-  void SetVideoAdsButtonState(bool ready);
   static void CloseTutorial();
   static void CloseFailureHint();
 
   Ref<UI_MissionRelate> uiMissionRelate;
   Ref<Button> buttonRetry, buttonRetry2, buttonContinue, buttonGiveUp, buttonStore;
-  Ref<Button> btVideoAds;
-  Ref<Sprite> sVideoAds;
+  VideoAdsButton videoAds;
   Ref<Label> lMissionName;
   Ref<Node> objectRetry, objectRetryContinue;
   ObjectiveRows rows;
@@ -59,14 +54,12 @@ class UI_MissionFailed final : public UI_Window {
   PriceType priceType = PriceType::Gem;
   int price = 0;
   bool buttonEnable = false;
-  FlexibleRealTimeRegulator m_tTimeRegular;
   UIMissionRelatePara uiMissionRelPara{};
   MissionUnlockType lastMissionType = MissionUnlockType::Daily;
   int lastMissionID = -1;
   int sameMissionFailedNum = 0;
   MissionUnlockType missionType = MissionUnlockType::Main;
   int missionID = 0;
-  bool isVideoAdsReady = false;
 };
 
 }  // namespace dw
