@@ -6,6 +6,7 @@
 #include "game/flow/game_ctrl.h"
 #include "game/menus/mission_relate/mission_relate.h"
 #include "game/missions/mission_ctrl.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/services/player_control.h"
 
@@ -239,6 +240,47 @@ TEST_P(MissionPages, AVideosRewardContinuesOnceAndOnlyWhileThePageIsOpen) {
   }
   EXPECT_EQ(Blood(), MyPlayerLoader::GetMyPlayerRealtimeData().max_blood);
   EXPECT_EQ(GameDataSave::Gem, 0);
+}
+
+// The hints point at the page's own buttons, which a tap must reach through the hint's backdrop.
+TEST_P(MissionPages, FailuresInARowBringTheirHintsOnce) {
+  constexpr double kPastTheAdSpacing = 19;
+  const auto hint = [] { return Overlay().uiTutorial->GetCurStep(); };
+  const auto fail = [&] {
+    StepSeconds(kPastTheAdSpacing);
+    Open(MissionFailed_Retry);
+  };
+
+  // The third failure of a rich player with no good gun points at the shop.
+  GameDataSave::Gold = 10'000;
+  Ctrl().AcceptMission(MissionUnlockType::Main, 0);
+  for (int failure = 1; failure <= 3; ++failure) {
+    SCOPED_TRACE(failure);
+    fail();
+    EXPECT_EQ(hint() == TutorialStep::MissionFailedBuyWeapon, failure == 3);
+    if (failure < 3) Tap("MissionRelate/FailedPage/RetryOnly/Retry");
+  }
+  Tap("MissionRelate/FailedPage/Store");
+  EXPECT_NE(hint(), TutorialStep::MissionFailedBuyWeapon);
+  Tap("MissionRelate/FailedPage/RetryOnly/Retry");
+  Ctrl().MissionFailedClear();
+
+  // The fifth of one side mission in a row points at Give up, and never again.
+  Ctrl().AcceptMission(MissionUnlockType::Branch, 0);
+  for (int failure = 1; failure <= 6; ++failure) {
+    SCOPED_TRACE(failure);
+    fail();
+    EXPECT_EQ(hint() == TutorialStep::MissionFailedCloseGiveUp, failure == 5);
+    if (failure == 5) {
+      Tap("MissionRelate/FailedPage/Close");
+      EXPECT_NE(hint(), TutorialStep::MissionFailedCloseGiveUp);
+      Tap("MissionRelate/GiveUpPage/Retry");
+    } else {
+      Tap("MissionRelate/FailedPage/RetryOnly/Retry");
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  EXPECT_TRUE(GameDataSave::HasPlayedBuyWeapon && GameDataSave::HasPlayedCloseGiveUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, MissionPages, testing::Values(TierSetting::high, TierSetting::low),
