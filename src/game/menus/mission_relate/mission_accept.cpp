@@ -105,17 +105,7 @@ void UI_MissionAccept::AnimationOutFinished() {
 }
 
 void UI_MissionAccept::KeyEscapeClicked() {
-  if (buttonEnable) UI_Window::KeyEscapeClicked();
-}
-
-void UI_MissionAccept::EnableButtons() {
-  buttonEnable = true;
-  UI_Window::EnableButtons();
-}
-
-void UI_MissionAccept::DisableButtons() {
-  buttonEnable = false;
-  UI_Window::DisableButtons();
+  if (buttonBack->IsEnabled()) UI_Window::KeyEscapeClicked();
 }
 
 }  // namespace dw

@@ -13,9 +13,8 @@ class UI_MissionAccept final : public UI_Window {
 
   void Show(UI_MissionRelate& container, MissionUnlockType missionType, int missionID);
   void AnimationOutFinished() override;
+  // Only while Back could be tapped.
   void KeyEscapeClicked() override;
-  void EnableButtons() override;
-  void DisableButtons() override;
 
  private:
   void BindButtons() override;
@@ -30,7 +29,6 @@ class UI_MissionAccept final : public UI_Window {
   Ref<Label> labelExtra1, labelExtra2;
   MissionUnlockType missionUnlockType = MissionUnlockType::Main;
   int missionID = 0;
-  bool buttonEnable = false;
 };
 
 }  // namespace dw

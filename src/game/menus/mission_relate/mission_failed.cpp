@@ -241,14 +241,4 @@ void UI_MissionFailed::KeyEscapeClicked() {
   CloseFailureHint();
 }
 
-void UI_MissionFailed::EnableButtons() {
-  buttonEnable = true;
-  UI_Window::EnableButtons();
-}
-
-void UI_MissionFailed::DisableButtons() {
-  buttonEnable = false;
-  UI_Window::DisableButtons();
-}
-
 }  // namespace dw

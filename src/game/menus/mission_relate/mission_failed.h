@@ -18,8 +18,6 @@ class UI_MissionFailed final : public UI_Window {
             const UIMissionRelatePara& para);
   void Hide(const std::any& parameter) override;
   void KeyEscapeClicked() override;
-  void EnableButtons() override;
-  void DisableButtons() override;
 
   void RetryMission();
   void ContinueMission(bool isFree);
@@ -53,7 +51,6 @@ class UI_MissionFailed final : public UI_Window {
   Ref<Label> lFreeTimes;
   PriceType priceType = PriceType::Gem;
   int price = 0;
-  bool buttonEnable = false;
   UIMissionRelatePara uiMissionRelPara{};
   MissionUnlockType lastMissionType = MissionUnlockType::Daily;
   int lastMissionID = -1;
