@@ -224,6 +224,23 @@ TEST_P(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
   }
 }
 
+TEST_P(MissionPages, LeavingDuringAFightAsksFirstAndGivingUpLetsHimStay) {
+  if (GetParam() == TierSetting::low) GTEST_SKIP() << "the weakest phones play in the Bar";
+  Ctrl().AcceptMission(MissionUnlockType::Main, 0);
+  Ctrl().FinishedSmallStage();  // on to the fight
+  ASSERT_EQ(MissionCtrl::GetCurMissionType(), MissionType::KillEnemy);
+
+  EXPECT_TRUE(Ctrl().GameSceneExit(GameScenes::Canyon));  // as the exit asks, when he takes it
+  StepSeconds(0.5);
+  ASSERT_TRUE(Shows("MissionRelate/GiveUpPage"));
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("MissionRelate/GiveUpPage/GiveUp");
+  EXPECT_FALSE(MissionCtrl::IsInMission());
+  EXPECT_EQ(Time::Scale(), 1);
+  PressBack();
+  EXPECT_TRUE(Shows("Pause"));
+}
+
 TEST_P(MissionPages, AVideosRewardContinuesOnceAndOnlyWhileThePageIsOpen) {
   app->GetHost().knobs.video = DesktopHost::VideoOutcome::Skip;
   Ctrl().AcceptMission(MissionUnlockType::Main, 0);
