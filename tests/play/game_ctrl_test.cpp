@@ -118,13 +118,15 @@ TEST(Replay, FollowsTheGiverIntoHisSceneAndStandsThePlayerAtHisPost) {
   constexpr int kOfferedInTheBar = 1;
   Bot bot(VeteranIn(NoviceVillage,
                     {{"ShouldReplayMission_Name", 1}, {"ReplayMissionID_Name", kOfferedInTheBar}}));
-  bot.WaitUntil("the lead-in to end in the Bar",
-                [] { return Scene::Name() == "bar" && FlowIsIn<GameCtrlStates::MissionState>(); });
+  bot.WaitUntil("the offer at the end of the lead-in in the Bar",
+                [] { return Scene::Name() == "bar" && Bot::CanTap("Content/Accept"); });
   const ScenePosType post =
       MissionMainLoader::GetMissionOriData(kOfferedInTheBar).missionRecPosType;
   EXPECT_TRUE(Near(Bot::Position(),
                    MissionPosCtrl::GetInstance()->GetMissionPlayerPos(post)->Position(), 0.3f));
   EXPECT_FALSE(GameDataSave::ShouldReplayMission);
+  bot.PressBack();
+  bot.WaitUntil("free play", [] { return FlowIsIn<GameCtrlStates::MissionState>(); });
 }
 
 TEST(Replay, OfAMissionThatDoesNotExistGivesWayToFreePlay) {

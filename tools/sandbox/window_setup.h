@@ -29,4 +29,7 @@ struct WindowSetups {
 void RunFor(float seconds);
 void RunUntil(const std::function<bool()>& condition);
 
+// From the menu into the saved place, as one who has been here before.
+void EnterPlay();
+
 }  // namespace dw::sandbox

@@ -7,6 +7,10 @@
 #include "game/menus/downloading.h"
 #include "game/menus/exit.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/mission_relate/mission_accept.h"
+#include "game/menus/mission_relate/mission_failed.h"
+#include "game/menus/mission_relate/mission_give_up.h"
+#include "game/menus/mission_relate/mission_success.h"
 #include "game/menus/notices.h"
 #include "game/menus/pause.h"
 #include "game/menus/quest_log/quest_log.h"
@@ -23,6 +27,8 @@ void RegisterMenuComponents() {
   RegisterComponents<UI_Achievement, UI_Achievement_Item>();
   RegisterComponents<UI_SevenDaily, UI_SevenDaily_Item, UI_SevenDaily_Trade, UI_FreeReward>();
   RegisterComponents<UI_VipWindow>();
+  RegisterComponents<UI_MissionRelate, UI_MissionAccept, UI_MissionSuccess, UI_MissionFailed,
+                     UI_MissionGiveUp, UI_MissionRewardItem>();
 }
 
 }  // namespace dw

@@ -36,18 +36,6 @@ void RestInBar() {
   GameCtrl::GetInstance()->Quit(GameScenes::Bar, SceneState::ForFighting);
 }
 
-// False, with nothing paid, when the purse is short.
-bool Pay(PriceType currency, int amount) {
-  if (currency == PriceType::Gold) {
-    if (GameDataSave::Gold < amount) return false;
-    GameDataSave::AddGold(-amount);
-  } else if (currency == PriceType::Gem) {
-    if (GameDataSave::Gem < amount) return false;
-    GameDataSave::AddGem(-amount);
-  }
-  return true;
-}
-
 }  // namespace
 
 void UI_DiedRecover::Describe(Fields& fields) {
@@ -55,23 +43,22 @@ void UI_DiedRecover::Describe(Fields& fields) {
   fields("buttonRest", buttonRest)("buttonContinue", buttonContinue)("buttonStore", buttonStore);
   fields("LabelDescribe1", LabelDescribe1)("LabelDescribe2", LabelDescribe2);
   fields("objectMoneyCost", objectMoneyCost)("objectFree", objectFree)("lFreeTime", lFreeTime);
-  fields("btVideoAds", btVideoAds)("sVideoAds", sVideoAds)("priceType", priceType);
+  fields("priceType", priceType);
+  videoAds.Describe(fields);
 }
 
 void UI_DiedRecover::BindButtons() {
   OnClick(*buttonRest, RestInBar);
   OnClick(*buttonContinue, [this] { PayAndContinue(); });
   OnClick(*buttonStore, VisitShop);
-  OnClick(*btVideoAds, [this] { PlayVideo(); });
+  OnClick(videoAds.GetButton(), [this] { videoAds.Play(*this, ContinueGame); });
 }
 
 void UI_DiedRecover::Show(const std::any& parameter) {
-  constexpr float kVideoPollSeconds = 0.2f;
   whichCallMe = RequireParameter<UIWindows>(parameter);
   UI_Window::Show(parameter);
   UpdateSate();
-  videoPoll_.ResetPeriodTime(kVideoPollSeconds);
-  SetVideoAdsButtonState(false);
+  videoAds.Reset();
 }
 
 void UI_DiedRecover::UpdateSate() {
@@ -99,7 +86,7 @@ void UI_DiedRecover::WaitingShowAds() {
 }
 
 void UI_DiedRecover::PayAndContinue() {
-  if (!Pay(priceType, price)) {
+  if (!PayForContinue(priceType, price)) {
     return UI_Manage::Send(UMM_Store_Show, StoreParam{priceType, UIWindows::UIDieRecover});
   }
   if (price <= 0) ++GameDataSave::FreeRevivalTimesToday;
@@ -113,38 +100,6 @@ void UI_DiedRecover::ContinueGame() {
   Overlay().uiBackMoneyBlood->UpdateMoney();
   UI_Manage::Send(UMM_DiedRecover_Hide);
   GameCtrl::GetInstance()->TellPlayer(FSMMessageType::MyCtrl_RecoverSuccess);
-}
-
-// --- The rewarded video
-
-void UI_DiedRecover::OnUpdate() {
-  if (!videoPoll_.IsTimeEnd()) return;
-  videoPoll_.ReEnableRegulator();
-  UpdateVideoAdsButton();
-}
-
-void UI_DiedRecover::UpdateVideoAdsButton() {
-  const bool ready = AndroidInteract::IsVideoAdsReady();
-  if (ready != isVideoAdsReady) SetVideoAdsButtonState(ready);
-}
-
-void UI_DiedRecover::SetVideoAdsButtonState(bool ready) {
-  const std::string_view sprite = ready ? "BT_shangDian" : "UI_FREE_greybackground";
-  isVideoAdsReady = ready;
-  btVideoAds->SetNormalSprite(sprite);
-  sVideoAds->SetSprite(sprite);
-}
-
-void UI_DiedRecover::PlayVideo() {
-  if (!AndroidInteract::IsVideoAdsReady()) return;
-  AndroidInteract::ShowVideoAds([dialog = Ref(*this)] {
-    if (dialog) dialog->VideoAdsPlayedSuccessed();
-  });
-}
-
-void UI_DiedRecover::VideoAdsPlayedSuccessed() {
-  SetVideoAdsButtonState(false);
-  if (IsOpen()) ContinueGame();  // a reward may come late, or twice
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/core/windows.h"
 #include "game/menus/free_continues.h"
+#include "game/menus/video_ads_button.h"
 #include "game/overlay/ui_window.h"
 
 namespace dw {
@@ -20,30 +21,22 @@ class UI_DiedRecover final : public WindowOf<UI_DiedRecover> {
  private:
   void BindButtons() override;
   void AnimationInFinished() override { WaitingShowAds(); }
-  void OnUpdate() override;
+  void OnUpdate() override { videoAds.Poll(); }
 
   void UpdateSate();
   void WaitingShowAds();
   void PayAndContinue();
   static void ContinueGame();
 
-  void UpdateVideoAdsButton();
-  void SetVideoAdsButtonState(bool ready);
-  void PlayVideo();
-  void VideoAdsPlayedSuccessed();
-
   Ref<Button> buttonRest, buttonContinue, buttonStore;
   Ref<Label> LabelDescribe1, LabelDescribe2;
   Ref<Node> objectMoneyCost;
   Ref<Node> objectFree;
   Ref<Label> lFreeTime;
-  Ref<Button> btVideoAds;
-  Ref<Sprite> sVideoAds;
+  VideoAdsButton videoAds;
   PriceType priceType = PriceType::Gem;
   int price = kContinuePrice;
   UIWindows whichCallMe = UIWindows::PlayingUI;
-  FlexibleRealTimeRegulator videoPoll_;
-  bool isVideoAdsReady = false;
 
   // The interstitials that were due since the last special offer.
   static inline int HasShowFullScreenTimes = 0;

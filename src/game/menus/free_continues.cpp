@@ -17,4 +17,15 @@ int FreeContinuesLeftToday() {
   return std::max(perDay - GameDataSave::FreeRevivalTimesToday, 0);
 }
 
+bool PayForContinue(PriceType currency, int price) {
+  if (currency == PriceType::Gold) {
+    if (GameDataSave::Gold < price) return false;
+    GameDataSave::AddGold(-price);
+  } else if (currency == PriceType::Gem) {
+    if (GameDataSave::Gem < price) return false;
+    GameDataSave::AddGem(-price);
+  }
+  return true;
+}
+
 }  // namespace dw

@@ -24,10 +24,7 @@ void ShowOverMenu(UI_Manage_Message show) {
 }
 
 void ShowInPlay(UI_Manage_Message show, std::any parameter = UIWindows::PlayingUI) {
-  ReturnToMenu();
-  UI_MainMenu::GetInstance()->ButtonStartClicked();
-  RunUntil([] { return GameCtrl::GetInstance() && !UI_Common_Loading::IsLoadingActive; });
-  RunFor(1);
+  EnterPlay();
   UI_Manage::Send(show, std::move(parameter));
 }
 
@@ -70,4 +67,12 @@ const WindowSetups setups({
 });
 
 }  // namespace
+
+void EnterPlay() {
+  ReturnToMenu();
+  UI_MainMenu::GetInstance()->ButtonStartClicked();
+  RunUntil([] { return GameCtrl::GetInstance() && !UI_Common_Loading::IsLoadingActive; });
+  RunFor(1);
+}
+
 }  // namespace dw::sandbox

@@ -39,21 +39,22 @@ void AnnounceStock(DropGoodsType type) {
   }
 }
 
-int WithGoldBonus(int gold) {
-  const MyCtrlPlayer* player = MyCtrlPlayer::GetInstance();
-  const float bonus = player ? player->Data().m_dPropertyAdd.GetMoreGold : 0;
-  return bonus > 0 ? gold + static_cast<int>(bonus * static_cast<float>(gold)) : gold;
-}
-
 void Pay(std::vector<GoodsReward>& rewards) {
   for (GoodsReward& reward : rewards) {
     const DropGoodsType type = GoodsLoader::GetGoodsOriData(reward.ID).dropGoodsType;
-    if (type == DropGoodsType::Gold) reward.num = WithGoldBonus(reward.num);
+    if (type == DropGoodsType::Gold) reward.num = Payout::WithGoldBonus(reward.num);
     Payout::AddPlayerGoods(type, reward.num);
   }
 }
 
 }  // namespace
+
+// The product is single precision before the truncation: 0.35 of 100 is 35, not 34.
+int Payout::WithGoldBonus(int gold) {
+  const MyCtrlPlayer* player = MyCtrlPlayer::GetInstance();
+  const float bonus = player ? player->Data().m_dPropertyAdd.GetMoreGold : 0;
+  return bonus > 0 ? gold + static_cast<int>(bonus * static_cast<float>(gold)) : gold;
+}
 
 void Payout::AddPlayerGoods(DropGoodsType type, int number) {
   GoodsLoader::SetDropGoodNumber(type, SaturatedSum(GoodsLoader::GetDropGoodNumber(type), number));

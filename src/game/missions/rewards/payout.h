@@ -20,6 +20,8 @@ class Payout {
  public:
   // Within the stock's capacity. A negative number takes goods away, down to none.
   static void AddPlayerGoods(DropGoodsType type, int number);
+  // Raised by the player's gold bonus.
+  static int WithGoldBonus(int gold);
 
   // Whether the mission's statistics meet that objective.
   bool CheckSpecialFinished(MissionSpecialType kind, int para, bool isFailed) const;

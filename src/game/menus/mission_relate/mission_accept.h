@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/menus/mission_relate/mission_relate.h"
+
+namespace dw {
+
+// Offers a main or side mission at its giver: the mission's words, its rewards and the optional
+// objectives not met yet. While another mission runs it says so, in place of the accept button.
+class UI_MissionAccept final : public UI_Window {
+ public:
+  UI_MissionAccept() : UI_Window(UIAnimationType::Alpha_Scale, Play::Frozen) {}
+  void Describe(Fields& fields) override;
+
+  void Show(UI_MissionRelate& container, MissionUnlockType missionType, int missionID);
+  void AnimationOutFinished() override;
+  // Only while Back could be tapped.
+  void KeyEscapeClicked() override;
+
+ private:
+  void BindButtons() override;
+  void FillWords();
+  void FillRewards();
+
+  std::vector<Ref<UI_MissionRewardItem>> rewardNormalItem, rewardExtraItem;
+  Ref<UI_MissionRelate> uiMissionRelate;
+  Ref<Button> buttonBack, buttonAccept;
+  Ref<Label> lMissionTitle, lMissionName, lMissionDescribe, lMissionAccepted;
+  Ref<Node> ExtraDescibe1, ExtraDescibe2;
+  Ref<Label> labelExtra1, labelExtra2;
+  MissionUnlockType missionUnlockType = MissionUnlockType::Main;
+  int missionID = 0;
+};
+
+}  // namespace dw
