@@ -279,6 +279,10 @@ TEST_P(MissionPages, FailuresInARowBringTheirHintsOnce) {
   }
   Tap("MissionRelate/FailedPage/Store");
   EXPECT_NE(hint(), TutorialStep::MissionFailedBuyWeapon);
+  // The shop opens over the page, and its Back brings the page again.
+  StepSeconds(1);
+  PressBack();
+  StepSeconds(1);
   Tap("MissionRelate/FailedPage/RetryOnly/Retry");
   Ctrl().MissionFailedClear();
 

@@ -196,10 +196,14 @@ TEST_F(Practice, ClearingTwoRoundsWinsTheStoryStepAtTheRangeAndRetryStartsAfresh
   bot.Tap("Retry");
   bot.WaitUntil("the enter page", [] { return Shows("Enter"); });
   bot.Tap("Accept");
+  EXPECT_EQ(GameDataSave::Gold, 400 + prize) << "the new bet";
+  // The win ended the story step too: a second of running play later, the mission pays on its own
+  // page, over the new game.
+  bot.WaitUntil("the mission's success", [] { return Bot::CanTap("OkAlone/OK"); });
+  bot.Tap("OkAlone/OK");
   bot.WaitUntil("a new game", [] { return FlowStep() == Step::ShowingTarget; });
   EXPECT_EQ(Rules::currentRound, 1);
   EXPECT_EQ(Rules::CurScore, 0);
-  EXPECT_EQ(GameDataSave::Gold, 400 + prize);
 }
 
 }  // namespace
