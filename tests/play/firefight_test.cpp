@@ -21,10 +21,11 @@ class Firefight : public testing::Test {
   static constexpr int kSturdy = 2000;  // blood: enough to see the fight to its end
 
   Firefight() {
+    bot.WaitUntil("the tables", [] { return GameDataSave::IsDataLoaded; });
+    GameDataSave::PistolBullet = 200;
     bot.WaitForPlay();
     MyPlayerRealtimeData& user = MyPlayerLoader::GetMyPlayerRealtimeData();
     user.max_blood = user.current_blood = kSturdy;
-    GameDataSave::PistolBullet = 200;
   }
 
   static MissionCtrl& Missions() { return *MissionCtrl::GetInstance(); }
@@ -68,6 +69,8 @@ TEST_F(Firefight, HeShootsItOutWithOutlawsWhoShootBack) {
   };
 
   bot.WaitUntil("their first hit", [] { return UserBlood() < kSturdy; });
+  bot.Wait(0.1);
+  bot.SavePicture("play-hit");
 
   // Bursts at the chest of whoever still stands, as a player would fire them.
   constexpr int kBursts = 80;
