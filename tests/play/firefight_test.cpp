@@ -4,6 +4,7 @@
 #include "game/core/mathf_vec.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
+#include "game/data/weapons.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
 #include "game/player/staging.h"
@@ -20,9 +21,10 @@ class Firefight : public testing::Test {
  protected:
   static constexpr int kSturdy = 2000;  // blood: enough to see the fight to its end
 
-  Firefight() {
+  explicit Firefight(int rounds = 200) {
     bot.WaitUntil("the tables", [] { return GameDataSave::IsDataLoaded; });
-    GameDataSave::PistolBullet = 200;
+    GunLoader::GetGunRealtimeData(Loadout().gun_kind_ID).bulletsNum = std::min(rounds, 2);
+    GameDataSave::PistolBullet = rounds;
     bot.WaitForPlay();
     MyPlayerRealtimeData& user = MyPlayerLoader::GetMyPlayerRealtimeData();
     user.max_blood = user.current_blood = kSturdy;
@@ -46,8 +48,8 @@ class Firefight : public testing::Test {
     bot.AimAt(ruin + kUp);
   }
 
-  void Send(std::vector<int> rows) {
-    const std::vector<ModelBonesType> rigs(rows.size(), ModelBonesType::NPC);
+  void Send(std::vector<int> rows, ModelBonesType rig = ModelBonesType::NPC) {
+    const std::vector<ModelBonesType> rigs(rows.size(), rig);
     Missions().StartRoutine(
         Missions().GenerateEnemyModel(rigs, rows, ScenePosType::NV_DilapidatedHouse, true));
     bot.WaitUntil("the outlaws", [&] { return Outlaws().size() == rows.size(); });
@@ -116,6 +118,47 @@ TEST_F(Firefight, ShotDeadHeContinuesWithFullBloodAndIsSafeForAMoment) {
   bot.Wait(1.9);
   EXPECT_EQ(UserBlood(), kSturdy);
   bot.WaitUntil("their next hit", [] { return UserBlood() < kSturdy; });
+}
+
+class Unarmed : public Firefight {
+ protected:
+  Unarmed() : Firefight(0) {}
+};
+
+TEST_F(Unarmed, HeKnifesTheZombiesThatCloseIn) {
+  StandByTheRuin();
+  Send({0, 1}, ModelBonesType::Zombies);
+  const std::vector<Ref<PlayerBase>> zombies = Outlaws();
+  const int stab = KnifeLoader::GetKnifeOriData(Loadout().knife_ID).knife_atk;
+
+  constexpr int kStabs = 80;
+  int stabs = 0;
+  for (PlayerBase* zombie : zombies) {
+    const Player& body = zombie->m_dPlayer;
+    bot.WaitUntil("him to come close", [&] {
+      return glm::length(Flattened(body.GetPosition() - Bot::Position())) < 1.8f;
+    });
+    for (; stabs < kStabs && !IsDown(*zombie); ++stabs) {
+      const int before = zombie->Property().m_dCurrentBlood;
+      // Level, and past him, since he is too near to aim at.
+      const Vec3 way = Normalised(Flattened(body.GetPosition() - Bot::Position()));
+      bot.AimAt(Bot::Position() + 2.f * kUp + 10.f * way);
+      bot.Hold("buttonShoot");
+      bot.Wait(0.5);
+      bot.Release("buttonShoot");
+      bot.Wait(0.5);
+      // Both hits of a stab land on the one in front, and nothing else hurts him.
+      const int taken = before - zombie->Property().m_dCurrentBlood;
+      if (IsDown(*zombie)) break;
+      EXPECT_TRUE(taken == 0 || taken == stab || taken == 2 * stab) << taken;
+    }
+  }
+  for (PlayerBase* zombie : zombies) {
+    EXPECT_TRUE(IsDown(*zombie));
+  }
+  EXPECT_LT(UserBlood(), kSturdy) << "they never reached him";
+  EXPECT_EQ(Player::GetCurrentGunTypeBullets(), 0);
+  bot.SavePicture("play-knifed-zombies");
 }
 
 }  // namespace
