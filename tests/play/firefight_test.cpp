@@ -108,6 +108,7 @@ TEST_F(Firefight, ShotDeadHeContinuesWithFullBloodAndIsSafeForAMoment) {
       "the died window", [] { return Bot::CanTap("UI_DiedRecover/Fit/Content/Continue"); }, 90);
   EXPECT_TRUE(Bot::Game().isPlayerDead);
   EXPECT_EQ(UserBlood(), 0);
+  bot.Wait(0.5);
   bot.SavePicture("play-shot-dead");
 
   bot.Tap("UI_DiedRecover/Fit/Content/Continue");
