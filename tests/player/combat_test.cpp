@@ -2,6 +2,7 @@
 #include "game/core/scene_status.h"
 #include "game/data/loot.h"
 #include "game/data/save/game_data_save.h"
+#include "game/data/texts/param_data.h"
 #include "game/world/zones/pickups.h"
 #include "player/player_fixture.h"
 
@@ -45,6 +46,34 @@ TEST_F(Combat, AShotHurtsTheBodyOnceAndTheHeadTwiceAndTheGunGoesAwayByItself) {
   WaitFor<RunWithoutHorseState>();
   EXPECT_FALSE(Cowboy().IsHoldingGun());
   EXPECT_EQ(Ctrl().AimTargetPlayer, nullptr);
+}
+
+// Only a held trigger fires: a tap while holstered brings the gun out, and it waits in his hand for
+// the next press before it goes back.
+TEST_F(Combat, ATapWhileHolsteredDrawsTheGunAndFiresNothing) {
+  TakeUp(kRustyPocket, 6, 0);
+  Player& outlaw = Dummy(AnimalType::Cowboy1, {0, 8});
+  AimAt(outlaw.UpHalfBody->Position());
+  InputPool::buttonShootPressing = true;
+  bot.Wait(0.1);
+  InputPool::buttonShootPressing = false;
+  EXPECT_FALSE(Cowboy().IsHoldingGun()) << "the tap should end during the draw";
+
+  const auto& step = Ctrl().Data().currentShootWithoutHorseState;
+  bot.WaitUntil("the gun in hand", [&] { return step == ShootWithoutHorseStates::GunOnHandsIdle; });
+  EXPECT_TRUE(Cowboy().IsHoldingGun());
+  bot.Wait(ParamData::PullInGunFromIdle - 0.2);
+  EXPECT_EQ(step, ShootWithoutHorseStates::GunOnHandsIdle);
+  EXPECT_EQ(Magazine(), 6);
+
+  FireOnce();
+  EXPECT_EQ(Magazine(), 5);
+  EXPECT_EQ(BloodOf(outlaw), 80);
+
+  // Lowered after a while, and holstered a while later, without a shot more.
+  WaitFor<RunWithoutHorseState>();
+  EXPECT_FALSE(Cowboy().IsHoldingGun());
+  EXPECT_EQ(Magazine(), 5);
 }
 
 TEST_F(Combat, EveryKindOfGunEmptiesAndReloadsOnFootAndInTheSaddle) {
