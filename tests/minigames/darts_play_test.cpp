@@ -319,6 +319,24 @@ TEST_F(Darts, AShortPurseOpensTheStoreAndRetryOffersTheBetAgain) {
   EXPECT_TRUE(Bot::Game().canHitPlayer);
 }
 
+TEST_F(Darts, RetryAndOnePlayerStartAFreshGameOnTheSameBoard) {
+  GameDataSave::Gold = 500;
+  Enter();
+  Win();
+  bot.Tap("Retry");
+  bot.WaitUntil("the enter page", [] { return Shows("Enter"); });
+  EXPECT_EQ(Time::Scale(), 1) << "the enter page runs after a retry";
+  bot.Tap("OnePlayer");
+  AwaitDart();
+  EXPECT_EQ(GameDataSave::Gold, 600);
+  EXPECT_EQ(Rules::currentRound, 1);
+  EXPECT_EQ(Rules::redLeftScore, 301);
+  EXPECT_EQ(Rules::currentScoreIndex, -1);
+  EXPECT_EQ(Text("Shooting/Red", "Left"), "301");
+  EXPECT_FALSE(Board().GetNode().Find("Darts/Red0")->IsLive());
+  EXPECT_EQ(Throw(AimAt(20, kTreble)), 60);
+}
+
 TEST_F(Darts, WinningWithinFourRoundsCompletesChrisDartsMission) {
   MissionCtrl& missions = *MissionCtrl::GetInstance();
   missions.AcceptMission(MissionUnlockType::Branch, 1);

@@ -44,7 +44,9 @@ void DartRotate::Init() {
 
 void DartRotate::StartRotate() {
   constexpr float kSlowest = -15, kFastest = -8;
-  rotationSpeed = AngleAxis(Random::Shared().Range(kSlowest, kFastest), kUp);
+  // The spin is only seen, so it draws from a source of its own and leaves play's alone.
+  static Random spins;
+  rotationSpeed = AngleAxis(spins.Range(kSlowest, kFastest), kUp);
   enableRotate = true;
 }
 

@@ -183,7 +183,7 @@ void UI_DartGameOver::Show() {
   EnableButtons();
   CheckMission();
   freeRewardWait_.DisableRegulator();
-  if (DeviceTier::systemPerformance == SystemPerformance::low) {
+  if (DeviceTier::IsVeryBadPhone()) {
     const bool newDay = MathfVec::ServeTimeReady() &&
                         MathfVec::GetServeDayTime() != GameDataSave::LastFreeRewardDay;
     if (newDay || GameDataSave::FreeRewardTimes <= 1)
