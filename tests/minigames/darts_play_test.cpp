@@ -188,6 +188,8 @@ TEST_F(Darts, OnePlayerWinsInTwoRoundsForThreeTimesTheBetAndLeavesToTheBar) {
   EXPECT_FALSE(Board().BoardCamera()->GetNode().IsLive()) << "the board camera is switched off";
   EXPECT_TRUE(CameraCtrl::GetInstance()->MainCamera->IsEnabled()) << "the follow camera draws";
   EXPECT_FALSE(Board().GetNode().Find("Darts/Red0")->IsLive());
+  bot.Wait(kFadeSeconds);
+  bot.SavePicture("darts-left");
 }
 
 TEST_F(Darts, MissesBustsAndAStrayOrDownwardSwipe) {
