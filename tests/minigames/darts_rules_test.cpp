@@ -77,7 +77,7 @@ TEST(DartsRules, WhatIsLeftAfterTheTurnsDartsSoFar) {
   EXPECT_EQ(Rules::GetCurrentTeamScoreLeft(), 117);
 }
 
-// The game the issue asks to be seen: three treble 20s leave 121; then treble 20, outer bull and
+// The quickest plain game: three treble 20s leave 121; then treble 20, outer bull and
 // double 18 finish in round 2, for three times the bet.
 TEST(DartsRules, OnePlayerBooksEachTurnAndIsPaidByTheRoundOfTheFinish) {
   Rules::InitDart(100, 1);
