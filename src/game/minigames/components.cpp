@@ -1,6 +1,9 @@
 #include "game/minigames/components.h"
 
 #include "engine/scene/template.h"
+#include "game/minigames/darts/dart_pos_ctrl.h"
+#include "game/minigames/darts/dart_states.h"
+#include "game/minigames/darts/ui_dart.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
 #include "game/minigames/practice/shoot_practice_ctrl.h"
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
@@ -45,12 +48,16 @@ void RegisterMiniGameComponents() {
                      ShootTargetRotate, ShootTargetCollider>();
   RegisterComponents<UI_ShootPractice, UI_ShootPracticeEnter, UI_ShootPracticeShooting,
                      UI_ShootPracticeGiveUp, UI_ShootPracticeGameOver>();
+  RegisterComponents<DartPosCtrl, DartFollowing, DartRotate>();
+  RegisterComponents<UI_Dart, UI_DartEnter, UI_DartShooting, UI_DartShootingPlayer, UI_DartGiveUp,
+                     UI_DartGameOver>();
 }
 
 void ProvideMiniGames() {
   static MiniGameHub hub;
   hub.Provide();
   RegisterShootPracticeStates();
+  RegisterDartStates();
 }
 
 }  // namespace dw

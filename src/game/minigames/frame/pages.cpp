@@ -71,7 +71,7 @@ void MiniGamePage::HidePage(bool enforce) {
 
 void MiniGameEnterPage::Describe(Fields& fields) {
   MiniGamePage::Describe(fields);
-  fields("buttonBack", buttonBack)("buttonAccept", buttonAccept)("buttonSub", buttonSub);
+  fields("buttonBack", buttonBack).Optional("buttonAccept", buttonAccept)("buttonSub", buttonSub);
   fields("buttonAdd", buttonAdd)("lBetNum", lBetNum)("sBetType", sBetType);
   fields.Optional("priceType", priceType).Optional("initBet", initBet).Optional("minBet", minBet);
   fields.Optional("maxBet", maxBet).Optional("addNum", addNum);
@@ -80,7 +80,7 @@ void MiniGameEnterPage::Describe(Fields& fields) {
 void MiniGameEnterPage::BindButtons() {
   OnClick(
       *buttonBack, [this] { Back(); }, AudioName::ui_button_close);
-  OnClick(*buttonAccept, [this] { Accept(); });
+  if (buttonAccept) OnClick(*buttonAccept, [this] { Accept(); });
   OnClick(*buttonSub, [this] { ChangeBet(-1); });
   OnClick(*buttonAdd, [this] { ChangeBet(1); });
 }

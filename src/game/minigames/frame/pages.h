@@ -71,13 +71,15 @@ class MiniGameEnterPage : public MiniGamePage {
       : game_(game), initBet(bet), minBet(bet), curBet(bet) {}
   // After the bet was paid and the game was begun; for the game's analytics.
   virtual void OnAccepted() {}
+  // A page that starts its game by other buttons than Accept binds them too.
+  void BindButtons() override;
+  // Pays the bet, or opens the store on a short purse, and begins the game.
+  void Accept();
 
  private:
-  void BindButtons() override;
   void UpdateBet();
   void Back();
   void ChangeBet(int steps);
-  void Accept();
 
   const MiniGameType game_;
   UIWindows whichCallMe_ = UIWindows::PlayingUI;
@@ -121,10 +123,10 @@ class MiniGameOverPage : public MiniGamePage {
   // ad; the page's own ad slot stands in when there is none.
   void ShowGameOverAds(int& finishedTimes, int firstAdAt);
   static void PlayResultSound(int winNumber, int betNumber);
-
- private:
+  // A page that waits on more than the ad calls this from its own.
   void OnUpdate() override;
 
+ private:
   FlexibleRealTimeRegulator adWait_;
   int* waitingCounter_ = nullptr;
 };

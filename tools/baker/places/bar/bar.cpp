@@ -126,6 +126,9 @@ Layout Bar() {
 }  // namespace
 }  // namespace bar
 
-void AddBarJob(Jobs& jobs) { jobs.push_back(PlaceJob(GameScenes::Bar, bar::Bar)); }
+void AddBarJob(Jobs& jobs) {
+  jobs.push_back(PlaceJob(GameScenes::Bar, bar::Bar));
+  bar::AddDartModelJob(jobs);
+}
 
 }  // namespace dw::baker

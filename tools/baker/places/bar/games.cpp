@@ -1,6 +1,8 @@
+#include "baker/kit/solids.h"
 #include "baker/places/bar/furniture.h"
 #include "baker/places/bar/site.h"
 #include "baker/scenery/lettering.h"
+#include "engine/io/model_data.h"
 
 namespace dw::baker::bar {
 namespace {
@@ -13,6 +15,7 @@ constexpr float kBoardRadius = .47f;
 // Clockwise from the top.
 constexpr int kSectors[] = {20, 1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5};
 constexpr Rgb kBoardRed = Hex(0xc92f28), kBoardGreen = Hex(0x248a4c), kSisal = Hex(0xe2d2a6);
+constexpr Rgb kHint = Hex(0xfff08a);  // where the player is advised to aim
 
 struct BoardRing {
   const char* marker;
@@ -116,7 +119,74 @@ Piece ScatteredCards() {
   return cards;
 }
 
+std::string ModelOf(const Shape& shape) {
+  return WriteGlb({.nodes = {{.name = "Mesh", .mesh = 0}},
+                   .meshes = {{.name = "Mesh", .data = shape.Weld().ToMeshData()}}});
+}
+
+// The tip at the origin, pointing along +y: the steel point, the barrel, the shaft and the
+// flights in the player's colour.
+Shape Dart(Rgb flights) {
+  Shape dart = Lathe({{0, 0}, {.0015f, -.005f}, {.0018f, -.03f}}, 8, kSteel);
+  dart += Lathe({{.0018f, -.03f}, {.0055f, -.037f}, {.006f, -.075f}, {.0025f, -.086f}}, 10,
+                kBrass * .9f);
+  dart += Lathe({{.002f, -.086f}, {.0018f, -.14f}}, 6, kInk);
+  for (const float yaw : {0.f, 90.f}) {
+    const std::vector<Vec2> wing = {
+        {.0018f, -.15f}, {.022f, -.158f}, {.022f, -.122f}, {.0018f, -.1f}};
+    dart += Extrude(wing, .001f, flights).Mirrored().Turned({0, yaw, 0});
+  }
+  return dart;
+}
+
+// A sector's part of a ring, lying in x-z and centred on +z; seen from either side.
+Shape Wedge(float inner, float outer) {
+  constexpr float kHalf = 180.f / std::size(kSectors);
+  return Glowing(Surface(1, 4, [&](float out, float around) {
+                   const Vec2 way = Heading(mix(-kHalf, kHalf, around));
+                   return Vertex{Vec3(way.x, 0, way.y) * mix(inner, outer, out), kHint};
+                 }).TwoSided());
+}
+
+Shape Disc(float inner, float outer, Rgb colour) {
+  return Surface(1, 32,
+                 [&](float out, float around) {
+                   const Vec2 way = Heading(around * 360);
+                   return Vertex{Vec3(way.x, 0, way.y) * mix(inner, outer, out), colour};
+                 })
+      .TwoSided();
+}
+
+float RadiusOf(std::string_view marker) {
+  for (const BoardRing& ring : kRings) {
+    if (ring.marker == marker) return ring.radius;
+  }
+  return 0;
+}
+
+Files BakeDartModels(const JobInputs&) {
+  const float bull = RadiusOf("Dart50Pos"), outerBull = RadiusOf("Dart25Pos");
+  const float inSingle = RadiusOf("DartOneInPos"), treble = RadiusOf("DartTriplePos");
+  const float outSingle = RadiusOf("DartOneOutPos"), twice = RadiusOf("DartDoublePos");
+  return {
+      {"Resources/Models/Dart_Red.glb", ModelOf(Dart(kScarlet))},
+      {"Resources/Models/Dart_Blue.glb", ModelOf(Dart(kDenim * 1.3f))},
+      // In x-y, facing the thrower.
+      {"Resources/Models/DartShadow.glb", ModelOf(Disc(0, .009f, kInk * .4f).Turned({90, 0, 0}))},
+      {"Resources/Models/DartHint_50.glb", ModelOf(Glowing(Disc(0, bull, kHint)))},
+      {"Resources/Models/DartHint_25.glb", ModelOf(Glowing(Disc(bull, outerBull, kHint)))},
+      {"Resources/Models/DartHint_OneIn.glb", ModelOf(Wedge(outerBull, inSingle))},
+      {"Resources/Models/DartHint_Triple.glb", ModelOf(Wedge(inSingle, treble))},
+      {"Resources/Models/DartHint_OneOut.glb", ModelOf(Wedge(treble, outSingle))},
+      {"Resources/Models/DartHint_Double.glb", ModelOf(Wedge(outSingle, twice))},
+  };
+}
+
 }  // namespace
+
+void AddDartModelJob(Jobs& jobs) {
+  jobs.push_back({.name = "places/Bar darts", .run = BakeDartModels});
+}
 
 void BuildDarts(Layout& layout) {
   constexpr float kCameraZ = -1.9f, kOcheZ = -1.5f;

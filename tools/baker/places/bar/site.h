@@ -3,6 +3,7 @@
 // things: the plane of the dartboard, the menu's camera, and that the origin is open floor.
 #pragma once
 
+#include "baker/pipeline/job.h"
 #include "baker/places/markers.h"
 
 namespace dw::baker::bar {
@@ -30,5 +31,7 @@ void BuildDarts(Layout& layout);
 // "PokerTurnPos", "playerStartPos" and "dealerStartPos", for cards of 0.14 x 0.2 m; and the object
 // "TablePokerShow".
 void BuildCardTable(Layout& layout);
+// The darts, their shadow and the aiming marks, as models of their own.
+void AddDartModelJob(Jobs& jobs);
 
 }  // namespace dw::baker::bar

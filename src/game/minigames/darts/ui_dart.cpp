@@ -1,0 +1,385 @@
+#include "game/minigames/darts/ui_dart.h"
+
+#include "engine/ui/ui.h"
+#include "game/core/device_tier.h"
+#include "game/core/input_pool.h"
+#include "game/core/mathf_vec.h"
+#include "game/core/play_state.h"
+#include "game/data/achievements.h"
+#include "game/data/daily_quests.h"
+#include "game/data/save/game_data_save.h"
+#include "game/device/android_interact.h"
+#include "game/flow/game_ctrl.h"
+#include "game/minigames/darts/dart_pos_ctrl.h"
+#include "game/minigames/frame/game_road.h"
+#include "game/missions/mission_ctrl.h"
+#include "game/overlay/common/tutorial_overlay.h"
+#include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
+#include "game/services/ads.h"
+#include "game/services/hud.h"
+
+namespace dw {
+namespace {
+
+using enum UI_Manage_Message;
+using enum DartWindows;
+
+constexpr float kRoundHintSeconds = 1;
+constexpr float kCurrentScoreSeconds = .5f;
+constexpr float kRoundScoreSeconds = 1;
+constexpr float kScoreRaise = .08f;  // of the screen's height, above the landing point
+constexpr std::string_view kBust = "Bust";
+
+void SetNumber(Label& label, int number) { label.SetText(std::to_string(number)); }
+
+}  // namespace
+
+// --- The enter page
+
+void UI_DartEnter::Describe(Fields& fields) {
+  MiniGameEnterPage::Describe(fields);
+  fields("buttonOnePlayer", buttonOnePlayer)("buttonTwoPlayer", buttonTwoPlayer);
+}
+
+// Choosing how many play is what starts the game.
+void UI_DartEnter::BindButtons() {
+  MiniGameEnterPage::BindButtons();
+  OnClick(*buttonOnePlayer, [this] { Choose(1); });
+  OnClick(*buttonTwoPlayer, [this] { Choose(2); });
+}
+
+void UI_DartEnter::Choose(int players) {
+  curPlayersNum = players;
+  Accept();
+}
+
+void UI_DartEnter::OnAccepted() { AndroidInteract::FlurryTouched(FlurryType::dart_game_play, 1); }
+
+// --- A score panel
+
+void UI_DartShootingPlayer::Describe(Fields& fields) {
+  fields("lLeftNum", lLeftNum)("lScore1", lScore1)("lScore2", lScore2)("lScore3", lScore3);
+}
+
+void UI_DartShootingPlayer::UpdateState(TeamColor color) {
+  Label* darts[] = {lScore1, lScore2, lScore3};
+  for (Label* dart : darts) dart->SetText("");
+  const int left = DartCtrl::LeftScoreOf(color);
+  if (color != DartCtrl::currentPlayerColor) return SetNumber(*lLeftNum, left);
+  for (int index = 0; index <= DartCtrl::currentScoreIndex; ++index)
+    SetNumber(*darts[index], DartCtrl::DartScoreOf(color, index));
+  const int sum = DartCtrl::GetCurrentTeamSumScore();
+  if (sum == left) return lLeftNum->SetText("0");
+  SetNumber(*lLeftNum, sum < left - 1 ? left - sum : left);
+}
+
+// --- The shooting page
+
+void UI_DartShooting::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack);
+  fields("uiRedPlayer", uiRedPlayer)("uiBluePlayer", uiBluePlayer)("lRound", lRound);
+}
+
+void UI_DartShooting::BindButtons() {
+  OnClick(
+      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
+}
+
+void UI_DartShooting::Show() {
+  PlayState::SetTimeScale(1);
+  GetNode().SetActiveWithChildren(true);
+  EnableButtons();
+  uiGiveUp->Hide(true);
+  if (!DartCtrl::IsDoublePlayer()) uiBluePlayer->GetNode().SetActive(false);
+  UpdateState();
+  services::Ads().ShowUIAds("ad_mini_dart");
+}
+
+void UI_DartShooting::Hide() {
+  services::Ads().HideAllUIAds(true);
+  GetNode().SetActive(false);
+}
+
+void UI_DartShooting::UpdateState() {
+  lRound->SetText(fmt::format("Round {}", DartCtrl::currentRound));
+  uiRedPlayer->UpdateState(TeamColor::Red);
+  if (DartCtrl::IsDoublePlayer()) uiBluePlayer->UpdateState(TeamColor::Blue);
+}
+
+void UI_DartShooting::OnPress(bool pressed) {
+  InputPool::IsTouchBegin = InputPool::IsTouchScreen = pressed;
+  InputPool::IsTouchEnd = !pressed;
+  if (const Touch* touch = Ui::CurrentTouch()) InputPool::TouchScreenPos = touch->position;
+}
+
+void UI_DartShooting::OnDrag(Vec2) {
+  if (const Touch* touch = Ui::CurrentTouch()) InputPool::TouchScreenPos = touch->position;
+}
+
+void UI_DartShooting::KeyEscapeClicked() {
+  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
+}
+
+void UI_DartShooting::AskToGiveUp() {
+  if (!GameDataSave::HasPlayedDartTutorial) {
+    if (UI_Common_Tutorial* tutorial = Overlay().uiTutorial)
+      tutorial->SetTutorialShow(TutorialStep::FinishedAll);
+  }
+  PlayState::SetTimeScale(0);
+  DisableButtons();
+  uiGiveUp->Show();
+}
+
+void UI_DartShooting::UIGiveUpButton(bool giveUp) {
+  if (giveUp) {
+    services::Ads().HideAllUIAds(true);
+    uiGiveUp->Hide(true);
+    PlayState::SetTimeScale(1);
+    GameCtrl::DartGameGiveUp();
+    return;
+  }
+  PlayState::SetTimeScale(1);
+  uiGiveUp->Hide(false);
+  EnableButtons();
+}
+
+void UI_DartShooting::EnableButtons() {
+  MiniGamePage::EnableButtons();
+  if (uiGiveUp) uiGiveUp->EnableButtons();
+}
+
+void UI_DartShooting::DisableButtons() {
+  MiniGamePage::DisableButtons();
+  if (uiGiveUp) uiGiveUp->DisableButtons();
+}
+
+// --- Game over
+
+void UI_DartGameOver::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
+  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lTitle", lTitle)("lDescribe", lDescribe);
+  fields("sBetType", sBetType)("sWinType", sWinType);
+}
+
+void UI_DartGameOver::BindButtons() {
+  OnClick(*buttonLeave, [] {
+    PlayState::SetTimeScale(1);
+    GameCtrl::DartGameOverLeave();
+  });
+  OnClick(*buttonRetry, [this] {
+    PlayState::SetTimeScale(1);
+    Retry();
+  });
+}
+
+void UI_DartGameOver::Show() {
+  constexpr float kFreeRewardWait = 1;
+  ShowPage(UIAnimationType::Alpha_Scale);
+  UpdateState();
+  EnableButtons();
+  CheckMission();
+  freeRewardWait_.DisableRegulator();
+  if (DeviceTier::IsVeryBadPhone()) {
+    const bool newDay = MathfVec::ServeTimeReady() &&
+                        MathfVec::GetServeDayTime() != GameDataSave::LastFreeRewardDay;
+    if (newDay || GameDataSave::FreeRewardTimes <= 1)
+      freeRewardWait_.ResetPeriodTime(kFreeRewardWait);
+  }
+  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+}
+
+void UI_DartGameOver::OnUpdate() {
+  constexpr int kPoorPurse = 100;
+  MiniGameOverPage::OnUpdate();
+  if (!freeRewardWait_.IsTimeEnd()) return;
+  freeRewardWait_.DisableRegulator();
+  if (GameDataSave::Gold <= kPoorPurse) UI_Manage::Send(UMM_FreeReward_Show);
+}
+
+void UI_DartGameOver::UpdateState() {
+  const PriceType currency = WindowCreator<UI_Dart>::Forward(&UI_Dart::GetBetType);
+  DartCtrl::winNumber = PayWinnings(currency, DartCtrl::winNumber);
+  Overlay().uiBackMoneyBlood->UpdateMoney();
+  sBetType->SetSprite(CurrencySprite(currency));
+  sWinType->SetSprite(CurrencySprite(currency));
+  SetNumber(*lBetNum, DartCtrl::betNumber);
+  SetNumber(*lWinNum, DartCtrl::winNumber);
+  PlayResultSound(DartCtrl::winNumber, DartCtrl::betNumber);
+  const int round = DartCtrl::currentRound;
+  if (!DartCtrl::IsDoublePlayer()) {
+    lTitle->SetText("DARTS");
+    lDescribe->SetText(fmt::format("You finished in {} rounds! Here's your prize!", round));
+    return;
+  }
+  const std::string_view winner =
+      DartCtrl::currentScoreState == DartScoreState::blue_Game_Finish ? "2P" : "1P";
+  lTitle->SetText(fmt::format("{} WIN", winner));
+  lDescribe->SetText(fmt::format("{} finished in {} rounds! Here's your prize!", winner, round));
+}
+
+void UI_DartGameOver::CheckMission() {
+  constexpr int kQuickGame = 2;
+  const int round = DartCtrl::currentRound;
+  ++DailyMissionLoader::GetDailyMissionRealtimeData().hasPlayDart;
+  services::Hud().CheckButtonMissionScale();
+  AchievementRealtimeData& achievements = AchievementLoader::GetAchievementRealtimeData();
+  ++achievements.play_dart_num;
+  if (round <= kQuickGame) ++achievements.finish_dart_in_2_round;
+  AndroidInteract::FlurryTouched(FlurryType::dart_game_result, round);
+  if (MissionCtrl* missions = MissionCtrl::GetInstance()) {
+    MissionSpecialData& special = missions->m_dMissionSpecialData;
+    special.AddWinGoldNumber(DartCtrl::winNumber);
+    special.FinishRoundNum = round;
+    if (GameCtrl::GetInstance()) {
+      missions->m_dMissionData.DartFinishMinRound = round;
+      MessageDispatcher::DispatchMsg(-1, missions->Entity().ID(),
+                                     FSMMessageType::Mission_SmallGameWin, MiniGameType::Dart);
+    }
+  }
+}
+
+// The same board, a new bet; the game state goes on waiting under the enter page.
+void UI_DartGameOver::Retry() {
+  Hide(false);
+  WindowCreator<UI_Dart>::Forward(&UI_Dart::SetCurrentWindow, Ready2Enter, UIWindows::DartUI);
+  PlayState::SetTimeScale(1);
+  GameCtrl::DartGameOverRetry();
+}
+
+void UI_DartGameOver::Hide(bool enforce) {
+  services::Ads().HideAllUIAds(true);
+  HidePage(enforce);
+}
+
+// --- The window
+
+void UI_Dart::Describe(Fields& fields) {
+  UI_Window::Describe(fields);
+  fields("uiDartEnter", uiDartEnter)("uiDartShooting", uiDartShooting);
+  fields("uiDartGameOver", uiDartGameOver)("uiRounding", uiRounding);
+  fields("uiCurrentScore", uiCurrentScore)("uiRoundScore", uiRoundScore)("uiForDrag", uiForDrag);
+}
+
+void UI_Dart::Show(const std::any& parameter) {
+  UI_Window::Show(parameter);
+  PlayState::SetTimeScale(0);
+  uiPara = RequireParameter<UIDartPara>(parameter);
+  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
+}
+
+void UI_Dart::HideEveryPage() {
+  for (Node* child : GetNode().Children()) child->SetActive(false);
+  GetNode().SetActive(true);
+}
+
+void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
+  uiPara = {window, whichCallMe};
+  HideEveryPage();
+  switch (window) {
+    case Ready2Enter:
+      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
+      return uiDartEnter->Show(whichCallMe);
+    case Shooting: {
+      uiForDrag->Show();
+      DragWidget& area = *uiForDrag->fullscreen;
+      area.pressDelegate = [page = Ref(*uiDartShooting)](bool pressed) {
+        if (page) page->OnPress(pressed);
+      };
+      area.dragDelegate = [page = Ref(*uiDartShooting)](Vec2 delta) {
+        if (page) page->OnDrag(delta);
+      };
+      return uiDartShooting->Show();
+    }
+    case GameOver:
+      PlayState::SetTimeScale(0);
+      return uiDartGameOver->Show();
+  }
+}
+
+void UI_Dart::Hide(const std::any& parameter) {
+  UI_Window::Hide(parameter);
+  PlayState::SetTimeScale(1);
+  switch (uiPara.showWhich) {
+    case GameOver:
+      if (uiDartGameOver->IsShown()) {
+        uiDartGameOver->Hide(false);
+      } else {
+        GetNode().SetActive(false);
+      }
+      if (uiDartEnter->IsShown()) uiDartEnter->Hide();
+      return;
+    case Shooting:
+      GetNode().SetActive(false);
+      return;
+    case Ready2Enter:
+      if (uiDartEnter->IsShown()) {
+        uiDartEnter->Hide();
+      } else {
+        GetNode().SetActive(false);
+      }
+      if (uiDartGameOver->IsShown()) uiDartGameOver->Hide(true);
+      return;
+  }
+}
+
+void UI_Dart::KeyEscapeClicked() {
+  if (!GetNode().IsActive()) return;
+  switch (uiPara.showWhich) {
+    case Ready2Enter:
+      return uiDartEnter->KeyEscapeClicked();
+    case Shooting:
+      return uiDartShooting->KeyEscapeClicked();
+    case GameOver:
+      return uiDartGameOver->KeyEscapeClicked();
+  }
+}
+
+void UI_Dart::CommonButtonClicked(UICommonButtons button) {
+  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, UIWindows::DartUI);
+  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, UIWindows::DartUI);
+}
+
+void UI_Dart::EnableButtons() {
+  UI_Window::EnableButtons();
+  uiDartEnter->EnableButtons();
+  uiDartShooting->EnableButtons();
+  uiDartGameOver->EnableButtons();
+}
+
+void UI_Dart::DisableButtons() {
+  UI_Window::DisableButtons();
+  uiDartEnter->DisableButtons();
+  uiDartShooting->DisableButtons();
+  uiDartGameOver->DisableButtons();
+}
+
+void UI_Dart::ShowShootingRound() {
+  uiRounding->PlayAppearAni(fmt::format("Round {}", DartCtrl::currentRound), kRoundHintSeconds);
+}
+
+void UI_Dart::ShowCurrentScore() {
+  const std::string text = DartCtrl::IsBust(DartCtrl::currentScoreState) ? std::string(kBust)
+                           : DartCtrl::CurrentScore <= 0                 ? std::string("Miss")
+                                                         : std::to_string(DartCtrl::CurrentScore);
+  if (const DartPosCtrl* board = DartPosCtrl::GetInstance(); board && board->BoardCamera()) {
+    const Vec3 onScreen = board->BoardCamera()->WorldToScreen(DartCtrl::shootTarget);
+    const float raise = kScoreRaise * static_cast<float>(board->BoardCamera()->PixelSize().y);
+    const Vec2 units = Ui::ToUnits(Vec2(onScreen.x, onScreen.y + raise));
+    Node& hint = uiCurrentScore->GetNode();
+    hint.SetPosition(Vec3(units, hint.Position().z));
+  }
+  uiCurrentScore->PlayAppearAni(text, kCurrentScoreSeconds);
+}
+
+void UI_Dart::ShowRoundScore() {
+  const std::string text = DartCtrl::IsBust(DartCtrl::currentScoreState)
+                               ? std::string(kBust)
+                               : std::to_string(DartCtrl::GetCurrentTeamSumScore());
+  uiRoundScore->PlayAppearAni(text, kRoundScoreSeconds);
+}
+
+}  // namespace dw

@@ -1,0 +1,128 @@
+// The window of darts: the bet with the choice of one or two players, the shooting page with its
+// score panels and give-up question, and the game over. Presses and drags on its own full-screen
+// area, under the shooting page, are the finger that holds and throws the dart.
+//
+//   UI_Manage::Send(UMM_Dart_Show, UIDartPara{DartWindows::Ready2Enter, UIWindows::PlayingUI});
+#pragma once
+
+#include "game/core/windows.h"
+#include "game/minigames/darts/dart_ctrl.h"
+#include "game/minigames/frame/pages.h"
+#include "game/overlay/common/top_bar.h"
+#include "game/overlay/common/words_hints.h"
+#include "game/overlay/controls/camera_drag.h"
+
+namespace dw {
+
+class UI_DartEnter final : public MiniGameEnterPage {
+ public:
+  UI_DartEnter() : MiniGameEnterPage(MiniGameType::Dart, kBet) {}
+  void Describe(Fields& fields) override;
+  static constexpr int kBet = 100;
+  static constexpr int kLowestBet = 50;
+
+  int GetPlayerNumber() const { return curPlayersNum; }
+
+ private:
+  void BindButtons() override;
+  void OnAccepted() override;
+  void Choose(int players);
+
+  Ref<TouchArea> buttonOnePlayer, buttonTwoPlayer;
+  int curPlayersNum = 1;
+};
+
+class UI_DartGiveUp final : public MiniGameGiveUpPage {};
+
+// One player's score: what is still to make, and this turn's darts.
+class UI_DartShootingPlayer final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void UpdateState(TeamColor color);
+
+ private:
+  Ref<Label> lLeftNum, lScore1, lScore2, lScore3;
+};
+
+class UI_DartShooting final : public MiniGamePage {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Show();
+  void Hide();
+  void UpdateState();
+  void KeyEscapeClicked();
+  void EnableButtons() override;
+  void DisableButtons() override;
+  // The finger on the full-screen area.
+  void OnPress(bool pressed);
+  void OnDrag(Vec2 delta);
+
+ private:
+  void BindButtons() override;
+  void AskToGiveUp();
+  void UIGiveUpButton(bool giveUp);
+
+  Ref<UI_DartGiveUp> uiGiveUp;
+  Ref<TouchArea> buttonBack;
+  Ref<UI_DartShootingPlayer> uiRedPlayer, uiBluePlayer;
+  Ref<Label> lRound;
+};
+
+class UI_DartGameOver final : public MiniGameOverPage {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Show();
+  void Hide(bool enforce);
+
+ private:
+  void BindButtons() override;
+  void OnUpdate() override;
+  void UpdateState();
+  static void CheckMission();
+  void Retry();
+
+  Ref<TouchArea> buttonLeave, buttonRetry;
+  Ref<Label> lBetNum, lWinNum, lTitle, lDescribe;
+  Ref<Sprite> sBetType, sWinType;
+  FlexibleRealTimeRegulator freeRewardWait_;
+};
+
+class UI_Dart final : public WindowOf<UI_Dart> {
+ public:
+  UI_Dart() : WindowOf(UIAnimationType::Null, Play::Runs) {}
+  void Describe(Fields& fields) override;
+
+  void Show(const std::any& parameter) override;
+  void Hide(const std::any& parameter) override;
+  void SetCurrentWindow(DartWindows window, UIWindows whichCallMe);
+  void KeyEscapeClicked() override;
+  void EnableButtons() override;
+  void DisableButtons() override;
+
+  PriceType GetBetType() const { return uiDartEnter->GetBetType(); }
+  int GetBetNumber() const { return uiDartEnter->GetBetNumber(); }
+  int GetPlayerNumber() const { return uiDartEnter->GetPlayerNumber(); }
+  // One player while there is no window.
+  static int PlayerNumber() { return GetInstance() ? GetInstance()->GetPlayerNumber() : 1; }
+  void ShowShootingRound();
+  void ShowCurrentScore();
+  void ShowRoundScore();
+  void UpdateShootingState() { uiDartShooting->UpdateState(); }
+
+  const UIDartPara& Para() const { return uiPara; }
+
+ private:
+  void HideEveryPage();
+  static void CommonButtonClicked(UICommonButtons button);
+
+  UIDartPara uiPara;
+  Ref<UI_DartEnter> uiDartEnter;
+  Ref<UI_DartShooting> uiDartShooting;
+  Ref<UI_DartGameOver> uiDartGameOver;
+  Ref<UI_WordsHintAlpha> uiRounding, uiCurrentScore, uiRoundScore;
+  Ref<UI_ForCameraRotate> uiForDrag;
+};
+
+}  // namespace dw
