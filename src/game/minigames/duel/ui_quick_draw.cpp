@@ -243,9 +243,9 @@ void UI_QuickDraw::Show(const std::any& parameter) {
   SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
 }
 
+// The banners too: activating the window has switched them on with everything else.
 void UI_QuickDraw::HideEveryPage() {
-  for (Node* page : {&uiQdReady->GetNode(), &uiQdShooting->GetNode(), &uiQdGameOver->GetNode()})
-    page->SetActive(false);
+  for (Node* child : GetNode().Children()) child->SetActive(false);
   GetNode().SetActive(true);
 }
 
