@@ -22,9 +22,9 @@ using PlayerStep = MyCtrlPlayerStates::QuickDrawStates;
 
 constexpr double kFadeSeconds = 0.5;  // for a page to be fully in, before a picture
 
-class Duel : public testing::Test {
+class DuelIn : public testing::Test {
  protected:
-  Duel() {
+  explicit DuelIn(GameScenes scene) : bot(VeteranIn(scene)) {
     bot.WaitForPlay();
     GameDataSave::HasPlayedQuickDrawTutorial = true;
     Bot::Game().m_pCtrlPlayer->Data().m_dPropertyAdd.GetMoreGold = 0;
@@ -92,7 +92,18 @@ class Duel : public testing::Test {
         "the round's end", [] { return FlowStep() == Step::AfterGunFire; }, 10);
   }
 
-  Bot bot{VeteranIn(GameScenes::NoviceVillage)};
+  Bot bot;
+};
+
+class Duel : public DuelIn {
+ protected:
+  Duel() : DuelIn(GameScenes::NoviceVillage) {}
+};
+
+// The canyon's and the mine's posts, played for one round.
+class DuelElsewhere : public DuelIn, public testing::WithParamInterface<GameScenes> {
+ protected:
+  DuelElsewhere() : DuelIn(GetParam()) {}
 };
 
 TEST_F(Duel, TheEnterPageIsFrozenAShortPurseOpensTheStoreAndBackRestoresFreePlay) {
@@ -196,6 +207,63 @@ TEST_F(Duel, TheBackKeyAsksToGiveUpAndGivingUpPaysTheRoundsWon) {
   EXPECT_EQ(GameDataSave::Gold, 900 + prize) << "the fall still under way pays nothing more";
   EXPECT_TRUE(Bot::Game().canHitPlayer) << static_cast<int>(MyStep()) << " " << Bot::Whereabouts();
 }
+
+TEST_F(Duel, ALostFirstRoundPaysNothingAndRetryThenBackEndsTheDuel) {
+  GameDataSave::Gold = 1000;
+  Enter();
+  PlayRound(false);
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 10);
+  EXPECT_EQ(Rules::winNumber, 0);
+  EXPECT_EQ(GameDataSave::Gold, 900);
+
+  bot.Tap("Retry");
+  bot.WaitUntil(
+      "the enter page", [] { return Shows("Enter") && Bot::CanTap("Accept"); }, 5);
+  EXPECT_EQ(UI_QuickDraw::GetInstance()->Para().whichCallMe, UIWindows::QuickDrawUI);
+  EXPECT_EQ(Time::Scale(), 0);
+  bot.Tap("Accept");
+  bot.WaitUntil(
+      "the second duel", [] { return FlowStep() == Step::AIMove; }, 20);
+  EXPECT_EQ(Rules::currentRound, 1);
+  EXPECT_EQ(GameDataSave::Gold, 800);
+
+  PlayRound(false);
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 10);
+  bot.Tap("Retry");
+  bot.WaitUntil(
+      "the enter page", [] { return Shows("Enter") && Bot::CanTap("Close"); }, 5);
+  bot.PressBack();
+  bot.WaitUntil(
+      "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);
+  bot.Wait(1);
+  EXPECT_EQ(GameDataSave::Gold, 800);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Bot::Game().canHitPlayer);
+  EXPECT_FALSE(GetQdEnemyPlayer() && GetQdEnemyPlayer()->IsActive());
+}
+
+TEST_P(DuelElsewhere, TheStageStandsAndARoundIsWon) {
+  GameDataSave::Gold = 1000;
+  Enter();
+  bot.SavePicture(fmt::format("duel-playing-{}", EnumName(GetParam())));
+  PlayRound(true);
+  EXPECT_EQ(Rules::currentRound, 2);
+  bot.WaitUntil(
+      "round 2", [] { return FlowStep() == Step::AIMove; }, 10);
+  bot.PressBack();
+  bot.Tap("Yes");
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 5);
+  bot.Tap("Leave");
+  bot.WaitUntil(
+      "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DuelElsewhere,
+                         testing::Values(GameScenes::Canyon, GameScenes::Mine),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace dw::test
