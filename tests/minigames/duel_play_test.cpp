@@ -1,6 +1,7 @@
 // The quick-draw duel at the village's post, played by the bot from the post to the payout.
 #include "engine/base/clock.h"
 #include "game/core/mathf_vec.h"
+#include "game/data/achievements.h"
 #include "game/data/save/game_data_save.h"
 #include "game/minigames/duel/quick_draw_ctrl.h"
 #include "game/minigames/duel/quick_draw_opponent.h"
@@ -242,6 +243,31 @@ TEST_F(Duel, ALostFirstRoundPaysNothingAndRetryThenBackEndsTheDuel) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Bot::Game().canHitPlayer);
   EXPECT_FALSE(GetQdEnemyPlayer() && GetQdEnemyPlayer()->IsActive());
+}
+
+TEST_F(Duel, FiveWonRoundsForTheHighestBetPayTheLastRowAndCountForTheDuellistsGoal) {
+  GameDataSave::Gold = 500;
+  WalkToThePost();
+  for (int i = 0; i < 8; ++i) bot.Tap("More");
+  EXPECT_EQ(UI_QuickDraw::GetInstance()->GetBetNumber(), 500);
+  bot.Tap("Accept");
+  EXPECT_EQ(GameDataSave::Gold, 0);
+  const int finishedAll = AchievementLoader::GetAchievementRealtimeData().finish_draw_than_5_round;
+  for (int round = 1; round <= 5; ++round) {
+    bot.WaitUntil(
+        "the next round", [] { return FlowStep() == Step::AIMove; }, 20);
+    PlayRound(true);
+    EXPECT_TRUE(Rules::CurRoundMyWin) << round;
+  }
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 10);
+  const int prize = static_cast<int>(
+      500 * DrawGameLoader::GetDrawGameOriData(DrawGameLoader::GetDrawGameKindIDs()[4]).reward);
+  EXPECT_GE(prize, 1500);
+  EXPECT_EQ(GameDataSave::Gold, prize);
+  EXPECT_EQ(MissionCtrl::GetInstance()->m_dMissionData.QuickDrawCurrentRounds, 6);
+  EXPECT_EQ(AchievementLoader::GetAchievementRealtimeData().finish_draw_than_5_round,
+            finishedAll + 1);
 }
 
 TEST_P(DuelElsewhere, TheStageStandsAndARoundIsWon) {

@@ -25,7 +25,8 @@ using enum FSMMessageType;
 constexpr std::string_view kBuild = "GenerateDrawEnemy";
 constexpr int kOutfitCount = 8;
 
-Ref<Player>& Opponent() {
+// Kept between rounds on the two lowest tiers; a weak handle, as the body may go with its scene.
+Ref<Player>& qdEnemyPlayer() {
   static Ref<Player> opponent;
   return opponent;
 }
@@ -79,9 +80,8 @@ Routine BuildOpponent(int round) {
     co_await models.GenerateCommonCharacter(config);
     model = &models.GetCommonCharacter(config, AnimalType::Cowboy);
   }
-  Player& body = model->Get<Player>() && model->Get<Player>()->m_player
-                     ? *model->Get<Player>()
-                     : AddCowboyComponent(*model);
+  // A body from the pool begins a new life here too.
+  Player& body = AddCowboyComponent(*model);
   const Ref<Player> kept = body;
   const std::string gunName = CharacterGenerate::GetGunResourceName(0);
   co_await CharacterGenerate::GenerateGuns(gunName);
@@ -89,7 +89,7 @@ Routine BuildOpponent(int round) {
 
   body.GetNode().SetLayerWithChildren(PlayState::EnemyLayer);
   EnemyFactory::GetInstance()->SetEnemyParent(body.GetNode(), true);
-  Opponent() = body;
+  qdEnemyPlayer() = body;
   if (const QuickDrawPosCtrl* stage = Stage(); stage && stage->EnemyStart())
     Teleport(body, *stage->EnemyStart());
 
@@ -122,7 +122,7 @@ QdClothes GetAIQdClothes(int currentRound, QdClothes own) {
 }
 
 void GenerateDrawEnemy(int currentRound) {
-  if (Player* kept = Opponent()) {
+  if (Player* kept = qdEnemyPlayer()) {
     kept->SetActive(true);
     CutTo(*kept, AnimationType::duelIdle01);
     EnemyFactory::GetInstance()->SetEnemyParent(kept->GetNode(), true);
@@ -137,13 +137,13 @@ void GenerateDrawEnemy(int currentRound) {
   }
 }
 
-bool GetGenerateEnemySuccess() { return Opponent() && Opponent()->IsActive(); }
+bool GetGenerateEnemySuccess() { return qdEnemyPlayer() && qdEnemyPlayer()->IsActive(); }
 
-Player* GetQdEnemyPlayer() { return Opponent(); }
+Player* GetQdEnemyPlayer() { return qdEnemyPlayer(); }
 
 void DestroyQdEnemyPlayer() {
   if (QuickDrawPosCtrl* stage = Stage()) stage->StopRoutines(kBuild);
-  Player* body = Opponent();
+  Player* body = qdEnemyPlayer();
   if (!body) return;
   RecoverQdMoveLeftRightParent(*body);
   EnemyFactory& people = *EnemyFactory::GetInstance();
@@ -152,7 +152,7 @@ void DestroyQdEnemyPlayer() {
   people.DeletePlayerBase(*body->m_player);
   if (DeviceTier::ShouldDestroyQdEnemy()) {
     Destroy(&body->GetNode());
-    Opponent() = nullptr;
+    qdEnemyPlayer() = nullptr;
   }
 }
 
