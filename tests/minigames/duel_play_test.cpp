@@ -144,6 +144,8 @@ TEST_F(Duel, TwoWonRoundsAndALostThirdPayTheSecondRowOnceAndLeaveRestoresTheTown
 
   PlayRound(true);
   EXPECT_EQ(Rules::currentRound, 2);
+  EXPECT_EQ(Time::Scale(), 0.5f) << "the slow motion of a hit";
+  bot.Wait(0.5);
   bot.SavePicture("duel-slow-motion");
   PlayRound(true);
   PlayRound(false);
@@ -167,6 +169,7 @@ TEST_F(Duel, TwoWonRoundsAndALostThirdPayTheSecondRowOnceAndLeaveRestoresTheTown
   bot.WaitUntil(
       "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);
   bot.Wait(1);
+  bot.SavePicture("duel-left");
   EXPECT_EQ(GameDataSave::Gold, 900 + prize) << "paid once";
   EXPECT_FALSE(Shows("GameOver"));
   EXPECT_EQ(Time::Scale(), 1);
