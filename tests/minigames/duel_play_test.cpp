@@ -273,6 +273,23 @@ TEST_F(Duel, FiveWonRoundsForTheHighestBetPayTheLastRowAndCountForTheDuellistsGo
             finishedAll + 1);
 }
 
+TEST_F(Duel, BeforeTheTutorialIsDoneTheOpponentWaitsAndALossInRoundOneLeavesItPending) {
+  GameDataSave::HasPlayedQuickDrawTutorial = false;
+  GameDataSave::Gold = 1000;
+  Enter();
+  FollowTheOpponent();
+  bot.WaitUntil(
+      "the opponent's draw", [] { return FlowStep() == Step::WaitingGunFire; }, 5);
+  const double fired = Time::Now();
+  bot.WaitUntil(
+      "his shot", [] { return FlowStep() == Step::AfterGunFire; }, 5);
+  // His 1.5 s of waiting and the draw up to the shot, at 15 of the clip's 74 frames.
+  EXPECT_NEAR(Time::Now() - fired, 1.5 + 15.0 / 30, 0.15);
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 10);
+  EXPECT_FALSE(GameDataSave::HasPlayedQuickDrawTutorial);
+}
+
 TEST_P(DuelElsewhere, TheStageStandsAndARoundIsWon) {
   GameDataSave::Gold = 1000;
   Enter();
