@@ -25,7 +25,8 @@ constexpr double kFadeSeconds = 0.5;  // for a page to be fully in, before a pic
 
 class DuelIn : public testing::Test {
  protected:
-  explicit DuelIn(GameScenes scene) : bot(VeteranIn(scene)) {
+  explicit DuelIn(GameScenes scene) : DuelIn(VeteranIn(scene)) {}
+  explicit DuelIn(Options options) : bot(std::move(options)) {
     bot.WaitForPlay();
     GameDataSave::HasPlayedQuickDrawTutorial = true;
     Bot::Game().m_pCtrlPlayer->Data().m_dPropertyAdd.GetMoreGold = 0;
@@ -288,6 +289,42 @@ TEST_F(Duel, BeforeTheTutorialIsDoneTheOpponentWaitsAndALossInRoundOneLeavesItPe
   bot.WaitUntil(
       "the game over", [] { return Shows("GameOver"); }, 10);
   EXPECT_FALSE(GameDataSave::HasPlayedQuickDrawTutorial);
+}
+
+// On the weakest phones one opponent serves every round, in round 1's clothes.
+class DuelOnALowTier : public DuelIn {
+ protected:
+  DuelOnALowTier() : DuelIn(LowTier()) {}
+  static Options LowTier() {
+    Options options = VeteranIn(GameScenes::NoviceVillage);
+    options.tier = TierSetting::low;
+    return options;
+  }
+};
+
+TEST_F(DuelOnALowTier, TheSameOpponentComesBackEachRound) {
+  bot.Tap("Ok");  // the weak phone's warning
+  GameDataSave::Gold = 1000;
+  Enter();
+  const Player* first = GetQdEnemyPlayer();
+  ASSERT_TRUE(first);
+  PlayRound(true);
+  bot.WaitUntil(
+      "round 2", [] { return FlowStep() == Step::AIMove; }, 10);
+  EXPECT_EQ(GetQdEnemyPlayer(), first);
+  EXPECT_TRUE(first->IsActive());
+  PlayRound(true);
+  EXPECT_EQ(Rules::currentRound, 3);
+  bot.WaitUntil(
+      "round 3", [] { return FlowStep() == Step::AIMove; }, 10);
+  bot.PressBack();
+  bot.Tap("Yes");
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 5);
+  bot.Tap("Leave");
+  bot.WaitUntil(
+      "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);
+  EXPECT_FALSE(GetQdEnemyPlayer() && GetQdEnemyPlayer()->IsActive()) << "kept, but hidden";
 }
 
 TEST_P(DuelElsewhere, TheStageStandsAndARoundIsWon) {
