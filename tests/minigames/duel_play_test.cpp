@@ -192,6 +192,7 @@ TEST_F(Duel, TheBackKeyAsksToGiveUpAndGivingUpPaysTheRoundsWon) {
   const Step frozen = FlowStep();
   bot.Wait(1);
   EXPECT_EQ(FlowStep(), frozen);
+  bot.SavePicture("duel-give-up");
   bot.PressBack();
   bot.WaitUntil(
       "the question to go", [] { return !Shows("Shooting/GiveUp"); }, 2);
