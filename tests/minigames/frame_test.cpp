@@ -11,9 +11,9 @@ namespace dw::test {
 namespace {
 
 // A post of another game, as its own post controller would hold it.
-class DuelPosts final : public MiniGamePosCtrl {
+class DartPosts final : public MiniGamePosCtrl {
  public:
-  DuelPosts() : MiniGamePosCtrl(MiniGameType::QuickDraw) {}
+  DartPosts() : MiniGamePosCtrl(MiniGameType::Dart) {}
   void SetPost(Node& post) { MissionReceivePos = post; }
 };
 
@@ -26,25 +26,27 @@ class MiniGameFrame : public testing::Test {
 
 TEST_F(MiniGameFrame, PostsAreMarkedInTheirOrderAndAParkedMarkerStaysOutOfPlay) {
   MiniGameCtrl& hub = *MiniGameCtrl::GetInstance();
-  DuelPosts& duel = Node::Create("Duel").Add<DuelPosts>();
-  duel.SetPost(Node::Create("MissionReceivePos", &duel.GetNode()));
-  Node::Create("NoPost").Add<DuelPosts>();  // a second one, and without an anchor, counts for none
+  DartPosts& darts = Node::Create("Darts").Add<DartPosts>();
+  darts.SetPost(Node::Create("MissionReceivePos", &darts.GetNode()));
+  Node::Create("NoPost").Add<DartPosts>();  // a second one, and without an anchor, counts for none
 
   MiniGameCtrl& fresh = Node::Create("Hub").Add<MiniGameCtrl>();
   fresh.InitMiniGame();
-  EXPECT_EQ(fresh.PlacedEffects(),
-            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect}));
+  EXPECT_EQ(fresh.PlacedEffects(), (std::vector{Effects::ShootPracticeEffect,
+                                                Effects::QuickDrawEffect, Effects::DartEffect}));
 
+  const std::vector village{Effects::ShootPracticeEffect, Effects::QuickDrawEffect};
   hub.DisableEffect(Effects::DartEffect);          // not placed
   hub.EnableEffect(Effects::ShootPracticeEffect);  // not parked
-  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::ShootPracticeEffect});
+  EXPECT_EQ(hub.PlacedEffects(), village);
   EXPECT_TRUE(hub.ParkedEffects().empty());
 
   hub.DisableEffect(Effects::ShootPracticeEffect);
-  EXPECT_TRUE(hub.PlacedEffects().empty());
+  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::QuickDrawEffect});
   EXPECT_EQ(hub.ParkedEffects(), std::vector{Effects::ShootPracticeEffect});
   hub.EnableEffect(Effects::ShootPracticeEffect);
-  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::ShootPracticeEffect});
+  EXPECT_EQ(hub.PlacedEffects(),
+            (std::vector{Effects::QuickDrawEffect, Effects::ShootPracticeEffect}));
   EXPECT_TRUE(hub.ParkedEffects().empty());
 }
 

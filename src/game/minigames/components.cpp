@@ -4,6 +4,9 @@
 #include "game/minigames/darts/dart_pos_ctrl.h"
 #include "game/minigames/darts/dart_states.h"
 #include "game/minigames/darts/ui_dart.h"
+#include "game/minigames/duel/quick_draw_pos_ctrl.h"
+#include "game/minigames/duel/quick_draw_states.h"
+#include "game/minigames/duel/ui_quick_draw.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
 #include "game/minigames/practice/shoot_practice_ctrl.h"
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
@@ -46,6 +49,8 @@ class MiniGameHub final : public services::MiniGameService {
 void RegisterMiniGameComponents() {
   RegisterComponents<MiniGameCtrl, ShootPracticePosCtrl, ShootTargetCtrl, ShootTarget,
                      ShootTargetRotate, ShootTargetCollider>();
+  RegisterComponents<QuickDrawPosCtrl, UI_QuickDraw, UI_QuickDrawEnter, UI_QuickDrawShooting,
+                     UI_QuickDrawGiveUp, UI_QuickDrawGameOver>();
   RegisterComponents<UI_ShootPractice, UI_ShootPracticeEnter, UI_ShootPracticeShooting,
                      UI_ShootPracticeGiveUp, UI_ShootPracticeGameOver>();
   RegisterComponents<DartPosCtrl, DartFollowing, DartRotate>();
@@ -58,6 +63,7 @@ void ProvideMiniGames() {
   hub.Provide();
   RegisterShootPracticeStates();
   RegisterDartStates();
+  RegisterQuickDrawStates();
 }
 
 }  // namespace dw

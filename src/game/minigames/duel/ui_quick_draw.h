@@ -1,0 +1,113 @@
+// The window of the quick-draw duel: the bet, the shooting page with its tap area, can-shoot marker
+// and give-up question, and the game over. It stays built between duels.
+//
+//   UI_Manage::Send(UMM_QuickDraw_Show, UIQrPara{QuickDrawWindows::Ready2Enter,
+//                                                UIWindows::PlayingUI});
+#pragma once
+
+#include "game/core/windows.h"
+#include "game/minigames/frame/pages.h"
+#include "game/overlay/common/top_bar.h"
+#include "game/overlay/common/words_hints.h"
+#include "game/overlay/widgets/ui_following.h"
+
+namespace dw {
+
+class UI_QuickDrawEnter final : public MiniGameEnterPage {
+ public:
+  UI_QuickDrawEnter() : MiniGameEnterPage(MiniGameType::QuickDraw, kBet) {}
+  // The template lowers the least bet below the first.
+  static constexpr int kBet = 100;
+
+ private:
+  void OnAccepted() override;
+};
+
+class UI_QuickDrawGiveUp final : public MiniGameGiveUpPage {};
+
+class UI_QuickDrawShooting final : public MiniGamePage {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Show();
+  void Hide();
+  void UpdateShowingState();
+  void KeyEscapeClicked();
+  void EnableButtons() override;
+  void DisableButtons() override;
+
+  void SetCanShootUiActive(bool active);
+  void SetCanShootUiTarget(Node* target, Camera* worldCamera);
+  void SetCanShootUiCanShoot(bool canShoot);
+  void SetMyJoystickEnable(bool enable);
+
+ private:
+  void BindButtons() override;
+  void AskToGiveUp();
+  void UIGiveUpButton(bool giveUp);
+
+  Ref<UI_QuickDrawGiveUp> uiGiveUp;
+  Ref<TouchArea> buttonBack, buttonFullScreen;
+  Ref<Label> lRountNum;
+  Ref<Sprite> SpriteCanShoot;
+  Ref<UIFollowing> canShootFollow;
+};
+
+class UI_QuickDrawGameOver final : public MiniGameOverPage {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Show();
+  void Hide(bool enforce);
+
+ private:
+  void BindButtons() override;
+  void UpdateState();
+  static void CheckMission();
+  void Retry();
+
+  Ref<TouchArea> buttonLeave, buttonRetry;
+  Ref<Label> lBetNum, lWinNum, lRound;
+  Ref<Sprite> sBetType, sWinType;
+};
+
+class UI_QuickDraw final : public WindowOf<UI_QuickDraw> {
+ public:
+  UI_QuickDraw() : WindowOf(UIAnimationType::Null, Play::Runs) {}
+  void Describe(Fields& fields) override;
+
+  void Show(const std::any& parameter) override;
+  void Hide(const std::any& parameter) override;
+  void SetCurrentWindow(QuickDrawWindows window, UIWindows whichCallMe);
+  void KeyEscapeClicked() override;
+  void EnableButtons() override;
+  void DisableButtons() override;
+
+  PriceType GetBetType() const { return uiQdReady->GetBetType(); }
+  int GetBetNumber() const { return uiQdReady->GetBetNumber(); }
+  void ShowShootingRound();
+  void UpdateShowingState() { uiQdShooting->UpdateShowingState(); }
+  void ShowReady();
+  void ShowShootingFire();
+  void ShowMissShoot();
+  void SetCanShootUiActive(bool active) { uiQdShooting->SetCanShootUiActive(active); }
+  void SetCanShootUiTarget(Node* target, Camera* worldCamera) {
+    uiQdShooting->SetCanShootUiTarget(target, worldCamera);
+  }
+  void SetCanShootUiCanShoot(bool canShoot) { uiQdShooting->SetCanShootUiCanShoot(canShoot); }
+  void SetMyJoystickEnable(bool enable) { uiQdShooting->SetMyJoystickEnable(enable); }
+
+  const UIQrPara& Para() const { return uiPara; }
+
+ private:
+  void HideEveryPage();
+  static void CommonButtonClicked(UICommonButtons button);
+
+  UIQrPara uiPara;
+  Ref<UI_QuickDrawEnter> uiQdReady;
+  Ref<UI_QuickDrawShooting> uiQdShooting;
+  Ref<UI_QuickDrawGameOver> uiQdGameOver;
+  Ref<UI_WordsHintAlpha> uiRounding, uiFire, uiReady, uiTouchResult, uiShootMiss;
+};
+
+}  // namespace dw
