@@ -6,6 +6,9 @@
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
 #include "game/minigames/practice/shoot_practice_states.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/minigames/twenty_one/twenty_one_pos_ctrl.h"
+#include "game/minigames/twenty_one/twenty_one_states.h"
+#include "game/minigames/twenty_one/ui_twenty_one.h"
 #include "game/services/mini_games.h"
 
 namespace dw {
@@ -45,12 +48,17 @@ void RegisterMiniGameComponents() {
                      ShootTargetRotate, ShootTargetCollider>();
   RegisterComponents<UI_ShootPractice, UI_ShootPracticeEnter, UI_ShootPracticeShooting,
                      UI_ShootPracticeGiveUp, UI_ShootPracticeGameOver>();
+  RegisterComponents<TwentyOnePosCtrl, PokerCtrl, UI_TwentyOne, UI_TwentyOneEnter, UI_TwentyOneHelp,
+                     UI_TwentyOnePlaying, UI_TwentyOneBet, UI_TwentyOneScore,
+                     UI_TwentyOnePlaying_HSD, UI_TwentyOneInsurance, UI_TwentyOneInsuranceHints,
+                     UI_TwentyOneGiveUp, UI_TwentyOneGameOver>();
 }
 
 void ProvideMiniGames() {
   static MiniGameHub hub;
   hub.Provide();
   RegisterShootPracticeStates();
+  RegisterTwentyOneStates();
 }
 
 }  // namespace dw
