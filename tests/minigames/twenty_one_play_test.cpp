@@ -72,7 +72,7 @@ class TwentyOne : public testing::Test {
   void PlayOut() {
     while (HandStep() < Step::ShowingResult) {
       if (HandStep() == Step::WaitingInsurance) {
-        if (Shows("Playing/Insurance/Hint")) bot.Tap("Hint/Get");
+        if (Shows("Playing/Insurance/Hint")) bot.Tap("Hint/Fit/Content/Get");
         bot.Tap("Insurance/No");
       } else if (HandStep() == Step::WaitingHitStandDouble) {
         const int best = Rules::GetPlayerPokerPoints().best;
@@ -160,7 +160,7 @@ TEST_F(TwentyOne, TheBackKeyAsksToGiveUpAndFreezesAndGivingUpLosesTheStake) {
   bot.WaitUntil("the question to go", [] { return !Shows("Playing/GiveUp"); });
 
   bot.PressBack();
-  bot.Tap("GiveUp/Yes");
+  bot.Tap("GiveUp/Fit/Content/Yes");
   bot.WaitUntil("free play", [] { return !AtTable() && Bot::CanTap("buttonPause"); });
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Bot::Game().canHitPlayer);
