@@ -2,6 +2,7 @@
 #include "engine/base/clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "game/core/regulators.h"
 #include "game/data/save/game_data_save.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
 #include "game/minigames/twenty_one/twenty_one_ctrl.h"
@@ -142,6 +143,8 @@ TEST_F(TwentyOne, TheFirstHandEverIsNineteenAgainstEightAndAHitMakesTwentyOne) {
   EXPECT_TRUE(Bot::Game().canHitPlayer);
   EXPECT_EQ(GameDataSave::Gold, 600);
   EXPECT_FALSE(TwentyOnePosCtrl::GetInstance()->GetPoker(0).GetNode().IsActive());
+  bot.PressBack();
+  EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
 }
 
 TEST_F(TwentyOne, TheBackKeyAsksToGiveUpAndFreezesAndGivingUpLosesTheStake) {
@@ -167,6 +170,24 @@ TEST_F(TwentyOne, TheBackKeyAsksToGiveUpAndFreezesAndGivingUpLosesTheStake) {
   EXPECT_EQ(GameDataSave::Gold, 400);
   bot.PressBack();
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+}
+
+// The moment to give up is just before the result would show: the hand must not be paid in the
+// fade.
+TEST_F(TwentyOne, GivingUpJustBeforeTheResultPaysNothing) {
+  GameDataSave::Gold = 500;
+  TakeSeat();
+  Deal();  // 19 against the dealer's 18
+  bot.Tap("Decision/Stand");
+  const FlexibleTimeRegulator& timer = Bot::Game().m_pCtrlPlayer->Data().m_tTimeRegulator;
+  bot.WaitUntil("the result to be due",
+                [&] { return HandStep() == Step::ReadyToShowResult && timer.GetLeftTime() < .1f; });
+  bot.PressBack();
+  bot.Tap("GiveUp/Fit/Content/Yes");
+  bot.WaitUntil("free play", [] { return !AtTable() && Bot::CanTap("buttonPause"); });
+  EXPECT_FALSE(Shows("Playing/GameOver"));
+  EXPECT_EQ(GameDataSave::Gold, 400);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TwentyOne, ADoubleDownIsPaidOnceAndTakesOneCardWhateverIsPressedMeanwhile) {

@@ -474,6 +474,9 @@ void UI_TwentyOnePlaying::Show(TwentyOneWindows face) {
 }
 
 void UI_TwentyOnePlaying::Hide() {
+  // Their back-key handlers go with them.
+  if (uiCalculate->IsShown()) uiCalculate->Hide(true);
+  if (uiGiveUp->IsShown()) uiGiveUp->Hide(true);
   services::Ads().HideAllUIAds(true);
   PlayState::SetTimeScale(0);
   Overlay().Hide(UICommonType::Coin_Gem);
