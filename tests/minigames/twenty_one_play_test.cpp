@@ -214,6 +214,21 @@ TEST_F(TwentyOne, ADoubleDownIsPaidOnceAndTakesOneCardWhateverIsPressedMeanwhile
   EXPECT_EQ(GameDataSave::Gold, gold - 100 + Rules::WinNumber);
 }
 
+TEST_F(TwentyOne, TheFullScreenAdWaitsForTheThirdFinishedHand) {
+  GameDataSave::Gold = 1000;
+  GameDataSave::Has21Cheat = true;
+  TakeSeat();
+  int& finished = UI_TwentyOneGameOver::TwentyOnFinishedTimesForAds;
+  for (const int counted : {1, 2, 0}) {
+    Deal();
+    PlayOut();
+    bot.Wait(0.2);  // the full-screen ad is asked for a tenth of a second after the page
+    EXPECT_EQ(finished, counted);
+    bot.Tap("Retry");
+    bot.WaitUntil("the stake", [] { return Bot::CanTap("Deal"); });
+  }
+}
+
 TEST_F(TwentyOne, TheSecondWonHandWinsTheGamblersErrandAndEachHandHasAStakeOfItsOwn) {
   MissionCtrl& missions = *MissionCtrl::GetInstance();
   missions.AcceptMission(MissionUnlockType::Branch, 0);
