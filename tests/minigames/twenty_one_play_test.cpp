@@ -214,6 +214,47 @@ TEST_F(TwentyOne, ADoubleDownIsPaidOnceAndTakesOneCardWhateverIsPressedMeanwhile
   EXPECT_EQ(GameDataSave::Gold, gold - 100 + Rules::WinNumber);
 }
 
+TEST_F(TwentyOne, InsuranceIsExplainedOnceAndReturnsTheStakeAgainstAnAceUpBlackjack) {
+  GameDataSave::Gold = 500;
+  GameDataSave::Has21Cheat = true;
+  TakeSeat();
+  // 19 against the ace of spades over a hidden ten of spades, twice.
+  const auto stack = [] {
+    for (const auto& [at, code] : {std::pair(0, 10), {1, 14}, {2, 9}, {3, 23}})
+      Rules::pokers[at] = code;
+  };
+  stack();
+  Deal();
+  ASSERT_EQ(HandStep(), Step::WaitingInsurance);
+  EXPECT_EQ(Score("Dealer"), "?+1 / ?+11");
+  bot.WaitUntil("the hint", [] { return Shows("Playing/Insurance/Hint"); });
+  EXPECT_EQ(Time::Scale(), 0);
+  bot.Wait(kFadeSeconds);
+  bot.SavePicture("twenty-one-insurance-hint");
+  bot.Tap("Hint/Fit/Content/Get");
+  bot.WaitUntil("the hint to go", [] { return !Shows("Playing/Insurance/Hint"); });
+  EXPECT_EQ(Time::Scale(), 1);
+  bot.SavePicture("twenty-one-insurance");
+  bot.Tap("Insurance/Yes");
+  EXPECT_EQ(GameDataSave::Gold, 350);
+  bot.WaitUntil("the game over", [] { return Bot::CanTap("Retry"); });
+  EXPECT_EQ(Rules::GetTwentyOneVSresult(), TwentyOneVSresult::DealerBlackJack_BuyedIns);
+  EXPECT_EQ(Find("Playing/GameOver")->FindInSubtree("Verdict")->Get<Sprite>()->SpriteName(),
+            "UI_Insuranced");
+  EXPECT_EQ(GameDataSave::Gold, 450);
+
+  bot.Tap("Retry");
+  bot.WaitUntil("the stake", [] { return Bot::CanTap("Deal"); });
+  stack();
+  Deal();
+  ASSERT_EQ(HandStep(), Step::WaitingInsurance);
+  EXPECT_FALSE(Shows("Playing/Insurance/Hint"));
+  bot.Tap("Insurance/No");
+  bot.WaitUntil("the game over", [] { return Bot::CanTap("Retry"); });
+  EXPECT_EQ(Rules::GetTwentyOneVSresult(), TwentyOneVSresult::DealerBlackJack_NoIns);
+  EXPECT_EQ(GameDataSave::Gold, 350);
+}
+
 TEST_F(TwentyOne, TheFullScreenAdWaitsForTheThirdFinishedHand) {
   GameDataSave::Gold = 1000;
   GameDataSave::Has21Cheat = true;
