@@ -6,6 +6,7 @@
 #include "baker/maps/maps.h"
 #include "baker/markers/markers.h"
 #include "baker/places/bar/bar.h"
+#include "baker/places/bar/cards/cards.h"
 #include "baker/places/canyon/canyon.h"
 #include "baker/places/cell/cell.h"
 #include "baker/places/cemetery/cemetery.h"
@@ -41,6 +42,7 @@ Jobs AllJobs() {
   AddForestJob(jobs);
   AddCemeteryJob(jobs);
   AddBarJob(jobs);
+  AddCardJob(jobs);
   AddMineJob(jobs);
   AddCanyonJob(jobs);
   AddCellJob(jobs);

@@ -16,6 +16,9 @@ uniform vec4 uRows[3];
 uniform vec4 uProbe;  // the direction and the strength of the lamps around a figure
 uniform vec4 _Color, _TintColor, _MainTex_ST;
 uniform float _Fog, _Lift;
+#ifdef MAIN_COR
+uniform vec4 _MainCor;  // the ink of a card's rank
+#endif
 #if defined(SCENERY_SHADOWS) && !defined(PIXEL_SHADOWS)
 uniform highp sampler2DShadow uSceneryShadows;
 #endif
@@ -126,6 +129,9 @@ void main() {
 #else
 
   vec4 colour = aColour * _Color * _TintColor;
+#ifdef MAIN_COR
+  colour *= _MainCor;
+#endif
   float veil = veilAt(range) * (1. - aLight.w * .6);
 #ifdef FADES_IN_FOG
   colour.a *= 1. - veil;

@@ -12,6 +12,9 @@
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
 #include "game/minigames/practice/shoot_practice_states.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/minigames/twenty_one/twenty_one_pos_ctrl.h"
+#include "game/minigames/twenty_one/twenty_one_states.h"
+#include "game/minigames/twenty_one/ui_twenty_one.h"
 #include "game/services/mini_games.h"
 
 namespace dw {
@@ -56,6 +59,10 @@ void RegisterMiniGameComponents() {
   RegisterComponents<DartPosCtrl, DartFollowing, DartRotate>();
   RegisterComponents<UI_Dart, UI_DartEnter, UI_DartShooting, UI_DartShootingPlayer, UI_DartGiveUp,
                      UI_DartGameOver>();
+  RegisterComponents<TwentyOnePosCtrl, PokerCtrl, UI_TwentyOne, UI_TwentyOneEnter, UI_TwentyOneHelp,
+                     UI_TwentyOnePlaying, UI_TwentyOneBet, UI_TwentyOneScore,
+                     UI_TwentyOnePlaying_HSD, UI_TwentyOneInsurance, UI_TwentyOneInsuranceHints,
+                     UI_TwentyOneGiveUp, UI_TwentyOneGameOver>();
 }
 
 void ProvideMiniGames() {
@@ -64,6 +71,7 @@ void ProvideMiniGames() {
   RegisterShootPracticeStates();
   RegisterDartStates();
   RegisterQuickDrawStates();
+  RegisterTwentyOneStates();
 }
 
 }  // namespace dw

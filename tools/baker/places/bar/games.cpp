@@ -216,12 +216,22 @@ void BuildCardTable(Layout& layout) {
   layout.MarkStand("TwentyOne/MissionReceivePos", centre + Vec2(-.2f, -1.9f));
   layout.MarkEye("TwentyOne/CameraParent", kBaizeCentre + Vec3(-.85f, .95f, 0),
                  kBaizeCentre - kX * .08f);
-  for (const auto& [name, offset] : {std::pair("PokerBack", Vec3(.42f, .003f, .62f)),
-                                     {"pokerDealStartPos", {.42f, .04f, .62f}},
-                                     {"PokerTurnPos", {0, .25f, .3f}},
-                                     {"playerStartPos", {-.22f, .003f, .35f}},
-                                     {"dealerStartPos", {.18f, .003f, .35f}}})
-    layout.Mark(fmt::format("TwentyOne/{}", name), kBaizeCentre + offset, kY * 90.f);
+  // A card lies face up at a yaw of 90, its head away from the player; rolled over, face down. It
+  // leaves the deck face down and shows its face to the table camera at the turn.
+  constexpr Vec3 kFaceUp{0, 90, 0}, kFaceDown{0, 90, 180}, kShown{-50, 90, 0};
+  struct Anchor {
+    const char* name;
+    Vec3 offset, rotation;
+  };
+  for (const Anchor& anchor : {Anchor{"PokerBack", {.42f, .003f, .62f}, kFaceUp},
+                               {"pokerDealStartPos", {.42f, .02f, .62f}, kFaceDown},
+                               {"PokerTurnPos", {-.05f, .25f, .3f}, kShown},
+                               {"playerStartPos", {-.22f, .003f, .35f}, kFaceUp},
+                               {"dealerStartPos", {.18f, .003f, .35f}, kFaceUp},
+                               {"dealerFrontUpRotation", {.18f, .003f, .35f}, kFaceUp},
+                               {"dealerBackUpRotation", {.18f, .003f, .35f}, kFaceDown}})
+    layout.Mark(fmt::format("TwentyOne/{}", anchor.name), kBaizeCentre + anchor.offset,
+                anchor.rotation);
 }
 
 }  // namespace dw::baker::bar

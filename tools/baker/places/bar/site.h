@@ -28,8 +28,8 @@ void BuildCounter(Layout& layout);
 // "Dart50Pos", "Dart25Pos", "DartOneInPos", "DartTriplePos", "DartOneOutPos" and "DartDoublePos".
 void BuildDarts(Layout& layout);
 // "TwentyOne/": "MissionReceivePos", "CameraParent", "PokerBack", "pokerDealStartPos",
-// "PokerTurnPos", "playerStartPos" and "dealerStartPos", for cards of 0.14 x 0.2 m; and the object
-// "TablePokerShow".
+// "PokerTurnPos", "playerStartPos", "dealerStartPos", "dealerFrontUpRotation" and
+// "dealerBackUpRotation", for cards of 0.14 x 0.2 m; and the object "TablePokerShow".
 void BuildCardTable(Layout& layout);
 // The darts, their shadow and the aiming marks, as models of their own.
 void AddDartModelJob(Jobs& jobs);
