@@ -33,18 +33,21 @@ TEST_F(MiniGameFrame, PostsAreMarkedInTheirOrderAndAParkedMarkerStaysOutOfPlay) 
   MiniGameCtrl& fresh = Node::Create("Hub").Add<MiniGameCtrl>();
   fresh.InitMiniGame();
   EXPECT_EQ(fresh.PlacedEffects(),
-            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect}));
+            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect,
+                         Effects::HorseRideEffect}));
 
   hub.DisableEffect(Effects::DartEffect);          // not placed
   hub.EnableEffect(Effects::ShootPracticeEffect);  // not parked
-  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::ShootPracticeEffect});
+  EXPECT_EQ(hub.PlacedEffects(),
+            (std::vector{Effects::ShootPracticeEffect, Effects::HorseRideEffect}));
   EXPECT_TRUE(hub.ParkedEffects().empty());
 
   hub.DisableEffect(Effects::ShootPracticeEffect);
-  EXPECT_TRUE(hub.PlacedEffects().empty());
+  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::HorseRideEffect});
   EXPECT_EQ(hub.ParkedEffects(), std::vector{Effects::ShootPracticeEffect});
   hub.EnableEffect(Effects::ShootPracticeEffect);
-  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::ShootPracticeEffect});
+  EXPECT_EQ(hub.PlacedEffects(),
+            (std::vector{Effects::HorseRideEffect, Effects::ShootPracticeEffect}));
   EXPECT_TRUE(hub.ParkedEffects().empty());
 }
 

@@ -6,6 +6,9 @@
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
 #include "game/minigames/practice/shoot_practice_states.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/minigames/race/horse_ride_pos_ctrl.h"
+#include "game/minigames/race/horse_ride_states.h"
+#include "game/minigames/race/ui_horse_ride.h"
 #include "game/services/mini_games.h"
 
 namespace dw {
@@ -34,8 +37,10 @@ class MiniGameHub final : public services::MiniGameService {
     if (MiniGameCtrl* hub = MiniGameCtrl::GetInstance()) hub->EnableEffect(marker);
   }
   void ClearMaxComboNum() override { ShootPracticeCtrl::maxComboNum = 0; }
-  // Only the race's window has a gauge of its own; outside the race the HUD's is filled.
-  void SetCurrentHorseSprint(float) override {}
+  // The race's window has a gauge of its own; outside the race the HUD's is filled.
+  void SetCurrentHorseSprint(float fill) override {
+    UI_HorseRide_Creator::SetCurrentHorseSprint(fill);
+  }
 };
 
 }  // namespace
@@ -45,12 +50,16 @@ void RegisterMiniGameComponents() {
                      ShootTargetRotate, ShootTargetCollider>();
   RegisterComponents<UI_ShootPractice, UI_ShootPracticeEnter, UI_ShootPracticeShooting,
                      UI_ShootPracticeGiveUp, UI_ShootPracticeGameOver>();
+  RegisterComponents<HorseRidePosCtrl, HorseRidePath, HorseRidePathPos>();
+  RegisterComponents<UI_HorseRide, UI_HorseRideEnter, UI_HorseRideRiding, UI_HorseRideGiveUp,
+                     UI_HorseRideGameOver>();
 }
 
 void ProvideMiniGames() {
   static MiniGameHub hub;
   hub.Provide();
   RegisterShootPracticeStates();
+  RegisterHorseRideStates();
 }
 
 }  // namespace dw
