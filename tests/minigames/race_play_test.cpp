@@ -75,14 +75,14 @@ class RaceIn : public testing::Test {
 
   // Gallops through the gates, each time at the nearer one on show, until the finish. A picture
   // is taken as the third gate comes up.
-  void RideTheCourse() {
+  void RideTheCourse(std::string_view picture = "race-gates") {
     bot.Hold("Sprint");
     bool pictured = false;
     const auto steer = [&] {
       if (FlowStep() != Step::Runing) return true;
       if (!pictured && Course().CurReachIndex() == 1) {
         pictured = true;
-        bot.SavePicture("race-gates");
+        bot.SavePicture(picture);
       }
       const auto& gates = Course().Path().Gates();
       bot.Steer(gates[Course().Path().GetMinShowingIndex()]->GetPosition() - Bot::Position());
@@ -262,7 +262,7 @@ TEST_P(Courses, TheStartingHorseWinsAMedalRidingFlatOut) {
   GameDataSave::Gold = 500;
   Enter();
   EXPECT_EQ(GatesOnShow(), (std::vector{0, 1}));
-  RideTheCourse();
+  RideTheCourse(fmt::format("race-gates-{}", EnumName(GetParam())));
   const float time = UI_HorseRide_Creator::GetCostTime();
   const RideGameOriData& race = Rules::GetHorseGameOriData();
   RecordProperty("seconds", std::to_string(time));
