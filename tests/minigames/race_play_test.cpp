@@ -224,6 +224,28 @@ TEST_F(Race, GivingUpFreezesTheClockPaysNothingAndNoLateFinishPaysEither) {
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
 }
 
+TEST_F(Race, TheClockNamesTheNextMedalWithinReachUntilBronzeIsOut) {
+  GameDataSave::Gold = 500;
+  Enter();
+  const RideGameOriData& race = Rules::GetHorseGameOriData();
+  const auto limitAt = [&](float seconds) {
+    bot.WaitUntil(
+        "the clock", [&] { return UI_HorseRide_Creator::GetCostTime() >= seconds + 0.3f; },
+        seconds + Bot::kPatience);
+    return Page("Riding/Board/Medal")->IsLive() ? Texts("Riding/Board/Medal")
+                                                : std::vector<std::string>{};
+  };
+  const auto limit = [](std::string_view medal, float seconds) {
+    return std::vector<std::string>{fmt::format("{}:", medal),
+                                    Rules::SecondToHour(static_cast<int>(seconds + 0.01f))};
+  };
+  EXPECT_EQ(limitAt(race.gold_time - 1), limit("Gold", race.gold_time));
+  EXPECT_EQ(limitAt(race.gold_time), limit("Silver", race.silver_time));
+  EXPECT_EQ(limitAt(race.silver_time), limit("Bronze", race.bronze_time));
+  EXPECT_TRUE(limitAt(race.bronze_time).empty());
+  EXPECT_EQ(Texts("Riding/Board/Time")[1], Rules::SecondToHour(static_cast<int>(race.bronze_time)));
+}
+
 TEST_F(Race, AGiveUpJustAfterTheFinishKeepsThePrize) {
   GameDataSave::Gold = 500;
   Enter();
