@@ -32,21 +32,23 @@ TEST_F(MiniGameFrame, PostsAreMarkedInTheirOrderAndAParkedMarkerStaysOutOfPlay) 
 
   MiniGameCtrl& fresh = Node::Create("Hub").Add<MiniGameCtrl>();
   fresh.InitMiniGame();
-  EXPECT_EQ(fresh.PlacedEffects(), (std::vector{Effects::ShootPracticeEffect,
-                                                Effects::QuickDrawEffect, Effects::DartEffect}));
+  EXPECT_EQ(fresh.PlacedEffects(),
+            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect,
+                         Effects::HorseRideEffect, Effects::DartEffect}));
 
-  const std::vector village{Effects::ShootPracticeEffect, Effects::QuickDrawEffect};
+  const std::vector village{Effects::ShootPracticeEffect, Effects::QuickDrawEffect,
+                            Effects::HorseRideEffect};
   hub.DisableEffect(Effects::DartEffect);          // not placed
   hub.EnableEffect(Effects::ShootPracticeEffect);  // not parked
   EXPECT_EQ(hub.PlacedEffects(), village);
   EXPECT_TRUE(hub.ParkedEffects().empty());
 
   hub.DisableEffect(Effects::ShootPracticeEffect);
-  EXPECT_EQ(hub.PlacedEffects(), std::vector{Effects::QuickDrawEffect});
+  EXPECT_EQ(hub.PlacedEffects(), (std::vector{Effects::QuickDrawEffect, Effects::HorseRideEffect}));
   EXPECT_EQ(hub.ParkedEffects(), std::vector{Effects::ShootPracticeEffect});
   hub.EnableEffect(Effects::ShootPracticeEffect);
-  EXPECT_EQ(hub.PlacedEffects(),
-            (std::vector{Effects::QuickDrawEffect, Effects::ShootPracticeEffect}));
+  EXPECT_EQ(hub.PlacedEffects(), (std::vector{Effects::QuickDrawEffect, Effects::HorseRideEffect,
+                                              Effects::ShootPracticeEffect}));
   EXPECT_TRUE(hub.ParkedEffects().empty());
 }
 

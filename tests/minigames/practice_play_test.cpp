@@ -68,7 +68,8 @@ class Practice : public testing::Test {
 TEST_F(Practice, TheRangeIsMarkedAndBackOnTheEnterPageRestoresFreePlay) {
   ASSERT_TRUE(MiniGameCtrl::GetInstance());
   EXPECT_EQ(MiniGameCtrl::GetInstance()->PlacedEffects(),
-            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect}));
+            (std::vector{Effects::ShootPracticeEffect, Effects::QuickDrawEffect,
+                         Effects::HorseRideEffect}));
   const int gold = GameDataSave::Gold;
   WalkToThePost();
   EXPECT_EQ(Time::Scale(), 0);

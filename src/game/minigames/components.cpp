@@ -12,6 +12,9 @@
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
 #include "game/minigames/practice/shoot_practice_states.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/minigames/race/horse_ride_pos_ctrl.h"
+#include "game/minigames/race/horse_ride_states.h"
+#include "game/minigames/race/ui_horse_ride.h"
 #include "game/minigames/twenty_one/twenty_one_pos_ctrl.h"
 #include "game/minigames/twenty_one/twenty_one_states.h"
 #include "game/minigames/twenty_one/ui_twenty_one.h"
@@ -43,8 +46,10 @@ class MiniGameHub final : public services::MiniGameService {
     if (MiniGameCtrl* hub = MiniGameCtrl::GetInstance()) hub->EnableEffect(marker);
   }
   void ClearMaxComboNum() override { ShootPracticeCtrl::maxComboNum = 0; }
-  // Only the race's window has a gauge of its own; outside the race the HUD's is filled.
-  void SetCurrentHorseSprint(float) override {}
+  // The race's window has a gauge of its own; outside the race the HUD's is filled.
+  void SetCurrentHorseSprint(float fill) override {
+    UI_HorseRide_Creator::SetCurrentHorseSprint(fill);
+  }
 };
 
 }  // namespace
@@ -63,6 +68,9 @@ void RegisterMiniGameComponents() {
                      UI_TwentyOnePlaying, UI_TwentyOneBet, UI_TwentyOneScore,
                      UI_TwentyOnePlaying_HSD, UI_TwentyOneInsurance, UI_TwentyOneInsuranceHints,
                      UI_TwentyOneGiveUp, UI_TwentyOneGameOver>();
+  RegisterComponents<HorseRidePosCtrl, HorseRidePath, HorseRidePathPos>();
+  RegisterComponents<UI_HorseRide, UI_HorseRideEnter, UI_HorseRideRiding, UI_HorseRideGiveUp,
+                     UI_HorseRideGameOver>();
 }
 
 void ProvideMiniGames() {
@@ -72,6 +80,7 @@ void ProvideMiniGames() {
   RegisterDartStates();
   RegisterQuickDrawStates();
   RegisterTwentyOneStates();
+  RegisterHorseRideStates();
 }
 
 }  // namespace dw
