@@ -176,7 +176,7 @@ TEST_F(Duel, TwoWonRoundsAndALostThirdPayTheSecondRowOnceAndLeaveRestoresTheTown
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Bot::Game().canHitPlayer);
   EXPECT_FALSE(GetQdEnemyPlayer() && GetQdEnemyPlayer()->IsActive());
-  EXPECT_EQ(MiniGameCtrl::GetInstance()->PlacedEffects().size(), 2u);
+  EXPECT_EQ(MiniGameCtrl::GetInstance()->PlacedEffects().size(), 3u) << "the range, duel and race";
 }
 
 TEST_F(Duel, TheBackKeyAsksToGiveUpAndGivingUpPaysTheRoundsWon) {

@@ -91,7 +91,8 @@ class TwentyOne : public testing::Test {
 
 TEST_F(TwentyOne, TheFirstHandEverIsNineteenAgainstEightAndAHitMakesTwentyOne) {
   ASSERT_TRUE(MiniGameCtrl::GetInstance());
-  EXPECT_EQ(MiniGameCtrl::GetInstance()->PlacedEffects(), std::vector{Effects::TwentyOneEffect});
+  EXPECT_EQ(MiniGameCtrl::GetInstance()->PlacedEffects(),
+            (std::vector{Effects::DartEffect, Effects::TwentyOneEffect}));
   GameDataSave::Gold = 500;
   SitDown();
   EXPECT_EQ(Time::Scale(), 0);
