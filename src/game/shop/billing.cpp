@@ -21,6 +21,10 @@ static_assert(std::ssize(kProducts) == BillingManager::GOODS_COUNT + BillingMana
 
 void BillingManager::OnKept() {
   GetNode().SetName(host_message::kReceiver);  // the host's messages find it by this name
+  createBilling();
+}
+
+void BillingManager::createBilling() {
   if (Host* host = Host::Current()) host->internalStartBilling();
 }
 

@@ -28,6 +28,8 @@ class BillingManager final : public PersistentSingleton<BillingManager>, public 
 
   // Logs a wrong index and sends nothing; nothing is kept on this side until the host answers.
   static void callBilling(int id);
+  // Tells the host that sales may begin.
+  static void createBilling();
   // Grants currency pack 0..11, writes it and flushes the store at once.
   static void _doAddCoins(int index);
   // Runs on every watched video until the next request replaces it.
