@@ -4,15 +4,7 @@
 
 #include <tuple>
 
-#include "engine/base/log.h"
-#include "engine/scene/node.h"
-#include "engine/shell/messages.h"
 #include "game/services/ads.h"
-#include "game/services/mini_games.h"
-#include "game/services/shop.h"
-#include "game/shop/preview.h"
-#include "game/shop/shop_window.h"
-#include "platform/host/host.h"
 
 namespace dw {
 namespace {
@@ -30,38 +22,6 @@ class IdleAd final : public services::AdService {
   void LogLogGameTimeType() override {}
 };
 
-// Takes the one message of the host's that a player would miss: a watched video must pay.
-class VideoRewardInbox final : public Component, public MessageReceiver {
- public:
-  bool OnPlatformMessage(std::string_view method, const std::string&) override {
-    if (method != host_message::kVideoWatched) return false;
-    reward();
-    return true;
-  }
-
-  std::function<void()> reward;
-};
-
-class IdleShop final : public services::ShopService {
-  void SetVideoReward(std::function<void()> reward) override {
-    if (!inbox_) inbox_ = Node::Create(host_message::kReceiver).Add<VideoRewardInbox>();
-    inbox_->reward = std::move(reward);
-  }
-  // Launch waits for the preview stage to exist, not for its models.
-  bool GennerateFinished() override {
-    return UI_Shop_Model::GetInstance() && UI_Shop_Model::GennerateFinished();
-  }
-  void SetTutorialStep(UIShopTutorialStep step) override {
-    WindowCreator<UI_Shop>::Forward(&UI_Shop::SetTutorialStep, step);
-  }
-  void ShowVipGift(int vipLevel) override {
-    LogInfo("no shop to give the gift of VIP {}", vipLevel);
-  }
-  void UpdateVipDefence() override { WindowCreator<UI_Shop>::Forward(&UI_Shop::UpdateVipDefence); }
-
-  Ref<VideoRewardInbox> inbox_;
-};
-
 template <class... Idle>
 void ProvideEach() {
   static std::tuple<Idle...> instances;
@@ -70,6 +30,6 @@ void ProvideEach() {
 
 }  // namespace
 
-void ProvideIdleServices() { ProvideEach<IdleAd, IdleShop>(); }
+void ProvideIdleServices() { ProvideEach<IdleAd>(); }
 
 }  // namespace dw

@@ -23,6 +23,7 @@
 #include "game/services/analytics.h"
 #include "game/services/banners.h"
 #include "game/shop/components.h"
+#include "game/shop/shop_service.h"
 #include "game/world/components.h"
 #include "platform/host/host_sheets.h"
 
@@ -79,6 +80,7 @@ void WireGame(const Settings& settings) {
   ProvideOutfitService();
   ProvideHudService();
   ProvideMiniGames();
+  ProvideShopService();
   ProvideIdleServices();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;

@@ -40,6 +40,9 @@ TEST_F(DeathDialog, ContinuesAreFreeWhileTheDaysLastAndThenCostFiveGems) {
   EXPECT_EQ(GameDataSave::Gem, 4);
   EXPECT_TRUE(Shows("DiedRecover"));
   EXPECT_EQ(Time::Scale(), 0);
+  // The store offers the missing diamonds over it; Back uncovers it again.
+  EXPECT_TRUE(Shows("Store"));
+  PressBack();
 
   GameDataSave::Gem = 5;
   Tap("DiedRecover/Continue");

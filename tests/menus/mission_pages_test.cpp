@@ -180,6 +180,9 @@ TEST_P(MissionPages, AContinueCostsFiveGemsAndIsRefusedWithFour) {
   EXPECT_EQ(GameDataSave::Gem, 4);
   EXPECT_TRUE(Shows("MissionRelate/FailedPage"));
   EXPECT_EQ(Time::Scale(), 0);
+  // The store offers the missing diamonds over it; Back uncovers it again.
+  EXPECT_TRUE(Shows("Store"));
+  PressBack();
 
   GameDataSave::Gem = 5;
   Tap("MissionRelate/FailedPage/RetryContinue/Continue");

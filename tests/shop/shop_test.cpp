@@ -13,6 +13,7 @@
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
 #include "game/shop/shop_window.h"
+#include "game/shop/store_window.h"
 #include "game/shop/upgrade.h"
 
 #include "menus/menu_test.h"
@@ -95,6 +96,10 @@ TEST_F(Shop, AShortPursePaysNothingAndGemsAreChargedWhereAGemPriceShows) {
   EXPECT_FALSE(GunLoader::GetGunRealtimeData(kCardSharp).own);
   EXPECT_EQ(GameDataSave::Gold, 100'000);
   EXPECT_EQ(GameDataSave::Gem, 49);
+  // The store offers the diamonds that were missing.
+  EXPECT_TRUE(Shows("Store"));
+  EXPECT_EQ(UI_Store::GetInstance()->CurrentPriceType(), PriceType::Gem);
+  Tap("Store/Close");
 
   GameDataSave::Gem = 50;
   TapOn(gun, *gun.buttonBuy);

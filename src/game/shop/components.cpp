@@ -1,11 +1,14 @@
 #include "game/shop/components.h"
 
 #include "engine/scene/template.h"
+#include "game/shop/billing.h"
 #include "game/shop/equipment_list.h"
+#include "game/shop/gifts.h"
 #include "game/shop/info_panels.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
 #include "game/shop/shop_window.h"
+#include "game/shop/store_window.h"
 #include "game/shop/upgrade.h"
 
 namespace dw {
@@ -17,6 +20,8 @@ void RegisterShopComponents() {
                      UI_Shop_WeaponLevelUp>();
   RegisterComponents<UI_Shop_Model, UI_Shop_ModelUI, AnimationIgnoreTimescale,
                      ParticleIgnoreTimeScale, Rotate, MyRotateAndMoveObject>();
+  RegisterComponents<BillingManager, UI_Store, UI_Store_Item, UI_Shop_VideoAdsGet,
+                     UI_Shop_VipGet>();
 }
 
 }  // namespace dw

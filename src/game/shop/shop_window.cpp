@@ -10,6 +10,7 @@
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/shop/equipment_list.h"
+#include "game/shop/gifts.h"
 #include "game/shop/info_panels.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
@@ -22,7 +23,6 @@ using enum UI_Manage_Message;
 using Playing = WindowCreator<UI_PlayingUI>;
 
 constexpr float kVideoPollSeconds = 0.2f;
-constexpr int kVideoGold = 100;
 // Over the tutorial's backdrop, which lies just below.
 constexpr int kOverTutorialBackdrop = 22;
 constexpr int kOverRaisedList = 23;
@@ -46,7 +46,7 @@ void UI_Shop::Describe(Fields& fields) {
   fields("uiEquipmentList", uiEquipmentList)("uiPentagon", uiPentagon)("uiModelUI", uiModelUI);
   fields("uiUpgrade", uiUpgrade)("uiClothesInfo", uiClothesInfo);
   fields("uiWeaponLevelUp", uiWeaponLevelUp)("uiSupply", uiSupply)("uiHorseInfo", uiHorseInfo);
-  fields("uiKnifeInfo", uiKnifeInfo);
+  fields("uiKnifeInfo", uiKnifeInfo)("uiVideoAdsGet", uiVideoAdsGet);
 }
 
 void UI_Shop::BindButtons() {
@@ -63,6 +63,7 @@ void UI_Shop::Show(const std::any& parameter) {
                      &uiSupply->GetNode(), &uiWeaponLevelUp->GetNode(), &uiHorseInfo->GetNode()})
     part->SetActiveWithChildren(false);
   uiUpgrade->Hide(true);
+  uiVideoAdsGet->Hide(true);
   ShowTopBar();
 
   whichCallMe = param.whichCall;
@@ -251,23 +252,19 @@ void UI_Shop::SetVideoAdsButtonState(bool ready) {
 void UI_Shop::PlayVideo() {
   if (!AndroidInteract::IsVideoAdsReady()) return;
   AndroidInteract::ShowVideoAds([] {
-    if (UI_Shop* shop = UI_Shop::GetInstance().Get()) {
+    UI_Shop* shop = UI_Shop::GetInstance().Get();
+    if (shop && shop->IsOpen()) {
       shop->VideoAdsPlayedSuccessed();
     } else {
-      // The shop is gone, as on the weakest tier after a hide: the gold is still owed.
-      GameDataSave::AddGold(kVideoGold);
-      GameDataSave::SaveGold(GameDataSave::Gold);
-      Overlay().uiBackMoneyBlood->UpdateMoney();
+      // The shop has closed, or is gone as on the weakest tier: the gold is still owed.
+      UI_Shop_VideoAdsGet::PayVideoGold();
     }
   });
 }
 
 void UI_Shop::VideoAdsPlayedSuccessed() {
   SetVideoAdsButtonState(false);
-  // The popup that grants it in the open shop is not there yet, so the gold comes at once.
-  GameDataSave::AddGold(kVideoGold);
-  GameDataSave::SaveGold(GameDataSave::Gold);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
+  uiVideoAdsGet->Show();
 }
 
 }  // namespace dw

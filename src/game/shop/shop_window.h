@@ -21,6 +21,7 @@ class UI_Shop_WeaponLevelUp;
 class UI_Shop_Supply;
 class UI_Shop_HorseInfo;
 class UI_Shop_KnifeInfo;
+class UI_Shop_VideoAdsGet;
 
 class UI_Shop final : public WindowOf<UI_Shop> {
  public:
@@ -51,6 +52,7 @@ class UI_Shop final : public WindowOf<UI_Shop> {
   Ref<UI_Shop_Supply> uiSupply;
   Ref<UI_Shop_HorseInfo> uiHorseInfo;
   Ref<UI_Shop_KnifeInfo> uiKnifeInfo;
+  Ref<UI_Shop_VideoAdsGet> uiVideoAdsGet;
 
   UIWindows whichCallMe = UIWindows::PlayingUI;
   std::optional<UIMissionRelatePara> extraParam;

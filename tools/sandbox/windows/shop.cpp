@@ -1,3 +1,4 @@
+#include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
 #include "game/flow/tutorial_flags.h"
@@ -5,6 +6,7 @@
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/shop/equipment_list.h"
+#include "game/shop/gifts.h"
 #include "game/shop/shop_window.h"
 #include "game/shop/upgrade.h"
 #include "sandbox/window_setup.h"
@@ -14,9 +16,10 @@ namespace {
 
 using enum UI_Manage_Message;
 
-// The shop over play, on a tab, with a purse that can buy most things.
-void ShowShop(ShopWindow tab) {
+// Play under way, with a purse that can buy most things.
+void StartPlaying() {
   FinishedTutorial();
+  GameDataSave::LastShowVipDayTime = MathfVec::GetNativeDayTime();  // seen today
   UI_Manage::Send(UMM_MainMenu_Show);
   UI_MainMenu::GetInstance()->ButtonStartClicked();
   RunUntil([] { return GameCtrl::GetInstance() && !UI_Common_Loading::IsLoadingActive; });
@@ -24,6 +27,11 @@ void ShowShop(ShopWindow tab) {
   GameDataSave::Gold = 12450;
   GameDataSave::Gem = 86;
   GameDataSave::HasPlayedUpgradWeapon = true;
+}
+
+// The shop over play, on a tab.
+void ShowShop(ShopWindow tab) {
+  StartPlaying();
   UI_Manage::Send(UMM_Shop_Show, ShopParam{tab, UIWindows::PlayingUI, {}});
 }
 
@@ -73,6 +81,26 @@ const WindowSetups setups({
       1.5f}},
     {"shop-upgrade", {ShowUpgrade, 0.6f}},
     {"shop-tutorial", {ShowTutorialGun, 0.6f}},
+    {"shop-store-gold",
+     {[] {
+        StartPlaying();
+        UI_Manage::Send(UMM_Store_Show, StoreParam{PriceType::Gold, UIWindows::PlayingUI});
+      },
+      0.6f}},
+    {"shop-store-gems",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        UI_Manage::Send(UMM_Store_Show, StoreParam{PriceType::Gem, UIWindows::Shop});
+      },
+      0.6f}},
+    {"shop-video-gold",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        UI_Shop::GetInstance()->uiVideoAdsGet->Show();
+      },
+      0.6f}},
 });
 
 }  // namespace
