@@ -2,10 +2,10 @@
 
 #include "app/user_files.h"
 #include "engine/io/preferences.h"
+#include "game/core/mathf_vec.h"
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
-#include "game/core/mathf_vec.h"
 #include "support/support.h"
 
 namespace dw::test {
