@@ -1,12 +1,18 @@
 // The side missions in the real game, each played by input alone from a save of a player who has
 // just unlocked it: to the giver, through every step, to the pay.
+#include <fstream>
+
+#include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
+#include "engine/shell/application.h"
+#include "engine/ui/label.h"
 #include "game/characters/body/player.h"
 #include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
+#include "game/overlay/common/time_left.h"
 #include "game/player/combat/gunfire.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
@@ -124,15 +130,7 @@ class SidePlayer {
     };
     if (!inReach()) bot_.GoTo(target.GetNode().Position(), kReach - 1, inReach);
     if (!aimed) return;
-    const MyPlayerRealtimeData& me = MyPlayerLoader::GetMyPlayerRealtimeData();
-    if (me.current_blood * 2 < me.max_blood) {
-      for (const char* vial : {"Heal/Big", "Heal/Small"}) {
-        if (Bot::CanTap(vial)) {
-          bot_.Tap(vial);
-          break;
-        }
-      }
-    }
+    HealWhenHurt();
     if (Player::GetCurrentGunTypeBullets() == 0) {
       if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");
       bot_.Wait(Gunfire::GetReloadTime());
@@ -155,6 +153,56 @@ class SidePlayer {
   void ReachMissionPerson(const std::function<bool()>& done) {
     bot_.WaitUntil("the receiver", [] { return Ctrl().Entity().GetMissionPlayer(); });
     bot_.GoTo(Ctrl().Entity().GetMissionPlayer()->GetNode().Position(), 1, done);
+  }
+
+  void HealWhenHurt() {
+    const MyPlayerRealtimeData& me = MyPlayerLoader::GetMyPlayerRealtimeData();
+    if (me.current_blood * 2 >= me.max_blood) return;
+    for (const char* vial : {"Heal/Big", "Heal/Small"}) {
+      if (Bot::CanTap(vial)) return bot_.Tap(vial);
+    }
+  }
+
+  // Shoots the nearest townsperson until the town has lost him.
+  void KillATownsperson() {
+    // One who has run indoors, out of the navigable town, is left alone for another.
+    const std::vector<Ref<Player>>& townsfolk = Ctrl().nonTaskNonPerNpcPlayers;
+    std::vector<Ref<Player>> unreachable;
+    const auto candidates = [&] {
+      std::vector<Ref<Player>> left;
+      for (const Ref<Player>& body : townsfolk) {
+        if (std::ranges::count(unreachable, body) == 0) left.push_back(body);
+      }
+      return left;
+    };
+    const std::size_t before = townsfolk.size();
+    while (townsfolk.size() == before) {
+      bot_.WaitUntil("townsfolk", [&] { return NearestOf(candidates()); });
+      const Ref<Player> victim(NearestOf(candidates()));
+      const std::string error = ErrorOf([&] {
+        bot_.WaitUntil(
+            "the townsperson's death",
+            [&] {
+              if (victim && std::ranges::count(townsfolk, victim) > 0) ShootAt(*victim);
+              return !victim || std::ranges::count(townsfolk, victim) == 0;
+            },
+            kStepSeconds);
+      });
+      if (!error.empty()) unreachable.push_back(victim);
+    }
+  }
+
+  static Player* NearestOf(const std::vector<Ref<Player>>& bodies) {
+    Player* nearest = nullptr;
+    for (Player* body : bodies) {
+      if (!body || !body->GetNode().IsActive() || body->m_player->Property().m_dCurrentBlood <= 0)
+        continue;
+      if (!nearest || glm::distance(body->GetNode().Position(), Bot::Position()) <
+                          glm::distance(nearest->GetNode().Position(), Bot::Position())) {
+        nearest = body;
+      }
+    }
+    return nearest;
   }
 
   static Player* NearestEnemy() {
@@ -214,6 +262,154 @@ INSTANTIATE_TEST_SUITE_P(Missions, CampaignSide,
                                          SideMission{8, 8, {6, 7}, GameScenes::Canyon},
                                          SideMission{11, 11, {}, GameScenes::Cemetery}),
                          [](const auto& info) { return fmt::format("Side{}", info.param.id); });
+
+int PoliceAlive() {
+  return static_cast<int>(std::ranges::count_if(Ctrl().policePlayers, [](Player* officer) {
+    return officer && officer->m_player->Property().m_dCurrentBlood > 0;
+  }));
+}
+
+class Police : public testing::Test {
+ protected:
+  Police() { bot.WaitForPlay(); }
+
+  static constexpr double kWaveSeconds = 5;  // for the officers to be built and come
+  Bot bot{SaveFor({4, 5, {}, GameScenes::NoviceVillage})};
+  SidePlayer player{bot};
+};
+
+TEST_F(Police, AKilledTownspersonBringsOneOrTwoOfficersAndNeverMoreThanThree) {
+  ASSERT_EQ(PoliceAlive(), 0);
+  player.KillATownsperson();
+  bot.WaitUntil(
+      "the police", [] { return PoliceAlive() > 0; }, kWaveSeconds);
+  bot.Wait(1);  // for a second officer to be built
+  EXPECT_LE(PoliceAlive(), 2);
+  // Another death calls another wave, but the town never has more than three officers at once.
+  player.KillATownsperson();
+  int most = 0;
+  constexpr double kLook = 0.25;
+  for (double waited = 0; waited < 2 * kWaveSeconds; waited += kLook) {
+    bot.Wait(kLook);
+    most = std::max(most, PoliceAlive());
+    player.HealWhenHurt();
+  }
+  EXPECT_GE(most, 1);
+  EXPECT_LE(most, 3);
+}
+
+TEST_F(Police, NoneComeWhileAMissionRuns) {
+  player.Accept(4);  // its first step only sends him to the Forest
+  ASSERT_TRUE(MissionCtrl::IsInMission());
+  player.KillATownsperson();
+  bot.Wait(2 * kWaveSeconds);
+  EXPECT_EQ(PoliceAlive(), 0);
+  EXPECT_TRUE(Ctrl().policePlayers.empty());
+}
+
+// What the countdown of a timed fight reads, as "hh:mm:ss".
+std::string Countdown() {
+  for (Node* top : Scene::TopNodes()) {
+    for (UI_TimeLeft* clock : top->GetAllInSubtree<UI_TimeLeft>()) {
+      if (!clock->GetNode().IsActive()) continue;
+      std::vector<std::string> parts;
+      for (Label* label : clock->GetNode().GetAllInSubtree<Label>()) {
+        if (label->Text() != ":") parts.push_back(label->Text());
+      }
+      return fmt::format("{}", fmt::join(parts, ":"));
+    }
+  }
+  return "";
+}
+
+TEST(TimedFight, RunningOutFailsAndRetryStartsTheFirstWaveAfreshWithNothingLost) {
+  Bot bot{SaveFor({11, 11, {}, GameScenes::Cemetery})};
+  bot.WaitForPlay();
+  SidePlayer player{bot};
+  player.Accept(11);
+  ASSERT_EQ(Step(), MissionType::KillEnemy);
+  EXPECT_EQ(Countdown(), "00:03:00");
+  bot.Mount();
+  const std::size_t wave = step_row::Fight().enemy_IDs.size();
+  bot.WaitUntil("the first wave", [&] { return Ctrl().Entity().GetEnemyLeft() == int(wave); });
+  const int blood = GameDataSave::MissionSaveBlood;
+  const int rounds = GameDataSave::MissionSavePistolBullet;
+
+  // He rides a round about the graves, faster than the dead walk, and lets the clock run out.
+  const auto failed = [] { return Bot::CanTap("RetryOnly/Retry"); };
+  const Vec3 middle = Bot::Position();
+  constexpr float kRound = 18;
+  const std::array corners{Vec3(kRound, 0, kRound), Vec3(kRound, 0, -kRound),
+                           Vec3(-kRound, 0, -kRound), Vec3(-kRound, 0, kRound)};
+  for (int corner = 0; !failed(); corner = (corner + 1) % 4) {
+    const Vec3 goal =
+        NavSurface::Current().FindPath(middle, middle + corners[corner]).corners.back();
+    bot.GoTo(goal, 3, failed);
+    player.HealWhenHurt();
+    ASSERT_FALSE(Bot::Game().isPlayerDead);
+  }
+  bot.LetGoOfStick();
+  ASSERT_FALSE(Bot::Game().isPlayerDead);
+  std::vector<Ref<Player>> old;
+  for (PlayerBase* enemy : Ctrl().Entity().Data().enemyList) old.emplace_back(&enemy->m_dPlayer);
+
+  bot.Tap("RetryOnly/Retry");
+  bot.WaitUntil("play again", [] { return Time::Scale() == 1; });
+  EXPECT_EQ(GameDataSave::MissionTypeCurrentIndex, 0);
+  EXPECT_EQ(Step(), MissionType::KillEnemy);
+  EXPECT_TRUE(Ctrl().dropItems.empty());
+  bot.WaitUntil("the first wave again",
+                [&] { return Ctrl().Entity().GetEnemyLeft() == int(wave); });
+  for (PlayerBase* enemy : Ctrl().Entity().Data().enemyList) {
+    EXPECT_EQ(enemy->Property().m_dCurrentBlood, enemy->Property().m_dMaxBlood);
+  }
+  for (const Ref<Player>& body : old) {
+    EXPECT_TRUE(!body || !body->GetNode().IsActive() ||
+                std::ranges::any_of(Ctrl().Entity().Data().enemyList,
+                                    [&](PlayerBase* enemy) { return enemy == body->m_player; }));
+  }
+  EXPECT_EQ(Countdown(), "00:03:00");
+  EXPECT_GE(MyPlayerLoader::GetMyPlayerRealtimeData().current_blood, blood);
+  EXPECT_GE(GameDataSave::PistolBullet, rounds);
+  bot.Wait(2);
+  EXPECT_EQ(Ctrl().Entity().GetEnemyLeft(), int(wave)) << "an old wave came back";
+}
+
+TEST(Restart, QuitInMidFightSetsTheSameStepUpAgainAndKeepsTheStatistics) {
+  const std::filesystem::path note = Folder() / "statistics";
+  InEarlierLaunch([&] {
+    Bot bot{SaveFor({4, 5, {}, GameScenes::NoviceVillage})};
+    bot.WaitForPlay();
+    SidePlayer player{bot};
+    player.Accept(4);
+    player.TravelTo(GameScenes::Forest);
+    ASSERT_EQ(Step(), MissionType::KillEnemy);
+    const MissionSpecialData& data = Ctrl().m_dMissionSpecialData;
+    bot.WaitUntil(
+        "a hit",
+        [&] {
+          if (Player* enemy = SidePlayer::NearestEnemy()) player.ShootAt(*enemy);
+          return data.HitNum > 0;
+        },
+        kStepSeconds);
+    std::ofstream(note) << GameDataSave::MissionTypeCurrentIndex << ' ' << data.HitNum << ' '
+                        << data.HitSumNum;
+    EXPECT_TRUE(Application::Close());
+  });
+  int index = -1, hits = -1, shots = -1;
+  std::ifstream(note) >> index >> hits >> shots;
+
+  Bot bot({.play = GameScenes::Forest});
+  bot.WaitForPlay();
+  EXPECT_TRUE(MissionCtrl::IsInMission());
+  EXPECT_EQ(GameDataSave::MissionBranchID, 4);
+  EXPECT_EQ(GameDataSave::MissionTypeCurrentIndex, index);
+  EXPECT_EQ(Step(), MissionType::KillEnemy);
+  const std::size_t wave = step_row::Fight().enemy_IDs.size();
+  bot.WaitUntil("the wave", [&] { return Ctrl().Entity().GetEnemyLeft() == int(wave); });
+  EXPECT_EQ(Ctrl().m_dMissionSpecialData.HitNum, hits);
+  EXPECT_EQ(Ctrl().m_dMissionSpecialData.HitSumNum, shots);
+}
 
 }  // namespace
 }  // namespace dw::test
