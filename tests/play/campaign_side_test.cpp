@@ -247,6 +247,8 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
   ASSERT_EQ(GameDataSave::MissionBranchID, mission.id);
   const int gold = GameDataSave::Gold;
   ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
+  bot.Wait(0.5);  // for the page to fade in
+  bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
   bot.Tap("OkReplay/OK");
   bot.Wait(1);
   EXPECT_GT(GameDataSave::Gold, gold);
