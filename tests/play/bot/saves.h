@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 
@@ -11,6 +12,9 @@ namespace dw::test {
 // Writes the save of a player who has just finished the tutorial, and whom no daily window awaits.
 // `values` go over that, by their keys in the store.
 void PrepareVeteran(const std::map<std::string, int>& values = {});
+
+// Marks these side missions won in the save, after PrepareVeteran.
+void MarkSideMissionsFinished(const std::vector<int>& ids);
 
 // The same, and the options that take him straight into a place.
 Options VeteranIn(GameScenes place, const std::map<std::string, int>& values = {});

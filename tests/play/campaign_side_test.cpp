@@ -1,0 +1,417 @@
+// The side missions in the real game, each played by input alone from a save of a player who has
+// just unlocked it: to the giver, through every step, to the pay.
+#include <fstream>
+
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/box_collider.h"
+#include "engine/shell/application.h"
+#include "engine/ui/label.h"
+#include "game/characters/body/player.h"
+#include "game/core/scene_status.h"
+#include "game/data/loadout.h"
+#include "game/data/save/game_data_save.h"
+#include "game/missions/mission_ctrl.h"
+#include "game/missions/signposts.h"
+#include "game/overlay/common/time_left.h"
+#include "game/player/combat/gunfire.h"
+#include "play/bot/bot.h"
+#include "play/bot/saves.h"
+
+namespace dw::test {
+namespace {
+
+constexpr float kChestHeight = 1.1f;
+constexpr double kStepSeconds = 240;
+constexpr float kReach = 15;  // metres, within which the pistol hits hard
+
+MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
+MissionType Step() { return MissionCtrl::GetCurMissionType(); }
+
+struct SideMission {
+  int id;
+  // How far the story has gone, and the side missions before this one at the same giver.
+  int mainReached;
+  std::vector<int> sideFinished;
+  GameScenes receiveScene;
+};
+
+void PrintTo(const SideMission& mission, std::ostream* out) { *out << "side " << mission.id; }
+
+// A player who has come this far, with the cartridges and vials he would have bought by now.
+Options SaveFor(const SideMission& mission) {
+  PrepareVeteran({{"FirstInstallGame_Name", 0},
+                  {"MissionMainID_Name", mission.mainReached},
+                  {"PistolBullet_Name", 120},
+                  {"PistolBulletMax_Name", 240},
+                  {"MinBloodCurNum_Name", 5},
+                  {"MaxBloodCurNum_Name", 3}});
+  MarkSideMissionsFinished(mission.sideFinished);
+  return {.play = mission.receiveScene};
+}
+
+class SidePlayer {
+ public:
+  explicit SidePlayer(Bot& bot) : bot_(bot) {}
+
+  void Accept(int id) {
+    bot_.WaitUntil("the giver",
+                   [&] { return Ctrl().GetMissionPlayer(MissionUnlockType::Branch, id); });
+    const Vec3 giver = Ctrl().GetMissionPlayer(MissionUnlockType::Branch, id)->GetNode().Position();
+    bot_.GoTo(giver, 1.5f, [] { return Bot::CanTap("buttonFollow"); });
+    bot_.Tap("buttonFollow");
+    bot_.WaitUntil("the offer", [] { return Bot::CanTap("Content/Accept"); });
+    bot_.Tap("Content/Accept");
+    bot_.Wait(0.5);
+  }
+
+  // Plays step after step until the success page comes.
+  void PlayToTheEnd() {
+    while (!Bot::CanTap("OkReplay/OK")) {
+      const int index = GameDataSave::MissionTypeCurrentIndex;
+      const auto stepDone = [index] {
+        return GameDataSave::MissionTypeCurrentIndex != index || Bot::CanTap("OkReplay/OK");
+      };
+      switch (Step()) {
+        case MissionType::ArriveScene:
+          TravelTo(step_row::SceneToReach().gameScene);
+          break;
+        case MissionType::ArriveDes:
+          TravelTo(step_row::Destination().gameScene);
+          bot_.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, stepDone);
+          break;
+        case MissionType::KillEnemy:
+          TravelTo(step_row::Fight().gameScene);
+          FightAndGather(stepDone);
+          break;
+        case MissionType::BringBootyBack:
+          TravelTo(step_row::Delivery().gameScene);
+          ReachMissionPerson(stepDone);
+          break;
+        case MissionType::Null:
+          bot_.WaitUntil("the success page", [] { return Bot::CanTap("OkReplay/OK"); });
+          break;
+        default:
+          throw Error("the bot cannot play a step of type {}", Step());
+      }
+      bot_.WaitUntil("the next step", stepDone);
+      ASSERT_FALSE(Bot::Game().isPlayerDead) << Bot::Whereabouts();
+    }
+  }
+
+  void TravelTo(GameScenes scene) {
+    while (SceneStatus::currentScene != scene) {
+      bot_.TakeExit(SceneStatus::GetNextScene(SceneStatus::currentScene, scene));
+    }
+  }
+
+  // Shoots the nearest enemy, and walks over the drops that the step waits for.
+  void FightAndGather(const std::function<bool()>& over) {
+    bot_.WaitUntil(
+        "the end of the fight",
+        [&] {
+          if (over()) return true;
+          if (Player* target = NearestEnemy()) {
+            ShootAt(*target);
+          } else if (Node* drop = NearestDrop()) {
+            bot_.GoTo(drop->Position(), 0.3f, [&] { return over() || !NearestDrop(); });
+          } else {
+            bot_.Wait(0.2);
+          }
+          return over();
+        },
+        kStepSeconds);
+  }
+
+  // Closes in to the pistol's sure range, heals when hurt, and fires a shot.
+  void ShootAt(Player& target) {
+    const Ref<Player> aimed(&target);
+    const auto inReach = [&] {
+      return !aimed || glm::distance(aimed->GetNode().Position(), Bot::Position()) < kReach;
+    };
+    if (!inReach()) bot_.GoTo(target.GetNode().Position(), kReach - 1, inReach);
+    if (!aimed) return;
+    HealWhenHurt();
+    if (Player::GetCurrentGunTypeBullets() == 0) {
+      if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");
+      bot_.Wait(Gunfire::GetReloadTime());
+    }
+    // A beast that circles at his feet cannot be drawn a bead on; he fires all the same.
+    if (!ErrorOf([&] { bot_.AimAt(BodyCentre(target)); }).empty() && !aimed) return;
+    bot_.Hold("buttonShoot");
+    bot_.Wait(0.4);
+    bot_.Release("buttonShoot");
+  }
+
+  // A man at his chest; a beast or an ogre at the middle of its hit box.
+  static Vec3 BodyCentre(Player& body) {
+    const ModelBonesType rig = body.m_player->Property().modelType;
+    const bool man = rig == ModelBonesType::NPC || rig == ModelBonesType::Zombies;
+    if (!man && body.bodyBoxCollider) return body.bodyBoxCollider->WorldBox().centre;
+    return body.GetNode().Position() + kUp * kChestHeight;
+  }
+
+  void ReachMissionPerson(const std::function<bool()>& done) {
+    bot_.WaitUntil("the receiver", [] { return Ctrl().Entity().GetMissionPlayer(); });
+    bot_.GoTo(Ctrl().Entity().GetMissionPlayer()->GetNode().Position(), 1, done);
+  }
+
+  void HealWhenHurt() {
+    const MyPlayerRealtimeData& me = MyPlayerLoader::GetMyPlayerRealtimeData();
+    if (me.current_blood * 2 >= me.max_blood) return;
+    for (const char* vial : {"Heal/Big", "Heal/Small"}) {
+      if (Bot::CanTap(vial)) return bot_.Tap(vial);
+    }
+  }
+
+  // Shoots the nearest townsperson until the town has lost him.
+  void KillATownsperson() {
+    // One who has run indoors, out of the navigable town, is left alone for another.
+    const std::vector<Ref<Player>>& townsfolk = Ctrl().nonTaskNonPerNpcPlayers;
+    std::vector<Ref<Player>> unreachable;
+    const auto candidates = [&] {
+      std::vector<Ref<Player>> left;
+      for (const Ref<Player>& body : townsfolk) {
+        if (std::ranges::count(unreachable, body) == 0) left.push_back(body);
+      }
+      return left;
+    };
+    const std::size_t before = townsfolk.size();
+    while (townsfolk.size() == before) {
+      bot_.WaitUntil("townsfolk", [&] { return NearestOf(candidates()); });
+      const Ref<Player> victim(NearestOf(candidates()));
+      const std::string error = ErrorOf([&] {
+        bot_.WaitUntil(
+            "the townsperson's death",
+            [&] {
+              if (victim && std::ranges::count(townsfolk, victim) > 0) ShootAt(*victim);
+              return !victim || std::ranges::count(townsfolk, victim) == 0;
+            },
+            kStepSeconds);
+      });
+      if (!error.empty()) unreachable.push_back(victim);
+    }
+  }
+
+  static Player* NearestOf(const std::vector<Ref<Player>>& bodies) {
+    Player* nearest = nullptr;
+    for (Player* body : bodies) {
+      if (!body || !body->GetNode().IsActive() || body->m_player->Property().m_dCurrentBlood <= 0)
+        continue;
+      if (!nearest || glm::distance(body->GetNode().Position(), Bot::Position()) <
+                          glm::distance(nearest->GetNode().Position(), Bot::Position())) {
+        nearest = body;
+      }
+    }
+    return nearest;
+  }
+
+  static Player* NearestEnemy() {
+    Player* nearest = nullptr;
+    float best = 0;
+    for (PlayerBase* enemy : std::vector(Ctrl().Entity().Data().enemyList)) {
+      if (!enemy || enemy->Property().m_dCurrentBlood <= 0) continue;
+      const float distance = glm::distance(enemy->m_dPlayer.GetNode().Position(), Bot::Position());
+      if (!nearest || distance < best) nearest = &enemy->m_dPlayer, best = distance;
+    }
+    return nearest;
+  }
+
+  static Node* NearestDrop() {
+    Node* nearest = nullptr;
+    for (const Ref<Node>& drop : Ctrl().dropItems) {
+      if (!drop) continue;
+      if (!nearest || glm::distance(drop->Position(), Bot::Position()) <
+                          glm::distance(nearest->Position(), Bot::Position())) {
+        nearest = drop;
+      }
+    }
+    return nearest;
+  }
+
+ private:
+  Bot& bot_;
+};
+
+class CampaignSide : public testing::TestWithParam<SideMission> {
+ protected:
+  CampaignSide() { bot.WaitForPlay(); }
+
+  Bot bot{SaveFor(GetParam())};
+  SidePlayer player{bot};
+};
+
+TEST_P(CampaignSide, TheBotAcceptsAndWins) {
+  const SideMission& mission = GetParam();
+  ASSERT_NO_FATAL_FAILURE(player.Accept(mission.id));
+  ASSERT_TRUE(MissionCtrl::IsInMission());
+  ASSERT_EQ(GameDataSave::MissionBranchID, mission.id);
+  const int gold = GameDataSave::Gold;
+  ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
+  bot.Wait(0.5);  // for the page to fade in
+  bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
+  bot.Tap("OkReplay/OK");
+  bot.Wait(1);
+  EXPECT_GT(GameDataSave::Gold, gold);
+  EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(mission.id));
+  EXPECT_FALSE(MissionCtrl::IsInMission());
+}
+
+// Side 0 to 3 are won at the card table, the dartboard, the race and the duel.
+INSTANTIATE_TEST_SUITE_P(Missions, CampaignSide,
+                         testing::Values(SideMission{4, 5, {}, GameScenes::NoviceVillage},
+                                         SideMission{5, 5, {4}, GameScenes::NoviceVillage},
+                                         SideMission{7, 7, {6}, GameScenes::Canyon},
+                                         SideMission{8, 8, {6, 7}, GameScenes::Canyon},
+                                         SideMission{11, 11, {}, GameScenes::Cemetery}),
+                         [](const auto& info) { return fmt::format("Side{}", info.param.id); });
+
+int PoliceAlive() {
+  return static_cast<int>(std::ranges::count_if(Ctrl().policePlayers, [](Player* officer) {
+    return officer && officer->m_player->Property().m_dCurrentBlood > 0;
+  }));
+}
+
+class Police : public testing::Test {
+ protected:
+  Police() { bot.WaitForPlay(); }
+
+  static constexpr double kWaveSeconds = 5;  // for the officers to be built and come
+  Bot bot{SaveFor({4, 5, {}, GameScenes::NoviceVillage})};
+  SidePlayer player{bot};
+};
+
+TEST_F(Police, AKilledTownspersonBringsOneOrTwoOfficersAndNeverMoreThanThree) {
+  ASSERT_EQ(PoliceAlive(), 0);
+  player.KillATownsperson();
+  bot.WaitUntil(
+      "the police", [] { return PoliceAlive() > 0; }, kWaveSeconds);
+  bot.Wait(1);  // for a second officer to be built
+  EXPECT_LE(PoliceAlive(), 2);
+  // Another death calls another wave, but the town never has more than three officers at once.
+  player.KillATownsperson();
+  int most = 0;
+  constexpr double kLook = 0.25;
+  for (double waited = 0; waited < 2 * kWaveSeconds; waited += kLook) {
+    bot.Wait(kLook);
+    most = std::max(most, PoliceAlive());
+    player.HealWhenHurt();
+  }
+  EXPECT_GE(most, 1);
+  EXPECT_LE(most, 3);
+}
+
+TEST_F(Police, NoneComeWhileAMissionRuns) {
+  player.Accept(4);  // its first step only sends him to the Forest
+  ASSERT_TRUE(MissionCtrl::IsInMission());
+  player.KillATownsperson();
+  bot.Wait(2 * kWaveSeconds);
+  EXPECT_EQ(PoliceAlive(), 0);
+  EXPECT_TRUE(Ctrl().policePlayers.empty());
+}
+
+// What the countdown of a timed fight reads, as "hh:mm:ss".
+std::string Countdown() {
+  for (Node* top : Scene::TopNodes()) {
+    for (UI_TimeLeft* clock : top->GetAllInSubtree<UI_TimeLeft>()) {
+      if (!clock->GetNode().IsActive()) continue;
+      std::vector<std::string> parts;
+      for (Label* label : clock->GetNode().GetAllInSubtree<Label>()) {
+        if (label->Text() != ":") parts.push_back(label->Text());
+      }
+      return fmt::format("{}", fmt::join(parts, ":"));
+    }
+  }
+  return "";
+}
+
+TEST(TimedFight, RunningOutFailsAndRetryStartsTheFirstWaveAfreshWithNothingLost) {
+  Bot bot{SaveFor({11, 11, {}, GameScenes::Cemetery})};
+  bot.WaitForPlay();
+  SidePlayer player{bot};
+  player.Accept(11);
+  ASSERT_EQ(Step(), MissionType::KillEnemy);
+  EXPECT_EQ(Countdown(), "00:03:00");
+  bot.Mount();
+  const std::size_t wave = step_row::Fight().enemy_IDs.size();
+  bot.WaitUntil("the first wave", [&] { return Ctrl().Entity().GetEnemyLeft() == int(wave); });
+  const int blood = GameDataSave::MissionSaveBlood;
+  const int rounds = GameDataSave::MissionSavePistolBullet;
+
+  // He rides a round about the graves, faster than the dead walk, and lets the clock run out.
+  const auto failed = [] { return Bot::CanTap("RetryOnly/Retry"); };
+  const Vec3 middle = Bot::Position();
+  constexpr float kRound = 18;
+  const std::array corners{Vec3(kRound, 0, kRound), Vec3(kRound, 0, -kRound),
+                           Vec3(-kRound, 0, -kRound), Vec3(-kRound, 0, kRound)};
+  for (int corner = 0; !failed(); corner = (corner + 1) % 4) {
+    const Vec3 goal =
+        NavSurface::Current().FindPath(middle, middle + corners[corner]).corners.back();
+    bot.GoTo(goal, 3, failed);
+    player.HealWhenHurt();
+    ASSERT_FALSE(Bot::Game().isPlayerDead);
+  }
+  bot.LetGoOfStick();
+  ASSERT_FALSE(Bot::Game().isPlayerDead);
+  std::vector<Ref<Player>> old;
+  for (PlayerBase* enemy : Ctrl().Entity().Data().enemyList) old.emplace_back(&enemy->m_dPlayer);
+
+  bot.Tap("RetryOnly/Retry");
+  bot.WaitUntil("play again", [] { return Time::Scale() == 1; });
+  EXPECT_EQ(GameDataSave::MissionTypeCurrentIndex, 0);
+  EXPECT_EQ(Step(), MissionType::KillEnemy);
+  EXPECT_TRUE(Ctrl().dropItems.empty());
+  bot.WaitUntil("the first wave again",
+                [&] { return Ctrl().Entity().GetEnemyLeft() == int(wave); });
+  for (PlayerBase* enemy : Ctrl().Entity().Data().enemyList) {
+    EXPECT_EQ(enemy->Property().m_dCurrentBlood, enemy->Property().m_dMaxBlood);
+  }
+  for (const Ref<Player>& body : old) {
+    EXPECT_TRUE(!body || !body->GetNode().IsActive() ||
+                std::ranges::any_of(Ctrl().Entity().Data().enemyList,
+                                    [&](PlayerBase* enemy) { return enemy == body->m_player; }));
+  }
+  EXPECT_EQ(Countdown(), "00:03:00");
+  EXPECT_GE(MyPlayerLoader::GetMyPlayerRealtimeData().current_blood, blood);
+  EXPECT_GE(GameDataSave::PistolBullet, rounds);
+  bot.Wait(2);
+  EXPECT_EQ(Ctrl().Entity().GetEnemyLeft(), int(wave)) << "an old wave came back";
+}
+
+TEST(Restart, QuitInMidFightSetsTheSameStepUpAgainAndKeepsTheStatistics) {
+  const std::filesystem::path note = Folder() / "statistics";
+  InEarlierLaunch([&] {
+    Bot bot{SaveFor({4, 5, {}, GameScenes::NoviceVillage})};
+    bot.WaitForPlay();
+    SidePlayer player{bot};
+    player.Accept(4);
+    player.TravelTo(GameScenes::Forest);
+    ASSERT_EQ(Step(), MissionType::KillEnemy);
+    const MissionSpecialData& data = Ctrl().m_dMissionSpecialData;
+    bot.WaitUntil(
+        "a hit",
+        [&] {
+          if (Player* enemy = SidePlayer::NearestEnemy()) player.ShootAt(*enemy);
+          return data.HitNum > 0;
+        },
+        kStepSeconds);
+    std::ofstream(note) << GameDataSave::MissionTypeCurrentIndex << ' ' << data.HitNum << ' '
+                        << data.HitSumNum;
+    EXPECT_TRUE(Application::Close());
+  });
+  int index = -1, hits = -1, shots = -1;
+  std::ifstream(note) >> index >> hits >> shots;
+
+  Bot bot({.play = GameScenes::Forest});
+  bot.WaitForPlay();
+  EXPECT_TRUE(MissionCtrl::IsInMission());
+  EXPECT_EQ(GameDataSave::MissionBranchID, 4);
+  EXPECT_EQ(GameDataSave::MissionTypeCurrentIndex, index);
+  EXPECT_EQ(Step(), MissionType::KillEnemy);
+  const std::size_t wave = step_row::Fight().enemy_IDs.size();
+  bot.WaitUntil("the wave", [&] { return Ctrl().Entity().GetEnemyLeft() == int(wave); });
+  EXPECT_EQ(Ctrl().m_dMissionSpecialData.HitNum, hits);
+  EXPECT_EQ(Ctrl().m_dMissionSpecialData.HitSumNum, shots);
+}
+
+}  // namespace
+}  // namespace dw::test
