@@ -305,6 +305,11 @@ TEST_F(Darts, AShortPurseOpensTheStoreAndRetryOffersTheBetAgain) {
   EXPECT_EQ(GameDataSave::Gold, 60);
   EXPECT_FALSE(InDarts());
   EXPECT_TRUE(Shows("Enter"));
+  // The gold store opens over the page, and its Back returns to it.
+  EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Store_Show));
+  bot.PressBack();
+  bot.Wait(0.5);
+  EXPECT_TRUE(Shows("Enter"));
   bot.PressBack();
   AwaitFreePlay();
 

@@ -124,6 +124,11 @@ TEST_F(Duel, TheEnterPageIsFrozenAShortPurseOpensTheStoreAndBackRestoresFreePlay
   EXPECT_EQ(GameDataSave::Gold, 100);
   EXPECT_FALSE(InDuel());
   EXPECT_TRUE(Shows("Enter"));
+  // The gold store opens over the page, and its Back returns to it.
+  EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Store_Show));
+  bot.PressBack();
+  bot.Wait(kFadeSeconds);
+  EXPECT_TRUE(Shows("Enter"));
 
   bot.PressBack();
   bot.WaitUntil("free play", [] { return Bot::CanTap("buttonFollow") && Time::Scale() == 1; });

@@ -57,7 +57,11 @@ class SidePlayer {
     bot_.WaitUntil("the giver",
                    [&] { return Ctrl().GetMissionPlayer(MissionUnlockType::Branch, id); });
     const Vec3 giver = Ctrl().GetMissionPlayer(MissionUnlockType::Branch, id)->GetNode().Position();
-    bot_.GoTo(giver, 1.5f, [] { return Bot::CanTap("buttonFollow"); });
+    // Another post's zone may lie on the way, and its action button looks the same.
+    constexpr float kGiversReach = 3;
+    bot_.GoTo(giver, 1.5f, [giver] {
+      return Bot::CanTap("buttonFollow") && glm::distance(Bot::Position(), giver) < kGiversReach;
+    });
     bot_.Tap("buttonFollow");
     bot_.WaitUntil("the offer", [] { return Bot::CanTap("Content/Accept"); });
     bot_.Tap("Content/Accept");
