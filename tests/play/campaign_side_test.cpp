@@ -341,21 +341,15 @@ TEST(TimedFight, RunningOutFailsAndRetryStartsTheFirstWaveAfreshWithNothingLost)
   const int blood = GameDataSave::MissionSaveBlood;
   const int rounds = GameDataSave::MissionSavePistolBullet;
 
-  // He rides a round about the graves, faster than the dead walk, and lets the clock run out.
+  // He sits in the saddle and lets the clock run out. The clock is on trial here, not his riding,
+  // so the dead cannot hurt him meanwhile.
+  Bot::Game().canHitPlayer = false;
   const auto failed = [] { return Bot::CanTap("RetryOnly/Retry"); };
-  const Vec3 middle = Bot::Position();
-  constexpr float kRound = 18;
-  const std::array corners{Vec3(kRound, 0, kRound), Vec3(kRound, 0, -kRound),
-                           Vec3(-kRound, 0, -kRound), Vec3(-kRound, 0, kRound)};
-  for (int corner = 0; !failed(); corner = (corner + 1) % 4) {
-    const Vec3 goal =
-        NavSurface::Current().FindPath(middle, middle + corners[corner]).corners.back();
-    bot.GoTo(goal, 3, failed);
-    player.HealWhenHurt();
-    ASSERT_FALSE(Bot::Game().isPlayerDead);
-  }
+  constexpr double kPastTheLimit = 200;  // seconds: the fight has three minutes
+  bot.WaitUntil("the clock to run out", failed, kPastTheLimit);
   bot.LetGoOfStick();
   ASSERT_FALSE(Bot::Game().isPlayerDead);
+  Bot::Game().canHitPlayer = true;
   std::vector<Ref<Player>> old;
   for (PlayerBase* enemy : Ctrl().Entity().Data().enemyList) old.emplace_back(&enemy->m_dPlayer);
 
