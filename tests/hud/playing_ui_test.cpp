@@ -1,6 +1,7 @@
 #include "game/characters/body/ammunition.h"
 #include "game/core/input_pool.h"
 #include "game/core/scene_status.h"
+#include "game/overlay/minimap/minimap_ctrl.h"
 #include "game/services/ads.h"
 #include "game/services/banners.h"
 #include "hud/hud_fixture.h"
@@ -268,6 +269,19 @@ TEST_P(EveryScreen, AllControlsAreInViewAndWithinReach) {
 INSTANTIATE_TEST_SUITE_P(Hud, EveryScreen,
                          testing::Values(IVec2(800, 480), IVec2(1280, 720), IVec2(1024, 768),
                                          IVec2(2400, 1080)));
+
+// Corners that have not been placed, or that coincide, leave axes of no length: everything then
+// lies at the map's corner instead of at infinity.
+TEST_F(PlayingUI, AMinimapWithoutCornersPutsEverythingAtItsCorner) {
+  MiniMapCtrl& rig = *MiniMapCtrl::GetInstance();
+  const Vec3 spot(10, 0, -20);
+  rig.Init(spot, spot, spot, spot);
+  const Vec3 corner = rig.WorldPos2MapPos(spot, 0);
+  for (const Vec3& place : {Vec3(300, 5, 40), Vec3(-1e4f, 0, 1e4f)}) {
+    const Vec3 projected = rig.WorldPos2MapPos(place, 0);
+    EXPECT_TRUE(test::Near(projected, corner, 1e-4f));
+  }
+}
 
 }  // namespace
 }  // namespace dw

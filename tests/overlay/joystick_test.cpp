@@ -42,7 +42,7 @@ TEST_F(Joystick, ReportsAClampedAxisWhileAnotherFingerTurnsTheCamera) {
   EXPECT_NEAR(Stick().Axis2Angle(), 36.87, 0.01);
   EXPECT_TRUE(Near(Named("Knob").LocalPosition(), Vec3(0)));
   StepSeconds(0.6);
-  EXPECT_FLOAT_EQ(Stick().GetNode().Require<Widget>().Alpha(), 0.3f);
+  EXPECT_FLOAT_EQ(Stick().GetNode().Require<Widget>().Alpha(), Stick().MinAlpha());
 }
 
 TEST_F(Joystick, LetsGoOnceWhenDisabledOrHiddenUnderAFinger) {

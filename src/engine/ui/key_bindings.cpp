@@ -19,6 +19,11 @@ constexpr float kWalkingPush = 0.5f;
 constexpr float kTremble = 0.01f;  // units
 // The pause after which the mouse counts as resting; it reports less often than frames are drawn.
 constexpr double kRestSeconds = 0.1;
+// The shortest press of a held control. A key or a trackpad tap can go down and up within one
+// frame, and a control that is read each frame, as the shoot button is, needs a few frames to act,
+// as it gets from the quickest tap of a finger.
+constexpr double kTapSeconds = 0.1;
+constexpr int64_t kTapFrames = 3;
 
 std::vector<Ref<InputBinding>>& RunningBindings() {
   static std::vector<Ref<InputBinding>> bindings;
@@ -93,10 +98,16 @@ bool KeyBinding::IsAskedFor(const InputState& input) const {
 
 void KeyBinding::Follow(const InputState& input) {
   if (!finger_.IsDown()) {
-    if (IsAskedFor(input)) PressOpenSpot();
-  } else if (!hold_ || std::ranges::none_of(keys_, [&](Key key) { return input.IsHeld(key); })) {
-    finger_.Lift();
+    if (IsAskedFor(input) && PressOpenSpot()) {
+      pressedAt_ = Time::Real();
+      pressedFrame_ = Time::FrameCount();
+    }
+    return;
   }
+  const bool tapped =
+      Time::Real() - pressedAt_ >= kTapSeconds && Time::FrameCount() - pressedFrame_ >= kTapFrames;
+  if (!hold_ || (tapped && std::ranges::none_of(keys_, [&](Key key) { return input.IsHeld(key); })))
+    finger_.Lift();
 }
 
 void KeyStick::Follow(const InputState& input) {

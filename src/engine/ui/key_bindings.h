@@ -38,7 +38,8 @@ class InputBinding : public Component {
   void OnFocus(bool hasFocus) override;
 };
 
-// Taps its control as a key goes down, or with "hold" presses it for as long as the key is down.
+// Taps its control as a key goes down, or with "hold" presses it for as long as the key is down,
+// and never for less than a finger's tap.
 // MouseLeft counts only while the mouse is captured: at other times it is a finger of its own.
 class KeyBinding final : public InputBinding {
  public:
@@ -51,6 +52,8 @@ class KeyBinding final : public InputBinding {
   std::vector<Key> keys_;
   bool hold_ = false;
   int wheel_ = 0;  // 1 or -1: a turn of the wheel that way is a tap too
+  double pressedAt_ = 0;
+  int64_t pressedFrame_ = 0;
 };
 
 // Drags a joystick with W, A, S and D, and half as far with Control. Like a thumb it sweeps round

@@ -61,6 +61,30 @@ TEST_F(KeyBindings, KeysTapOrHoldWhatAFingerCouldReach) {
   EXPECT_EQ(TakeEvents(), "");
 }
 
+// A trackpad tap or a quick key can be down and up within one frame: the held control must still
+// see a finger's tap, long enough for whoever reads it each frame.
+TEST_F(KeyBindings, AClickWithinOneFrameHoldsItsControlForATap) {
+  ASSERT_TRUE(Input::IsMouseCaptured());
+  Listen({"Fire"});
+  for (const Key key : {Key::Space, Key::MouseLeft}) {
+    Input::KeyDown(key);
+    Input::KeyUp(key);
+    int framesHeld = 0;
+    const double from = Time::Real();
+    double heldFor = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      StepFrames();
+      if (!Get<TouchArea>("Fire").IsPressed()) continue;
+      ++framesHeld;
+      heldFor = Time::Real() - from;
+    }
+    EXPECT_GE(framesHeld, 3) << EnumName(key);
+    EXPECT_GE(heldFor, 0.1 - 1e-9) << EnumName(key);
+    EXPECT_LT(heldFor, 0.2) << EnumName(key);
+    EXPECT_EQ(TakeEvents(), "Fire down, Fire up, Fire click") << EnumName(key);
+  }
+}
+
 TEST_F(KeyBindings, AHeldKeyLetsGoWithoutAClickWhenItsControlOrTheFocusIsLost) {
   Listen({"Fire"});
   Press(Key::Space);
