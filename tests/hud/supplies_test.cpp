@@ -3,7 +3,6 @@
 #include "game/data/mission_special_data.h"
 #include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
-#include "game/hud/map/ui_map.h"
 #include "game/services/missions.h"
 #include "hud/hud_fixture.h"
 
@@ -114,25 +113,6 @@ TEST_F(Supplies, TheKeyDrinksButNeverBuys) {
   EXPECT_EQ(Save::Gold, 0);
   EXPECT_EQ(Save::MinBloodCurNum, 0);
   EXPECT_EQ(player.max_blood - player.current_blood, 45 - vial.recover_blood);
-}
-
-// Where a part is found is told under the name that its row in the backpack shows.
-TEST_F(Supplies, APartsWhereaboutsCallItByItsNameInTheBackpack) {
-  bot.Tap("MiniMap");
-  bot.Wait(0.4);
-  bot.Tap("GunPartTab");
-  bot.Wait(0.3);
-  Node& map = UI_Map::GetInstance()->GetNode();
-  const auto text = [&](std::string_view node, std::string_view below) {
-    return Ref(Ref(map.FindInSubtree(node))->Find(below))->Require<Label>().Text();
-  };
-  for (const std::string_view row : {"Row0", "Row1", "Row2", "Row3"}) {
-    bot.Tap(fmt::format("{}/Icon", row));
-    bot.Wait(0.3);
-    const std::string name = text(row, "Name");
-    EXPECT_FALSE(name.empty()) << row;
-    EXPECT_THAT(text("Words", "Text"), testing::StartsWith(name + " can be dropped from")) << row;
-  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/data/goods.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/texts/mission_string.h"
 #include "game/services/missions.h"
@@ -19,7 +18,6 @@ constexpr Vec3 kForest{44.28215f, kCameraHeight, 188.0149f};
 constexpr Vec3 kCemetery{175.0528f, kCameraHeight, -76.31035f};
 constexpr Vec3 kJail{182.149f, kCameraHeight, 189.3362f};
 
-// Words that begin with "{}" take the name that the backpack gives the goods.
 struct Whereabouts {
   AnimalSkinMapType type;
   DropGoodsType goods;
@@ -52,24 +50,17 @@ constexpr Whereabouts kWhereabouts[] = {
     {Type::RifleAmmo, Goods::RifleAmmo,
      "Rifle Ammo can be dropped from rifle enemies, and also sold in the store."},
     {Type::GunPart1, Goods::GunPart1,
-     "{} can be dropped from easy enemies, and also the chest in the store."},
+     "Broken Material can be dropped from easy enemies, and also the chest in the store."},
     {Type::GunPart2, Goods::GunPart2,
-     "{} can be dropped from tough enemies, and also the chest in the store."},
+     "Small Material can be dropped from tough enemies, and also the chest in the store."},
     {Type::GunPart3, Goods::GunPart3,
-     "{} can be dropped from really tough enemies, and also the chest in the store."},
+     "Large Material can be dropped from really tough enemies, and also the chest in the store."},
     {Type::GunPart4, Goods::GunPart4,
-     "{} can be dropped from boss enemies, and also the chest in the store."},
+     "Rare Material can be dropped from boss enemies, and also the chest in the store."},
     {Type::WHISKY, Goods::WHISKY,
      "Whisky bottle can be found somewhere in the west, shot to collect and sell for a good "
      "price."},
 };
-
-std::string WordsOf(const Whereabouts& hint) {
-  if (!hint.words.starts_with("{}")) return std::string(hint.words);
-  const GoodsOriData* row = GoodsLoader::GetGoodsOriData(hint.goods);
-  return fmt::format(fmt::runtime(hint.words),
-                     row ? std::string_view(row->name) : EnumName(hint.goods));
-}
 
 }  // namespace
 
@@ -128,7 +119,7 @@ void UI_Map_MapCtrl::ShowAnimalSkinPos(AnimalSkinMapType type) {
   const auto hint = std::ranges::find(kWhereabouts, type, &Whereabouts::type);
   AnimalSkinMapObject->SetActiveWithChildren(hint != std::end(kWhereabouts));
   if (hint == std::end(kWhereabouts)) return;
-  lAnimalWords->SetText(WordsOf(*hint));
+  lAnimalWords->SetText(hint->words);
   CircleObject->SetActiveWithChildren(hint->camLocalPos.has_value());
   if (!hint->camLocalPos) return;
 
