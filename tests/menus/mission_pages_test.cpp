@@ -200,6 +200,8 @@ TEST_P(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
     SCOPED_TRACE(way.button);
     Ctrl().AcceptMission(MissionUnlockType::Main, 0);
     DieInMission();
+    // The second failure brings the special offers in place of an ad.
+    if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
     Tap("MissionRelate/FailedPage/Close");
     ASSERT_TRUE(Shows("MissionRelate/GiveUpPage"));
     PressBack();  // as Back: the failed page is there again

@@ -39,8 +39,8 @@ const Way kWays[] = {
     {{kBack, "Exit/MoreGames", kBack}, Menu},
     {{"MainMenu/MoreGames"}, Menu},
     {{kVisitShop}, Menu},
-    // The offer has no window to open yet, and that must not cost the player his menu.
-    {{"MainMenu/Offer"}, Menu},
+    {{"MainMenu/Offer", "SpecialOffer/Close"}, Menu},
+    {{"MainMenu/Offer", kBack}, Menu},
     {{"MainMenu/Awards", "Achievement/Close"}, Menu},
     {{"MainMenu/Awards", kBack}, Menu},
     // The calendar is followed by the rate dialog, the first time.
@@ -70,7 +70,8 @@ const Way kWays[] = {
     {{kOfferDownload, "Downloading/Download", "Downloading/Enter"}, Play},
     {{kDie, kBack, "DiedRecover/Continue"}, Play, 5},
     {{kDie, "DiedRecover/Store", kBack, "DiedRecover/Video"}, Play},
-    {{kDie, "DiedRecover/Rest"}, Play},
+    // The third death brings the special offers in place of an ad.
+    {{kDie, "SpecialOffer/Close", "DiedRecover/Rest"}, Play},
     {{kBack, "Pause/MainMenu"}, Menu},
     {{"MainMenu/Start"}, Play},
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "game/shop/equipment_list.h"
 #include "game/shop/info_panels.h"
+#include "game/shop/offers/special_offer.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
 #include "game/shop/shop_window.h"
@@ -17,6 +18,7 @@ void RegisterShopComponents() {
                      UI_Shop_WeaponLevelUp>();
   RegisterComponents<UI_Shop_Model, UI_Shop_ModelUI, AnimationIgnoreTimescale,
                      ParticleIgnoreTimeScale, Rotate, MyRotateAndMoveObject>();
+  RegisterComponents<UI_SpecialOffer, UI_SpecialOffer_Item>();
 }
 
 }  // namespace dw
