@@ -268,6 +268,8 @@ TEST_P(MissionPages, FailuresInARowBringTheirHintsOnce) {
   const auto fail = [&] {
     StepSeconds(kPastTheAdSpacing);
     Open(MissionFailed_Retry);
+    // Every second failure brings the special offers in place of an ad.
+    if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
   };
 
   // The third failure of a rich player with no good gun points at the shop.
