@@ -35,6 +35,8 @@ TEST_F(DeathDialog, ContinuesAreFreeWhileTheDaysLastAndThenCostFiveGems) {
   }
 
   Die();
+  // The third death brings the special offers in place of an ad.
+  if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
   EXPECT_TRUE(Shows("DiedRecover/Cost"));
   Tap("DiedRecover/Continue");
   EXPECT_EQ(GameDataSave::Gem, 4);

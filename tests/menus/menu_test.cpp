@@ -29,9 +29,10 @@ void MenuTest::Launch(Save save, TierSetting tier) {
 }
 
 // The tutorial ends with the first day's claim, so the calendar does not open at the next menu;
-// nor does the VIP window, which a day's first fighting scene opens.
+// nor does the VIP window, which a day's first fighting scene opens, nor today's special offers.
 void MenuTest::SawTodaysPopups() {
   GameDataSave::LastShowVipDayTime = MathfVec::GetNativeDayTime();
+  GameDataSave::LTO_ShowDay = GameDataSave::LTO_ShowDay_InStore = MathfVec::GetNativeDayTime();
   ASSERT_TRUE(StepUntil(MathfVec::ServeTimeReady));
   GameDataSave::HasPlayedSevenDailyTutorial = true;
   GameDataSave::DailuBonusHasRewardDays = 1;

@@ -203,6 +203,8 @@ TEST_P(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
     SCOPED_TRACE(way.button);
     Ctrl().AcceptMission(MissionUnlockType::Main, 0);
     DieInMission();
+    // The second failure brings the special offers in place of an ad.
+    if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
     Tap("MissionRelate/FailedPage/Close");
     ASSERT_TRUE(Shows("MissionRelate/GiveUpPage"));
     PressBack();  // as Back: the failed page is there again
@@ -269,6 +271,8 @@ TEST_P(MissionPages, FailuresInARowBringTheirHintsOnce) {
   const auto fail = [&] {
     StepSeconds(kPastTheAdSpacing);
     Open(MissionFailed_Retry);
+    // Every second failure brings the special offers in place of an ad.
+    if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
   };
 
   // The third failure of a rich player with no good gun points at the shop.

@@ -20,6 +20,7 @@ constexpr std::string_view kOfferDownload = "offer a download";
 constexpr std::string_view kShowVip = "show the VIP window";
 constexpr std::string_view kOpenQuestLog =
     "open the quest log";  // the weakest phones lack its button
+constexpr std::string_view kCloseAnOffer = "close the special offers, if they came";
 // The store's button, and the back key to leave the shop where the tier has one.
 constexpr std::string_view kVisitShop = "visit the shop";
 
@@ -39,8 +40,8 @@ const Way kWays[] = {
     {{kBack, "Exit/MoreGames", kBack}, Menu},
     {{"MainMenu/MoreGames"}, Menu},
     {{kVisitShop}, Menu},
-    // The offer has no window to open yet, and that must not cost the player his menu.
-    {{"MainMenu/Offer"}, Menu},
+    {{"MainMenu/Offer", "SpecialOffer/Close"}, Menu},
+    {{"MainMenu/Offer", kBack}, Menu},
     {{"MainMenu/Awards", "Achievement/Close"}, Menu},
     {{"MainMenu/Awards", kBack}, Menu},
     // The calendar is followed by the rate dialog, the first time.
@@ -70,7 +71,8 @@ const Way kWays[] = {
     {{kOfferDownload, "Downloading/Download", "Downloading/Enter"}, Play},
     {{kDie, kBack, "DiedRecover/Continue"}, Play, 5},
     {{kDie, "DiedRecover/Store", kBack, "DiedRecover/Video"}, Play},
-    {{kDie, "DiedRecover/Rest"}, Play},
+    // A death may bring the special offers in place of an ad, as the ads' spacing falls.
+    {{kDie, kCloseAnOffer, "DiedRecover/Rest"}, Play},
     {{kBack, "Pause/MainMenu"}, Menu},
     {{"MainMenu/Start"}, Play},
 };
@@ -80,6 +82,10 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
   static void Take(std::string_view step) {
     if (step == kBack) return PressBack();
     if (step == kDie) return Die();
+    if (step == kCloseAnOffer) {
+      if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
+      return;
+    }
     if (step == kVisitShop) {
       Tap("MainMenu/Store");
       return Shows("Shop") ? PressBack() : void();

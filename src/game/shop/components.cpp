@@ -5,6 +5,7 @@
 #include "game/shop/equipment_list.h"
 #include "game/shop/gifts.h"
 #include "game/shop/info_panels.h"
+#include "game/shop/offers/special_offer.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
 #include "game/shop/shop_window.h"
@@ -22,6 +23,7 @@ void RegisterShopComponents() {
                      ParticleIgnoreTimeScale, Rotate, MyRotateAndMoveObject>();
   RegisterComponents<BillingManager, UI_Store, UI_Store_Item, UI_Shop_VideoAdsGet,
                      UI_Shop_VipGet>();
+  RegisterComponents<UI_SpecialOffer, UI_SpecialOffer_Item>();
 }
 
 }  // namespace dw
