@@ -22,6 +22,7 @@ constexpr double kFightSeconds = 240;
 constexpr double kErrandSeconds = 120;
 constexpr float kMountReach = 1.5f;
 constexpr float kGiverReach = 3;
+constexpr float kShootingRange = 15;
 
 float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
 // A player tries a lost fight again, a few times.
@@ -36,9 +37,10 @@ struct MainMission {
 
 // Main 1 is the shooting practice; the other mini-games are not in the game yet.
 constexpr MainMission kMissions[] = {
-    {0, GameScenes::NoviceVillage, 48},
-    {3, GameScenes::NoviceVillage, 240},
-    {5, GameScenes::Canyon, 360},
+    {0, GameScenes::NoviceVillage, 48},  {2, GameScenes::Bar, 240},
+    {3, GameScenes::NoviceVillage, 240}, {4, GameScenes::NoviceVillage, 240},
+    {5, GameScenes::Canyon, 360},        {6, GameScenes::Canyon, 360},
+    {7, GameScenes::Canyon, 360},
 };
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
@@ -84,9 +86,14 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
       case GameScenes::Canyon:
       case GameScenes::Forest:
       case GameScenes::Cemetery:
-        return bot.Mount();
+        break;
       default:
         return;
+    }
+    // A horse left far behind takes too long to come: he walks then.
+    try {
+      bot.Mount();
+    } catch (const Error&) {
     }
   }
 
@@ -144,8 +151,16 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
         [&] {
           if (over()) return true;
           if (Player* target = NearestEnemy()) {
+            const Vec3 at = target->GetNode().Position();
+            if (glm::distance(at, Bot::Position()) > kShootingRange) {
+              // Closes in, as a player would on what is out of range or behind cover.
+              bot.GoTo(at, kShootingRange / 2, [&] {
+                return over() || glm::distance(at, Bot::Position()) < kShootingRange / 2;
+              });
+              return over();
+            }
             if (Bot::Game().isOnHorse) bot.Dismount();
-            Fire(target->GetNode().Position() + kUp * kChestHeight);
+            Fire(at + kUp * kChestHeight);
           } else if (Node* drop = NearestDrop()) {
             bot.GoTo(drop->Position(), 0.2f, over);
           } else {
@@ -216,7 +231,10 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
         return Free(done);
       case BringNpcBack:
       case BringBootyBack: {
-        ShootItOut([] { return NearestEnemy() == nullptr; });
+        // Those who guard the way out come one by one.
+        if (step_row::FightHere(step_row::Delivery())) {
+          ShootItOut([] { return Entity().IsFightOver(); });
+        }
         Travel(step_row::Delivery().gameScene);
         bot.WaitUntil("the receiver", [] { return Entity().GetMissionPlayer(); });
         bot.GoTo(Entity().GetMissionPlayer()->GetNode().Position(), 1.5f, done);
