@@ -48,24 +48,27 @@ MissionEntity& Entity() { return Ctrl().Entity(); }
 MissionType Step() { return MissionCtrl::GetCurMissionType(); }
 int StepIndex() { return GameDataSave::MissionTypeCurrentIndex; }
 
+Options StoryIn(const MainMission& mission) {
+  PrepareStoryAt(mission.id, {{"FirstInstallGame_Name", 0},
+                              {"PistolBullet_Name", mission.pistolRounds},
+                              {"PistolBulletMax_Name", mission.pistolRounds}});
+  return {.play = mission.giverScene};
+}
+
 class CampaignMain : public testing::TestWithParam<MainMission> {
  protected:
-  CampaignMain()
-      : bot(VeteranIn(GetParam().giverScene, {{"FirstInstallGame_Name", 0},
-                                              {"MissionMainID_Name", GetParam().id},
-                                              {"PistolBullet_Name", GetParam().pistolRounds},
-                                              {"PistolBulletMax_Name", GetParam().pistolRounds}})) {
-    bot.WaitForPlay();
-  }
+  CampaignMain() : bot(StoryIn(GetParam())) { bot.WaitForPlay(); }
 
   void Accept() {
     const int id = GetParam().id;
     bot.WaitUntil("the giver",
                   [&] { return Ctrl().GetMissionPlayer(MissionUnlockType::Main, id); });
-    const Vec3 giver = Ctrl().GetMissionPlayer(MissionUnlockType::Main, id)->GetNode().Position();
+    // The marker at his post, where he may not stand himself.
+    const Vec3 post =
+        *FindPost(MissionCtrl::MissionRow(MissionUnlockType::Main, id).missionRecPosType);
     // Other markers on the way bring the button up too.
-    bot.GoTo(giver, 1.5f, [&] {
-      return GroundDistance(Bot::Position(), giver) < kGiverReach && Bot::CanTap("buttonFollow");
+    bot.GoTo(post, 0.5f, [&] {
+      return GroundDistance(Bot::Position(), post) < kGiverReach && Bot::CanTap("buttonFollow");
     });
     bot.Tap("buttonFollow");
     bot.WaitUntil("the offer", [] { return Bot::CanTap("Content/Accept"); });

@@ -3,6 +3,9 @@
 #include "app/user_files.h"
 #include "engine/io/preferences.h"
 #include "game/core/mathf_vec.h"
+#include "game/data/missions.h"
+#include "game/data/save/game_data_save.h"
+#include "game/data/save/live_records.h"
 #include "support/support.h"
 
 namespace dw::test {
@@ -15,6 +18,19 @@ void PrepareVeteran(const std::map<std::string, int>& values) {
   }
   preferences::SetInt("LastShowVipDayTime_Name", MathfVec::GetNativeDayTime());
   for (const auto& [key, value] : values) preferences::SetInt(key, value);
+  preferences::Flush();
+  preferences::Close();
+}
+
+void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values) {
+  std::map<std::string, int> withTheStory = values;
+  withTheStory.emplace("MissionMainID_Name", mainMission);
+  PrepareVeteran(withTheStory);
+  preferences::Open(UserFiles::Locate(Folder()).save);
+  for (int ID = 0; ID < mainMission; ++ID) {
+    MissionRealData won{.ID = ID, .hasFinished = true};
+    StoreRecord(fmt::format("{}{}", GameDataSave::MissionMainRealTimeData_Name, ID), won);
+  }
   preferences::Flush();
   preferences::Close();
 }

@@ -12,6 +12,9 @@ namespace dw::test {
 // `values` go over that, by their keys in the store.
 void PrepareVeteran(const std::map<std::string, int>& values = {});
 
+// The same, for one who has also won the main missions before `mainMission`, which is offered next.
+void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values = {});
+
 // The same, and the options that take him straight into a place.
 Options VeteranIn(GameScenes place, const std::map<std::string, int>& values = {});
 
