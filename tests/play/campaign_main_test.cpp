@@ -258,6 +258,7 @@ TEST_P(CampaignMain, TheBotWinsTheMissionAndIsPaid) {
   int retries = 0;
   while (MissionCtrl::IsInMission() && Step() != Null) {
     SCOPED_TRACE(fmt::format("step {} ({})", StepIndex(), Step()));
+    bot.SavePicture(fmt::format("play-main{}-step{}", id, StepIndex()));
     try {
       ASSERT_NO_FATAL_FAILURE(PlayStep());
     } catch (const Error&) {
