@@ -73,7 +73,9 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     bot.Tap("buttonFollow");
     bot.WaitUntil("the offer", [] { return Bot::CanTap("Content/Accept"); });
     bot.Tap("Content/Accept");
-    ASSERT_TRUE(MissionCtrl::IsInMission()) << Bot::Whereabouts();
+    // His own, and not an offer from a post nearby.
+    ASSERT_TRUE(GameDataSave::ReceivedCurMissionMain) << Bot::Whereabouts();
+    ASSERT_EQ(GameDataSave::MissionMainID, id);
   }
 
   // Done once the step has moved on, or the mission has ended.
