@@ -285,3 +285,42 @@ INSTANTIATE_TEST_SUITE_P(Main, CampaignMain, testing::ValuesIn(kMissions),
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+using GivingUp = CampaignMain;
+
+// Quarlo freed, he stands among the guards until they shoot him dead. The retry begins the rescue
+// afresh; dead again, he gives up, and Jebbit offers the mission again.
+TEST_P(GivingUp, DeadInTheEscortHeRetriesThenGivesUpAndCanTakeItAgain) {
+  ASSERT_NO_FATAL_FAILURE(Accept());
+  while (Step() != BringNpcBack) ASSERT_NO_FATAL_FAILURE(PlayStep());
+  const auto dead = [&] {
+    bot.WaitUntil(
+        "the failed page", [] { return Bot::CanTap("Frame/Close"); }, 600);
+  };
+  dead();
+  bot.Tap("RetryContinue/Retry");
+  bot.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+  EXPECT_TRUE(MissionCtrl::IsInMission());
+  EXPECT_LT(StepIndex(), 2);
+
+  while (Step() != BringNpcBack) ASSERT_NO_FATAL_FAILURE(PlayStep());
+  dead();
+  bot.Tap("Frame/Close");
+  bot.WaitUntil("the question", [] { return Bot::CanTap("Content/GiveUp"); });
+  bot.Tap("Content/GiveUp");
+  bot.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+  EXPECT_FALSE(MissionCtrl::IsInMission());
+  EXPECT_FALSE(MissionMainLoader::GetMissionMainRealData(7).hasFinished);
+  Travel(GameScenes::Canyon);
+  ASSERT_NO_FATAL_FAILURE(Accept());
+  EXPECT_EQ(Step(), ArriveScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, GivingUp, testing::Values(MainMission{7, GameScenes::Canyon, 360}),
+                         [](const auto& info) { return fmt::format("Main{}", info.param.id); });
+
+}  // namespace
+}  // namespace dw::test
