@@ -39,8 +39,8 @@ struct MainMission {
 constexpr MainMission kMissions[] = {
     {0, GameScenes::NoviceVillage, 48},  {2, GameScenes::Bar, 240},
     {3, GameScenes::NoviceVillage, 240}, {4, GameScenes::NoviceVillage, 240},
-    {5, GameScenes::Canyon, 360},        {6, GameScenes::Canyon, 360},
-    {7, GameScenes::Canyon, 360},
+    {5, GameScenes::Canyon, 300},        {6, GameScenes::Canyon, 300},
+    {7, GameScenes::Canyon, 300},
 };
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
@@ -319,7 +319,7 @@ TEST_P(GivingUp, DeadInTheEscortHeRetriesThenGivesUpAndCanTakeItAgain) {
   EXPECT_EQ(Step(), ArriveScene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Main, GivingUp, testing::Values(MainMission{7, GameScenes::Canyon, 360}),
+INSTANTIATE_TEST_SUITE_P(Main, GivingUp, testing::Values(MainMission{7, GameScenes::Canyon, 300}),
                          [](const auto& info) { return fmt::format("Main{}", info.param.id); });
 
 }  // namespace
