@@ -32,6 +32,19 @@ void MarkSideMissionsFinished(const std::vector<int>& ids) {
   preferences::Close();
 }
 
+void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values) {
+  std::map<std::string, int> withTheStory = values;
+  withTheStory.emplace("MissionMainID_Name", mainMission);
+  PrepareVeteran(withTheStory);
+  preferences::Open(UserFiles::Locate(Folder()).save);
+  for (int ID = 0; ID < mainMission; ++ID) {
+    MissionRealData won{.ID = ID, .hasFinished = true};
+    StoreRecord(fmt::format("{}{}", GameDataSave::MissionMainRealTimeData_Name, ID), won);
+  }
+  preferences::Flush();
+  preferences::Close();
+}
+
 Options VeteranIn(GameScenes place, const std::map<std::string, int>& values) {
   PrepareVeteran(values);
   return {.play = place};

@@ -16,6 +16,9 @@ void PrepareVeteran(const std::map<std::string, int>& values = {});
 // Marks these side missions won in the save, after PrepareVeteran.
 void MarkSideMissionsFinished(const std::vector<int>& ids);
 
+// The same, for one who has also won the main missions before `mainMission`, which is offered next.
+void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values = {});
+
 // The same, and the options that take him straight into a place.
 Options VeteranIn(GameScenes place, const std::map<std::string, int>& values = {});
 
