@@ -7,26 +7,12 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/shell/messages.h"
-#include "game/services/ads.h"
 #include "game/services/mini_games.h"
 #include "game/services/shop.h"
 #include "platform/host/host.h"
 
 namespace dw {
 namespace {
-
-class IdleAd final : public services::AdService {
-  bool ShowFullInterstitial(bool) override { return false; }
-  bool IsFullInterstitialShowing() override { return false; }
-  void RewardedVideoOpen(bool) override {}
-  bool ShowUIAds(std::string_view) override { return false; }
-  void HideAllUIAds(bool) override {}
-  void ClearRecoverAds() override {}
-  void BindSceneAds(Node&, Node&) override {}
-  void SetPauseBlocked(bool) override {}
-  void SetLogGameTimeTypeStart(LogGameTimeType) override {}
-  void LogLogGameTimeType() override {}
-};
 
 // Takes the one message of the host's that a player would miss: a watched video must pay.
 class VideoRewardInbox final : public Component, public MessageReceiver {
@@ -63,6 +49,6 @@ void ProvideEach() {
 
 }  // namespace
 
-void ProvideIdleServices() { ProvideEach<IdleAd, IdleShop>(); }
+void ProvideIdleServices() { ProvideEach<IdleShop>(); }
 
 }  // namespace dw

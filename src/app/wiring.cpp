@@ -2,6 +2,8 @@
 
 #include "adlib/pellarkit_ads.h"
 #include "app/idle_services.h"
+#include "game/ads/ads_instance.h"
+#include "game/ads/components.h"
 #include "game/characters/components.h"
 #include "game/device/android_interact.h"
 #include "game/device/components.h"
@@ -63,6 +65,7 @@ void WireGame(const Settings& settings) {
   RegisterNpcComponents();
   RegisterMissionComponents();
   RegisterFlowComponents();
+  RegisterGameAdComponents();
   RegisterHudComponents();
   RegisterMenuComponents();
   RegisterMiniGameComponents();
@@ -78,6 +81,7 @@ void WireGame(const Settings& settings) {
   ProvideHudService();
   ProvideMiniGames();
   ProvideIdleServices();
+  ProvideGameAds();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;
 }

@@ -1,0 +1,14 @@
+#include "game/ads/components.h"
+
+#include "engine/scene/template.h"
+#include "game/ads/ads_instance.h"
+#include "game/ads/ads_play_mgr.h"
+#include "game/ads/interstitial_panel.h"
+
+namespace dw {
+
+void RegisterGameAdComponents() {
+  RegisterComponents<AdsInstance, AdsPlayMgr, ImmersiveInterstitialPanelCanvas, AdsBootstrap>();
+}
+
+}  // namespace dw
