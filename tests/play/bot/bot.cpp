@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "ads/close_interstitial.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/screen.h"
@@ -114,7 +115,10 @@ TouchArea* Bot::FindTappable(std::string_view name) {
 }
 
 TouchArea& Bot::AwaitTappable(std::string_view name) {
-  WaitUntil(fmt::format("a way to tap '{}'", name), [&] { return CanTap(name); });
+  WaitUntil(fmt::format("a way to tap '{}'", name), [&] {
+    CloseInterstitial();
+    return CanTap(name);
+  });
   return *FindTappable(name);
 }
 
@@ -138,6 +142,7 @@ void Bot::Tap(std::string_view name) {
 }
 
 void Bot::PressBack() {
+  CloseInterstitial();
   Input::KeyDown(Key::Back);
   Input::KeyUp(Key::Back);
   StepFrames(2);
