@@ -321,6 +321,10 @@ class GameAds final : public services::AdService {
   }
   bool IsFullInterstitialShowing() override { return AdsInstance::IsFullInterstitialShowing(); }
   void RewardedVideoOpen(bool open) override { AdsInstance::RewardedVideoOpen(open); }
+  void OnRewardedVideoFlowEnded() override { AdsInstance::OnRewardedVideoFlowEnded(); }
+  void SetUIInterstitialBlocked(std::string_view window, bool blocked) override {
+    AdsInstance::SetUIInterstitialBlocked(std::string(window), blocked);
+  }
   bool ShowUIAds(std::string_view configName) override {
     return AdsInstance::ShowUIAds(std::string(configName));
   }

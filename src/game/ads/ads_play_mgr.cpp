@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
+#include "game/overlay/widgets/screen_adaptors.h"
 
 namespace dw {
 namespace {
@@ -158,6 +159,57 @@ bool AdsPlayMgr::Show(const std::string& configName) {
 void AdsPlayMgr::Close(const std::string& configName) {
   const AdsPosConfig* config = GetConfig(configName);
   if (config && immersiveOverlayMgr) immersiveOverlayMgr->Close(config->adName);
+}
+
+}  // namespace dw
+
+namespace dw {
+
+void TopAdPanel::OnCreate() {
+  Ui::ScreenResized().Connect(*this, [] { DeviceUtil::updateByScreenResize(); });
+}
+
+void FullScreenAdaptor::OnStart() {
+  Resize();
+  Ui::ScreenResized().Connect(*this, &FullScreenAdaptor::Resize);
+}
+
+void FullScreenAdaptor::Resize() {
+  Node& node = GetNode();
+  const float z = node.LocalScale().z;
+  if (keepAspectRatio) {
+    const float larger = std::max(DeviceUtil::adjustScaleX, DeviceUtil::adjustScaleY);
+    node.SetLocalScale({larger, larger, z});
+  } else {
+    node.SetLocalScale({DeviceUtil::adjustScaleX, 1, z});
+  }
+}
+
+void ReAdapterScreen::Describe(Fields& fields) {
+  fields("isSnapWidth", isSnapWidth)("isSnapHeight", isSnapHeight);
+}
+
+void ReAdapterScreen::OnStart() {
+  initedOriginScale = false;
+  Resize();
+  Ui::ScreenResized().Connect(*this, &ReAdapterScreen::Resize);
+}
+
+void ReAdapterScreen::Resize() {
+  Node& node = GetNode();
+  if (!initedOriginScale) {
+    originScale = node.LocalScale();
+    initedOriginScale = true;
+  }
+  node.SetLocalScale(originScale);
+  const Vec3 world = node.WorldScale();
+  Vec3 local = originScale;
+  if (world.x < world.y && isSnapHeight) {
+    local.y = world.x / world.y * originScale.y;
+  } else if (world.x > world.y && isSnapWidth) {
+    local.x = world.y / world.x * originScale.x;
+  }
+  node.SetLocalScale(local);
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/ui.h"
 
 namespace dw {
 
@@ -47,6 +48,53 @@ class AdsPlayMgr final : public Component {
   void OnStart() override;
 
   bool adjusted_ = false;
+};
+
+}  // namespace dw
+
+namespace dw {
+
+// The screen adaptors of the ad screens; each runs again whenever the screen changes size.
+
+// Has the interface's adaptation values measured again.
+class TopAdPanel final : public Component {
+ public:
+  void Describe(Fields& fields) override { fields("immersivePanel", immersivePanel); }
+
+  Ref<Node> immersivePanel;  // kept for the template; nothing reads it
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { Ui::ScreenResized().Disconnect(*this); }
+};
+
+// Stretches its node across the screen's width, or, keeping its shape, over the whole screen.
+class FullScreenAdaptor final : public Component {
+ public:
+  void Describe(Fields& fields) override { fields("keepAspectRatio", keepAspectRatio); }
+  void Resize();
+
+  bool keepAspectRatio = false;
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override { Ui::ScreenResized().Disconnect(*this); }
+};
+
+// Keeps its node square under a parent that is stretched more one way than the other.
+class ReAdapterScreen final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Resize();
+
+  bool isSnapWidth = false;
+  bool isSnapHeight = true;
+  Vec3 originScale{1};
+  bool initedOriginScale = false;
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override { Ui::ScreenResized().Disconnect(*this); }
 };
 
 }  // namespace dw

@@ -8,7 +8,8 @@
 namespace dw {
 
 void RegisterGameAdComponents() {
-  RegisterComponents<AdsInstance, AdsPlayMgr, ImmersiveInterstitialPanelCanvas, AdsBootstrap>();
+  RegisterComponents<AdsInstance, AdsPlayMgr, ImmersiveInterstitialPanelCanvas, AdsBootstrap,
+                     TopAdPanel, FullScreenAdaptor, ReAdapterScreen>();
 }
 
 }  // namespace dw
