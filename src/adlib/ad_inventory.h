@@ -137,6 +137,10 @@ class ImmersiveAdInventory final : public Component {
                               float showSeconds) const;
   void NotifyAdDestroyed(const ads::DisplayAd* ad);
   Node& ParkRootFor(const ImmersiveAdConfig& config);
+  // The hidden nodes where ready ads wait; waking the tree around them must leave them asleep.
+  bool IsPark(const Node& node) const {
+    return &node == worldPark_.Get() || &node == canvasPark_.Get();
+  }
 
   // For tests and the debug overlay.
   int RetryFailCount(const std::string& adName) const;

@@ -1,10 +1,13 @@
 #include "adlib/pellarkit_ads.h"
 
 #include "adlib/ad_analytics.h"
+#include "adlib/ad_anchor.h"
 #include "adlib/ad_inventory.h"
 #include "adlib/analytics_collector.h"
+#include "adlib/click_guards.h"
 #include "adlib/in_game_ad_mgr.h"
 #include "adlib/remote_config.h"
+#include "adlib/screen_overlay.h"
 #include "adlib/texts.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -123,8 +126,10 @@ void NetworkAdsBackend::Initialize(std::function<void()> onReady) {
 
 void RegisterAdComponents() {
   RegisterComponents<ImmersiveInGameAdMgr, ImmersiveAdInventory, ImmersiveAdRemoteConfig,
-                     ImmersiveAdAnalytics, ImmersiveAdAnalyticsCustom,
-                     AppAnalyticsCollectorRunner>();
+                     ImmersiveAdAnalytics, ImmersiveAdAnalyticsCustom, AppAnalyticsCollectorRunner,
+                     ImmersiveAdAnchor, ImmersiveOverlayMgr, ImmersiveUiHostClickGuard,
+                     ImmersiveWorldClickGuard, WidgetImmersiveAdAlphaSource,
+                     WidgetImmersivePointerUiHit>();
 }
 
 }  // namespace dw

@@ -1,7 +1,8 @@
 #include "app/wiring.h"
 
 #include "adlib/pellarkit_ads.h"
-#include "app/idle_services.h"
+#include "game/ads/ads_instance.h"
+#include "game/ads/components.h"
 #include "game/characters/components.h"
 #include "game/device/android_interact.h"
 #include "game/device/components.h"
@@ -65,6 +66,7 @@ void WireGame(const Settings& settings) {
   RegisterNpcComponents();
   RegisterMissionComponents();
   RegisterFlowComponents();
+  RegisterGameAdComponents();
   RegisterHudComponents();
   RegisterMenuComponents();
   RegisterShopComponents();
@@ -81,7 +83,7 @@ void WireGame(const Settings& settings) {
   ProvideHudService();
   ProvideMiniGames();
   ProvideShopService();
-  ProvideIdleServices();
+  ProvideGameAds();
 
   GameSceneDownload::ServerURL = settings.sceneBundleUrl;
 }

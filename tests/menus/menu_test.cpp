@@ -1,5 +1,6 @@
 #include "menus/menu_test.h"
 
+#include "ads/close_interstitial.h"
 #include "engine/base/text.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
@@ -68,6 +69,7 @@ void MenuTest::Die() {
 }
 
 void MenuTest::Tap(std::string_view button) {
+  CloseInterstitial();
   ASSERT_TRUE(CanTap(button)) << button;
   Input::FingerDown(0, Find(button)->Require<TouchArea>().CentreInPixels());
   StepFrames();
@@ -76,6 +78,7 @@ void MenuTest::Tap(std::string_view button) {
 }
 
 void MenuTest::PressBack() {
+  CloseInterstitial();
   Input::KeyDown(Key::Back);
   Input::KeyUp(Key::Back);
   StepSeconds(kFadeSeconds);

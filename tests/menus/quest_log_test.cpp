@@ -1,5 +1,6 @@
 #include "game/menus/quest_log/quest_log.h"
 
+#include "ads/close_interstitial.h"
 #include "engine/base/clock.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/daily_quests.h"
@@ -50,6 +51,7 @@ class QuestLog : public MenuTest {
   }
 
   static void TapRow(size_t index, std::string_view part) {
+    CloseInterstitial();
     Node* row = Find("ReplayMission/Rows")->Children().at(index);
     Node* button = row->FindInSubtree(part);
     ASSERT_TRUE(button && button->IsLive() && button->Require<TouchArea>().IsTopHit()) << part;

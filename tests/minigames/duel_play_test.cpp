@@ -211,6 +211,7 @@ TEST_F(Duel, TheBackKeyAsksToGiveUpAndGivingUpPaysTheRoundsWon) {
       100 * DrawGameLoader::GetDrawGameOriData(DrawGameLoader::GetDrawGameKindIDs()[0]).reward);
   EXPECT_EQ(GameDataSave::Gold, 900 + prize);
 
+  bot.Wait(kFadeSeconds);  // a player takes in the page, and the ad it may bring, before he taps
   bot.Tap("Leave");
   bot.WaitUntil(
       "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);
@@ -327,6 +328,7 @@ TEST_F(DuelOnALowTier, TheSameOpponentComesBackEachRound) {
   bot.Tap("Yes");
   bot.WaitUntil(
       "the game over", [] { return Shows("GameOver"); }, 5);
+  bot.Wait(kFadeSeconds);  // a player takes in the page, and the ad it may bring, before he taps
   bot.Tap("Leave");
   bot.WaitUntil(
       "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);
@@ -345,6 +347,7 @@ TEST_P(DuelElsewhere, TheStageStandsAndARoundIsWon) {
   bot.Tap("Yes");
   bot.WaitUntil(
       "the game over", [] { return Shows("GameOver"); }, 5);
+  bot.Wait(kFadeSeconds);  // a player takes in the page, and the ad it may bring, before he taps
   bot.Tap("Leave");
   bot.WaitUntil(
       "free play", [] { return Bot::CanTap("buttonPause") && !InDuel(); }, 5);

@@ -1,4 +1,5 @@
 // What the HUD's controls do to the cowboy, in the village's main street.
+#include "ads/close_interstitial.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/weapons.h"
@@ -104,6 +105,7 @@ TEST_F(Controls, ShotOutOfTheSaddleHeGetsUpOnFootAndIsSafeForAMoment) {
   EXPECT_TRUE(game.isPlayerDead);
   bot.SavePicture("play-dying");
   bot.Wait(4);
+  test::CloseInterstitial();  // the died window may bring one
 
   PlayState::RecoverTimeScale();
   game.TellPlayer(FSMMessageType::MyCtrl_RecoverSuccess);

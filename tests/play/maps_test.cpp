@@ -1,3 +1,4 @@
+#include "ads/close_interstitial.h"
 #include "engine/ui/ui.h"
 #include "game/data/goods.h"
 #include "game/data/loadout.h"
@@ -33,6 +34,7 @@ class Maps : public testing::Test {
   void OpenMap() {
     bot.Tap("MiniMap");
     bot.Wait(0.4);
+    test::CloseInterstitial();  // the map may bring one; the drags below are raw fingers
   }
   void Tap(std::string_view name) {
     bot.Tap(name);

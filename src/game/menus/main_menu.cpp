@@ -235,7 +235,12 @@ void UI_MainMenu::OnUpdate() {
   if (curState == MainMenuStates::ShowingFakeLoading) {
     if (AndroidInteract::GetCurrentRunTime() >= kFakeLoadingSeconds) EndFakeLoading();
   } else if (curState == MainMenuStates::ShowingFullScreen && m_tTimeRegulator.IsTimeEnd()) {
-    if (AndroidInteract::isFullScreenSmallShowing()) return m_tTimeRegulator.ReEnableRegulator();
+    // The game's own interstitial freezes play outside the stack; a window opened beneath it
+    // would restore that frozen scale when it closes.
+    if (AndroidInteract::isFullScreenSmallShowing() ||
+        services::Ads().IsFullInterstitialShowing()) {
+      return m_tTimeRegulator.ReEnableRegulator();
+    }
     m_tTimeRegulator.DisableRegulator();
     if (std::exchange(ShouldShowDailyBonues, false)) OpenDailyWindow();
   }

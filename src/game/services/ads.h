@@ -22,6 +22,10 @@ class AdService : public Service<AdService> {
   virtual bool IsFullInterstitialShowing() = 0;
   // While a video is open, a return from the background brings no interstitial.
   virtual void RewardedVideoOpen(bool open) = 0;
+  // A video's end, watched or not, holds the return interstitial back a little longer.
+  virtual void OnRewardedVideoFlowEnded() {}
+  // A window that keeps the return interstitial away while it is up: "UI_Store", "UI_SpecialOffer".
+  virtual void SetUIInterstitialBlocked(std::string_view /*window*/, bool /*blocked*/) {}
 
   virtual bool ShowUIAds(std::string_view configName) = 0;
   virtual void HideAllUIAds(bool clearRecoverAds) = 0;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "ads/close_interstitial.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/screen.h"
@@ -92,7 +93,16 @@ void Bot::GiveUp(std::string_view goal) {
 }
 
 void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& condition, double seconds) {
-  if (!StepUntil(condition, seconds)) GiveUp(goal);
+  const double deadline = Time::Real() + seconds;
+  while (!condition()) {
+    // Whatever he waits for lies behind an interstitial: a player waits it out and closes it.
+    if (AdsInstance::IsFullInterstitialShowing()) {
+      CloseInterstitial();
+      continue;
+    }
+    if (Time::Real() >= deadline) GiveUp(goal);
+    StepFrames();
+  }
 }
 
 void Bot::WaitForPlay() {
@@ -114,7 +124,10 @@ TouchArea* Bot::FindTappable(std::string_view name) {
 }
 
 TouchArea& Bot::AwaitTappable(std::string_view name) {
-  WaitUntil(fmt::format("a way to tap '{}'", name), [&] { return CanTap(name); });
+  WaitUntil(fmt::format("a way to tap '{}'", name), [&] {
+    CloseInterstitial();
+    return CanTap(name);
+  });
   return *FindTappable(name);
 }
 
@@ -134,10 +147,17 @@ void Bot::Release(std::string_view name) {
 
 void Bot::Tap(std::string_view name) {
   Hold(name);
+  // An interstitial that opens under a finger already down takes the tap: a player closes it and
+  // taps again.
+  const bool taken = AdsInstance::IsFullInterstitialShowing();
   Release(name);
+  if (!taken) return;
+  CloseInterstitial();
+  Tap(name);
 }
 
 void Bot::PressBack() {
+  CloseInterstitial();
   Input::KeyDown(Key::Back);
   Input::KeyUp(Key::Back);
   StepFrames(2);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dw {
+
+void RegisterGameAdComponents();
+
+}  // namespace dw
