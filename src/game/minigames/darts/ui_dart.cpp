@@ -339,22 +339,17 @@ void UI_Dart::KeyEscapeClicked() {
 }
 
 void UI_Dart::CommonButtonClicked(UICommonButtons button) {
-  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, UIWindows::DartUI);
-  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, UIWindows::DartUI);
+  OpenStoreFromTopBar(button, UIWindows::DartUI);
 }
 
 void UI_Dart::EnableButtons() {
   UI_Window::EnableButtons();
-  uiDartEnter->EnableButtons();
-  uiDartShooting->EnableButtons();
-  uiDartGameOver->EnableButtons();
+  SetPagesEnabled({uiDartEnter.Get(), uiDartShooting.Get(), uiDartGameOver.Get()}, true);
 }
 
 void UI_Dart::DisableButtons() {
   UI_Window::DisableButtons();
-  uiDartEnter->DisableButtons();
-  uiDartShooting->DisableButtons();
-  uiDartGameOver->DisableButtons();
+  SetPagesEnabled({uiDartEnter.Get(), uiDartShooting.Get(), uiDartGameOver.Get()}, false);
 }
 
 void UI_Dart::ShowShootingRound() {

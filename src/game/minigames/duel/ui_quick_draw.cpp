@@ -304,22 +304,17 @@ void UI_QuickDraw::KeyEscapeClicked() {
 }
 
 void UI_QuickDraw::CommonButtonClicked(UICommonButtons button) {
-  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, UIWindows::QuickDrawUI);
-  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, UIWindows::QuickDrawUI);
+  OpenStoreFromTopBar(button, UIWindows::QuickDrawUI);
 }
 
 void UI_QuickDraw::EnableButtons() {
   UI_Window::EnableButtons();
-  uiQdReady->EnableButtons();
-  uiQdShooting->EnableButtons();
-  uiQdGameOver->EnableButtons();
+  SetPagesEnabled({uiQdReady.Get(), uiQdShooting.Get(), uiQdGameOver.Get()}, true);
 }
 
 void UI_QuickDraw::DisableButtons() {
   UI_Window::DisableButtons();
-  uiQdReady->DisableButtons();
-  uiQdShooting->DisableButtons();
-  uiQdGameOver->DisableButtons();
+  SetPagesEnabled({uiQdReady.Get(), uiQdShooting.Get(), uiQdGameOver.Get()}, false);
 }
 
 void UI_QuickDraw::ShowShootingRound() {

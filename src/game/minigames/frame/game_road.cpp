@@ -48,6 +48,15 @@ void OpenStore(PriceType currency, UIWindows caller) {
   UI_Manage::Send(UI_Manage_Message::UMM_Store_Show, StoreParam{currency, caller});
 }
 
+void OpenStoreFromTopBar(UICommonButtons button, UIWindows caller) {
+  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, caller);
+  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, caller);
+}
+
+void SetPagesEnabled(std::initializer_list<UIBase*> pages, bool enabled) {
+  for (UIBase* page : pages) enabled ? page->EnableButtons() : page->DisableButtons();
+}
+
 bool PayBet(PriceType currency, int bet, UIWindows caller) {
   const int purse = currency == PriceType::Gem ? GameDataSave::Gem : GameDataSave::Gold;
   if (purse < bet) {

@@ -5,6 +5,8 @@
 #include "game/core/item_kinds.h"
 #include "game/core/mission_kinds.h"
 #include "game/core/windows.h"
+#include "game/overlay/common/top_bar.h"
+#include "game/overlay/ui_window.h"
 
 namespace dw {
 
@@ -19,6 +21,10 @@ void LeaveMiniGame(MiniGameType game, bool showMissionMarkers);
 // `caller`.
 bool PayBet(PriceType currency, int bet, UIWindows caller);
 void OpenStore(PriceType currency, UIWindows caller);
+// The top bar's gold and gem "+" over a game's window open the store on that currency for `caller`.
+void OpenStoreFromTopBar(UICommonButtons button, UIWindows caller);
+// A game's window takes or refuses clicks together with all its pages.
+void SetPagesEnabled(std::initializer_list<UIBase*> pages, bool enabled);
 
 // Pays winnings in the bet's currency: gold is first raised by the player's gold bonus, truncated.
 // Returns what was paid.

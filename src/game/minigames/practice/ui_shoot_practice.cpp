@@ -284,22 +284,17 @@ void UI_ShootPractice::KeyEscapeClicked() {
 }
 
 void UI_ShootPractice::CommonButtonClicked(UICommonButtons button) {
-  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, UIWindows::ShootPracticeUI);
-  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, UIWindows::ShootPracticeUI);
+  OpenStoreFromTopBar(button, UIWindows::ShootPracticeUI);
 }
 
 void UI_ShootPractice::EnableButtons() {
   UI_Window::EnableButtons();
-  uiSpReady->EnableButtons();
-  uiSpShooting->EnableButtons();
-  uiSpGameOver->EnableButtons();
+  SetPagesEnabled({uiSpReady.Get(), uiSpShooting.Get(), uiSpGameOver.Get()}, true);
 }
 
 void UI_ShootPractice::DisableButtons() {
   UI_Window::DisableButtons();
-  uiSpReady->DisableButtons();
-  uiSpShooting->DisableButtons();
-  uiSpGameOver->DisableButtons();
+  SetPagesEnabled({uiSpReady.Get(), uiSpShooting.Get(), uiSpGameOver.Get()}, false);
 }
 
 void UI_ShootPractice::ShowShootingRound() {

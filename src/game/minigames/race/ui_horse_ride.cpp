@@ -410,22 +410,17 @@ void UI_HorseRide::KeyEscapeClicked() {
 }
 
 void UI_HorseRide::CommonButtonClicked(UICommonButtons button) {
-  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, UIWindows::HorseRideUI);
-  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, UIWindows::HorseRideUI);
+  OpenStoreFromTopBar(button, UIWindows::HorseRideUI);
 }
 
 void UI_HorseRide::EnableButtons() {
   UI_Window::EnableButtons();
-  uiHrReady->EnableButtons();
-  uiHrRiding->EnableButtons();
-  uiHrGameOver->EnableButtons();
+  SetPagesEnabled({uiHrReady.Get(), uiHrRiding.Get(), uiHrGameOver.Get()}, true);
 }
 
 void UI_HorseRide::DisableButtons() {
   UI_Window::DisableButtons();
-  uiHrReady->DisableButtons();
-  uiHrRiding->DisableButtons();
-  uiHrGameOver->DisableButtons();
+  SetPagesEnabled({uiHrReady.Get(), uiHrRiding.Get(), uiHrGameOver.Get()}, false);
 }
 
 void UI_HorseRide::ShowReady() { uiReady->PlayAppearAni(kReadySeconds); }

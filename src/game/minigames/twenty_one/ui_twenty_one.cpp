@@ -595,8 +595,7 @@ void UI_TwentyOne::KeyEscapeClicked() {
 }
 
 void UI_TwentyOne::CommonButtonClicked(UICommonButtons button) {
-  if (button == UICommonButtons::GoldAdd) OpenStore(PriceType::Gold, UIWindows::TwentyOneUI);
-  if (button == UICommonButtons::GemAdd) OpenStore(PriceType::Gem, UIWindows::TwentyOneUI);
+  OpenStoreFromTopBar(button, UIWindows::TwentyOneUI);
 }
 
 void UI_TwentyOne::EnableButtons() {
