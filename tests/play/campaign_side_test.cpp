@@ -134,6 +134,15 @@ class SidePlayer {
     };
     if (!inReach()) bot_.GoTo(target.GetNode().Position(), kReach - 1, inReach);
     if (!aimed) return;
+    // Behind a tent or a trunk he would only spend rounds on the canvas: he closes in until the
+    // line is clear.
+    constexpr float kPointBlank = 4;  // metres, within which the line is always taken as clear
+    const auto clear = [&] {
+      return !aimed || glm::distance(aimed->GetNode().Position(), Bot::Position()) < kPointBlank ||
+             Bot::HasClearShot(*aimed, BodyCentre(*aimed));
+    };
+    if (!clear()) bot_.GoTo(target.GetNode().Position(), kPointBlank, clear);
+    if (!aimed) return;
     HealWhenHurt();
     if (Player::GetCurrentGunTypeBullets() == 0) {
       if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");

@@ -11,10 +11,13 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/characters/body/game_region.h"
 #include "game/core/mathf_vec.h"
+#include "game/core/play_state.h"
 #include "game/core/scene_status.h"
 #include "game/flow/states/flow_states.h"
 #include "game/overlay/ui_common.h"
+#include "game/player/combat/gunfire.h"
 #include "game/world/exits.h"
 #include "game/world/posts.h"
 
@@ -236,6 +239,13 @@ void Bot::AimAt(Vec3 point) {
                                       -DeltaAngle(camera.cameraTBOrbit->IdealPitch(), wanted.x)));
   }
   GiveUp("the aim to come true");
+}
+
+bool Bot::HasClearShot(const Player& body, Vec3 point) {
+  const Vec3 eye = Game().cameraCtrl->LookTarget->Position();
+  const std::optional<RayHit> hit = Physics::Linecast(eye, point, PlayState::GunHitLayer);
+  const ColliderBody* box = hit ? Gunfire::HitBoxOf(*hit) : nullptr;
+  return box && box->player == &body;
 }
 
 void Bot::PressHorseButtonUntil(bool riding) {

@@ -63,6 +63,9 @@ class Bot {
   void GoTo(Vec3 goal, float within = 1, const std::function<bool()>& done = {});
   // Drags the camera until the middle of the screen is on the point.
   void AimAt(Vec3 point);
+  // Whether a shot from the camera toward the point would strike this body first, and no tent,
+  // trunk or wall before it.
+  static bool HasClearShot(const Player& body, Vec3 point);
   void Mount();
   void Dismount();
   // Goes to the exit toward a neighbouring scene, and through it.
