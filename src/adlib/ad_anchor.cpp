@@ -41,9 +41,10 @@ void ImmersiveAdAnchor::Describe(Fields& fields) {
   fields("adName", adName)("adScale", adScale)("adLocalPosition", adLocalPosition)(
       "adLocalEulerAngles", adLocalEulerAngles)("childLocalZOffset", childLocalZOffset)(
       "takeWhenEnabled", takeWhenEnabled)("waitPollInterval", waitPollInterval)(
-      "adLayerName", adLayerName)("measureCamera", measureCamera)(
-      "adDisplayMaterial", adDisplayMaterial)("alphaSource", alphaSource)("syncAlphaToChildren",
+      "adLayerName", adLayerName)("adDisplayMaterial", adDisplayMaterial)("syncAlphaToChildren",
                                                                           syncAlphaToChildren);
+  // A scene's placer hands its boards the camera; a board in a window has no alpha of its own.
+  fields.Optional("measureCamera", measureCamera).Optional("alphaSource", alphaSource);
 }
 
 bool ImmersiveAdAnchor::IsAdValid() {

@@ -14,8 +14,10 @@
 #include "engine/ui/ui.h"
 #include "game/ads/ads_play_mgr.h"
 #include "game/ads/interstitial_panel.h"
+#include "game/ads/scene_ads.h"
 #include "game/core/scene_status.h"
 #include "game/device/android_interact.h"
+#include "game/flow/game_ctrl.h"
 #include "game/overlay/common/loading_screen.h"
 #include "game/overlay/ui_manage.h"
 #include "game/overlay/ui_window.h"
@@ -330,9 +332,17 @@ class GameAds final : public services::AdService {
   }
   void HideAllUIAds(bool clearRecoverAds) override { AdsInstance::HideAllUIAds(clearRecoverAds); }
   void ClearRecoverAds() override { AdsInstance::ClearRecoverAds(); }
-  // The scene's boards take their ads by themselves; which of them show is the placer's.
-  void BindSceneAds(Node&, Node&) override {}
-  void SetPauseBlocked(bool) override {}
+  void BindSceneAds(Node& boards, Node& gameController) override {
+    AdsSetCamera* placer = boards.Get<AdsSetCamera>();
+    const std::vector<GameCtrl*> games = gameController.GetAllInSubtree<GameCtrl>();
+    if (!placer || games.empty() || !games.front()->cameraCtrl) return;
+    placer->SetCamera(games.front()->cameraCtrl->MainCamera.Get());
+    if (const Ref<UI_Manage> windows = UI_Manage::GetInstance()) {
+      placer->AddIgnoreUi(windows->googleAdsIgnoreUIs);
+    }
+    placer->Refresh();
+  }
+  void SetPauseBlocked(bool blocked) override { AdsSetCamera::SetPauseBlocked(blocked); }
   void SetLogGameTimeTypeStart(LogGameTimeType type) override {
     AdsInstance::SetLogGameTimeTypeStart(type);
   }

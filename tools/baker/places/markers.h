@@ -47,7 +47,8 @@ void Duel(Layout& layout, Stance post, Stance centre);
 // "Checkpoints/<n>" along it, each facing onward. The last is the finish.
 void Race(Layout& layout, Stance post, const Path& course, float checkpointSpacing = 22);
 
-// "AdBoards/<n>": a square of this side that faces its -Z, just off a wall.
+// "AdBoards/<n>": a square of this side that faces its -Z, just off a wall. The boards go into the
+// scene's ad template rather than the scene.
 void AdBoard(Layout& layout, Vec3 centre, float yaw, float side);
 
 // "Views/<name>", for pictures of the place: three from about 2.2 m up, and one called "above".

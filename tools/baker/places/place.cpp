@@ -10,6 +10,8 @@
 namespace dw::baker {
 namespace {
 
+constexpr std::string_view kAdBoards = "AdBoards/";
+
 Json Rounded(Vec3 v) { return WriteField(glm::round(v * 1000.f) / 1000.f + 0.f); }
 
 Json& ChildOf(Json& node, std::string_view name) {
@@ -78,6 +80,26 @@ Json TemplateOf(const std::string& folder, const Layout& layout, const NavMesh& 
   return root;
 }
 
+// The walls that scene ads may cover belong to the ad placer, in a template of their own that the
+// game adds to the scene as it sets it up. Two boards seen together show ads of two names, since
+// only one ad of a name is ready at a time.
+Json AdBoardsOf(const std::string& name, const std::vector<Marker>& boards) {
+  constexpr const char* kAdNames[] = {"scene_board", "scene_board_b"};
+  Json root = Json::Object{{"name", "Google3D_" + name}};
+  root["components"]["AdsSetCamera"] = Json::Object{};
+  for (size_t i = 0; i < boards.size(); ++i) {
+    Json& board = ChildOf(root, fmt::format("Board{}", i));
+    board["position"] = Rounded(boards[i].position);
+    board["rotation"] = Rounded(boards[i].rotation);
+    board["scale"] = Rounded(boards[i].scale);
+    Json& components = board["components"];
+    components["ImmersiveAdAnchor"]["adName"] = kAdNames[i % std::size(kAdNames)];
+    components["ImmersiveWorldClickGuard"]["pointerUiHit"] = ".";
+    components["WidgetImmersivePointerUiHit"] = Json::Object{};
+  }
+  return root;
+}
+
 Json GroundMaterial(const std::string& folder) {
   Json material = Json::Object{{"shader", "Ground"}};
   material["_MainTex"] = Json::Object{{"path", folder + "/soil"}, {"mipmaps", true}};
@@ -131,9 +153,15 @@ Files BakePlace(const std::string& name, const Layout& layout, Quality quality) 
   const Shape collision = CollisionOf(layout);
   Files files;
   const NavMesh ground(files[folder + "/ground.nav"] = NavMeshOf(layout, collision));
-  const SettledMarkers settled = SettleMarkers(layout, ground, collision);
+  SettledMarkers settled = SettleMarkers(layout, ground, collision);
   Report(settled.problems, quality);
+  const auto [boardsBegin, boardsEnd] = std::ranges::stable_partition(
+      settled.markers, [](const Marker& marker) { return !marker.path.starts_with(kAdBoards); });
+  const std::vector<Marker> boards(boardsBegin, boardsEnd);
+  settled.markers.erase(boardsBegin, boardsEnd);
   files[folder + ".json"] = TemplateOf(folder, layout, ground, settled.markers).Dump(1);
+  if (!boards.empty())
+    files["GoogleAds/Google3D_" + name + ".json"] = AdBoardsOf(name, boards).Dump(1);
   files[folder + "/plan.json"] = PlanOf(layout, ground).Dump();
   files[folder + "/collision.glb"] = CollisionFile(collision);
 
