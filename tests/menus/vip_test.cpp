@@ -72,6 +72,9 @@ struct GiftShop final : services::ShopService {
   bool GennerateFinished() override { return true; }
   void SetTutorialStep(UIShopTutorialStep) override {}
   void UpdateVipDefence() override {}
+  void ShowCharacterStage(Node&) override {}
+  void NpcChanged(AnimalType) override {}
+  void HideCharacterStage() override {}
   void ShowVipGift(int vipLevel) override {
     levels.push_back(vipLevel);
     GameDataSave::VipRewardDay = MathfVec::GetServeDayTime();

@@ -59,6 +59,8 @@ const Way kWays[] = {
     {{kBack, "Pause/Sound/Switch", "Pause/Resume"}, Play},
     {{kBack, "Pause/Awards", "Achievement/Close", "Pause/Resume"}, Play},
     {{kBack, "Pause/Awards", kBack, kBack}, Play},
+    {{kBack, "Pause/Characters", "Character/Close", "Pause/Resume"}, Play},
+    {{kBack, "Pause/Characters", kBack, kBack}, Play},
     {{kOpenQuestLog, "ReplayMission/Close"}, Play},
     {{kOpenQuestLog, "ReplayMission/SideTab", kBack}, Play},
     {{kShowVip, "VipWindow/Close"}, Play},

@@ -6,6 +6,8 @@
 #include "game/menus/died_recover.h"
 #include "game/menus/downloading.h"
 #include "game/menus/exit.h"
+#include "game/menus/gallery/card_scale.h"
+#include "game/menus/gallery/gallery.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/mission_relate/mission_accept.h"
 #include "game/menus/mission_relate/mission_failed.h"
@@ -27,6 +29,7 @@ void RegisterMenuComponents() {
   RegisterComponents<UI_Achievement, UI_Achievement_Item>();
   RegisterComponents<UI_SevenDaily, UI_SevenDaily_Item, UI_SevenDaily_Trade, UI_FreeReward>();
   RegisterComponents<UI_VipWindow>();
+  RegisterComponents<UI_Character, UI_Character_AnimalItem, UIScale>();
   RegisterComponents<UI_MissionRelate, UI_MissionAccept, UI_MissionSuccess, UI_MissionFailed,
                      UI_MissionGiveUp, UI_MissionRewardItem>();
 }

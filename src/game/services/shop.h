@@ -2,8 +2,13 @@
 
 #include <functional>
 
+#include "game/core/character_kinds.h"
 #include "game/core/windows.h"
 #include "game/services/service.h"
+
+namespace dw {
+class Node;
+}  // namespace dw
 
 namespace dw::services {
 
@@ -21,6 +26,14 @@ class ShopService : public Service<ShopService> {
   virtual void ShowVipGift(int vipLevel) = 0;
   // The shop shows the defence that the VIP level adds.
   virtual void UpdateVipDefence() = 0;
+
+  // The character gallery on the preview stage. The first has the stage show its characters on
+  // the widget of that node, which hides itself on a device too weak to show them.
+  virtual void ShowCharacterStage(Node& modelUI) = 0;
+  // Only the latest request delivers a model.
+  virtual void NpcChanged(AnimalType animalType) = 0;
+  // Empties the stage and lets its picture go.
+  virtual void HideCharacterStage() = 0;
 };
 
 inline ShopService& Shop() { return ShopService::Get(); }

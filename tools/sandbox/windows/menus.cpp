@@ -1,3 +1,4 @@
+#include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
 #include "game/flow/tutorial_flags.h"
@@ -51,6 +52,19 @@ void ShowFreeContinue() {
   UI_Manage::Send(UMM_DiedRecover_Show, UIWindows::PlayingUI);
 }
 
+void ShowGallery() {
+  ShowInPlay(UMM_Pause_Show);
+  UI_Manage::Send(UMM_Character_Show);
+}
+
+// Seven main missions in, so that the carousel is full.
+void ShowGalleryLater() {
+  for (int id = 0; id < 7; ++id) MissionMainLoader::GetMissionMainRealData(id).hasFinished = true;
+  GameDataSave::MissionMainID = 7;
+  GameDataSave::ReceivedCurMissionMain = true;
+  ShowGallery();
+}
+
 const WindowSetups setups({
     {"menu", {ReturnToMenu, 2.5f}},  // as the shine crosses the logo
     {"menu-first-launch", {.perform = [] {}, .keepsMenu = true}},
@@ -60,6 +74,8 @@ const WindowSetups setups({
     {"menu-rate", {[] { ShowOverMenu(UMM_Rate_Show); }}},
     {"menu-warning", {[] { ShowInPlay(UMM_Warnning_Show); }}},
     {"menu-pause", {[] { ShowInPlay(UMM_Pause_Show); }}},
+    {"menu-gallery", {ShowGallery, 2}},
+    {"menu-gallery-later", {ShowGalleryLater, 2}},
     {"menu-death", {[] { ShowInPlay(UMM_DiedRecover_Show); }}},
     {"menu-death-free", {ShowFreeContinue}},
     {"menu-download", {ShowDownload}},
