@@ -95,6 +95,7 @@ TEST_F(Controls, EverySortOfGunIsDrawnAndFiredAndTheKnifeStabs) {
   bot.WaitUntil("the knife", [] { return Cowboy().knife->IsLive(); });
   bot.Wait(0.3);
   bot.SavePicture("play-knife");
+  bot.Release("buttonShoot");
 }
 
 TEST_F(Controls, ShotOutOfTheSaddleHeGetsUpOnFootAndIsSafeForAMoment) {

@@ -90,6 +90,24 @@ TEST_F(Riding, TheHorsesWindGoesOnlyOnTheMoveAndReturnsAfterASecond) {
   EXPECT_TRUE(wind.CanMaxRunning());
 }
 
+TEST_F(Riding, TheRiderSitsUpWhileAStandingHorseStillTurnsItsHead) {
+  PushStick(false);
+  Mount();
+  bot.Wait(1);
+  ASSERT_FALSE(Horse().IsMoving());
+  ASSERT_FALSE(Horse().HorseNeedPlayRotateAni());
+  const auto clipOf = [](const Player& body) {
+    return body.animationCtrl->GetCurrentAnimationTypeLayer1();
+  };
+  CutTo(Horse(), AnimationType::horseTurnLeftHead_horse);
+  CutTo(Cowboy(), AnimationType::horseTurnLeft);
+  Ctrl().PlayPlayHorseTurnAni(true);
+  EXPECT_EQ(clipOf(Cowboy()), AnimationType::horseTurnLeft) << "a rider with a gun keeps his pose";
+  Ctrl().PlayPlayHorseTurnAni(false);
+  EXPECT_EQ(clipOf(Horse()), AnimationType::horseTurnLeftHead_horse) << "until it has turned";
+  EXPECT_EQ(clipOf(Cowboy()), AnimationType::horseIdleForTransition);
+}
+
 TEST_F(Riding, AMissionsHorseBecomesHisOwnAndIsHandedOverWithAFullDismount) {
   Mount();
   const Ref<Node> ownModel = Horse().Root;

@@ -80,29 +80,8 @@ void Stable::ChangeHorse(int horseID) {
   }
 }
 
-void Stable::InitPlayerHorseRide(const Node& start) {
-  constexpr float kLookFade = 0.5f;
-  Player& rider = *game_.myPlayer;
-  Player& horse = *game_.myHorse;
-  if (!game_.isOnHorse) {
-    game_.m_pCtrlPlayer->SetPlayerOnHorse();
-    game_.SetIsOnHorse(true);
-  }
-  for (Player* body : {&rider, &horse}) {
-    body->SetCurrentMoveStates(Player::MoveType::Idle);
-    StopAction(*body);
-  }
-  CutTo(rider, AnimationType::horseRideIdle01);
-  CutTo(horse, AnimationType::horseRideIdle01_horse);
-  rider.MountGunToFoot();
-  rider.DisableLook(LookType::head_and_gun_look, kLookFade);
-  rider.DisableMoveCollider();
-  rider.DisableKnife();
-  Teleport(horse, start);
-}
-
 void Stable::SetPlayerOnHorse() {
-  InitPlayerHorseRide(*game_.playerNode);
+  game_.m_pCtrlPlayer->InitPlayerHorseRide(*game_.playerNode);
   game_.cameraCtrl->SetTarget(CameraTBOrbitPos::RunWithHorse);
   game_.myHorse->SetCurrentMoveStates(Player::MoveType::RockCtrl);
 }

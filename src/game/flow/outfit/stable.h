@@ -13,9 +13,7 @@ class Stable {
   void SetHorseParam(int horseID);
   // The shop's choice. A mission's horse that is being ridden home stays as it is.
   void ChangeHorse(int horseID);
-  // Seats him at once, with the horse standing idle at that node.
-  void InitPlayerHorseRide(const Node& start);
-  // The same where he stands, and ready to ride off.
+  // Seats him at once where he stands, ready to ride off.
   void SetPlayerOnHorse();
   // Leaves the model to fall where it is, and gives the body a fresh one.
   void MyHorseDie();

@@ -92,14 +92,17 @@ void RidingClips::PlayPlayHorseTurnAni(bool withGun) {
   if (horse.HorseNeedPlayRotateAni()) return LeanIntoTurn(withGun);
 
   const AnimationType action = ActionOf(horse);
+  const bool turnIsOver = horse.IsMoving() || BodyClips(horse).IsPast(action, kNearlyOver);
+  // A turn on the spot is seen through; a turn of the head while running is given up at once.
   const bool onTheSpot = kHorseStanding.Has(action);
-  if (onTheSpot || kHorseRunning.Has(action)) {
-    if (!horse.IsMoving() && !BodyClips(horse).IsPast(action, kNearlyOver)) return;
+  if (onTheSpot && !turnIsOver) return;
+  if (onTheSpot || (kHorseRunning.Has(action) && turnIsOver)) {
     const float fade = onTheSpot ? crossTime : AnimationCtrl::kCrossFadeTime;
     FadeTo(horse, onTheSpot ? IdleForTransition_horse : IdleForTransitionHead_horse, fade);
     if (!withGun) FadeTo(rider, horseIdleForTransition, fade);
   } else if (!withGun &&
              (kRiderRunning.Has(ActionOf(rider)) || kRiderStanding.Has(ActionOf(rider)))) {
+    // The horse still turns its head, and the rider sits up meanwhile.
     FadeTo(rider, horseIdleForTransition, kRiderStraightenSeconds);
   }
 }
