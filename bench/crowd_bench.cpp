@@ -37,6 +37,8 @@ class Village {
                             "TutorialMapFinshed_Name", "TutorialStoreFinshed_Name"}) {
       preferences::SetInt(key, 1);
     }
+    // The VIP window, which opens once a day, would freeze play.
+    preferences::SetInt("LastShowVipDayTime_Name", MathfVec::GetNativeDayTime());
     preferences::Flush();
     preferences::Close();
     app_ = std::make_unique<App>(Options{.dataDir = folder_, .play = GameScenes::NoviceVillage});
