@@ -130,8 +130,13 @@ void UI_Shop_EquipmentItem::UpdateSprite() {
       const BoxOriData& box = BoxLoader::GetBoxOriData(ID);
       labelName->SetText(box.name);
       spriteItem->SetSprite(MyString::BoxsUIName.at(uiIndex));
-      SetButtonState(ShopButtonState::Buy);
-      SetButtonMoney(box.price_gold, box.price_gem);
+      if (BoxLoader::GetBoxRealtimeData().Of(box.boxType).HasLaterReward) {
+        SetButtonState(ShopButtonState::Open);
+        SetButtonMoney(0, 0);
+      } else {
+        SetButtonState(ShopButtonState::Buy);
+        SetButtonMoney(box.price_gold, box.price_gem);
+      }
       break;
     }
     case ShopWindow::Null:

@@ -15,6 +15,7 @@
 #include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
 #include "game/device/audio_controller.h"
+#include "game/shop/chests.h"
 
 namespace dw {
 namespace {
@@ -212,6 +213,7 @@ void UI_Shop_Model::Describe(Fields& fields) {
   fields("modelRilfeBulletParent", modelRilfeBulletParent)("modelMinBlood", modelMinBlood);
   fields("modelMaxBlood", modelMaxBlood)("modelPistolBullet", modelPistolBullet);
   fields("modelShotgunBullet", modelShotgunBullet)("modelRilfeBullet", modelRilfeBullet);
+  fields("modelBoxParent", modelBoxParent)("uiBoxCtrl", uiBoxCtrl)("openBoxSet", openBoxSet);
 }
 
 int UI_Shop_Model::UIModelLayer() {
@@ -287,9 +289,11 @@ Routine UI_Shop_Model::GenerateHorse() {
   }
 }
 
-// Its own node stays active, or the builds in progress would stop.
+// Its own node stays active, or the builds in progress would stop. A chest opening goes on
+// whatever the preview shows.
 void UI_Shop_Model::HideAll() {
-  for (Node* child : GetNode().Children()) child->SetActiveWithChildren(false);
+  for (Node* child : GetNode().Children())
+    if (child != openBoxSet.Get()) child->SetActiveWithChildren(false);
 }
 
 void UI_Shop_Model::SetModelType(ShopModelType type) {
@@ -353,6 +357,7 @@ void UI_Shop_Model::SetModelType(ShopModelType type) {
     case ShopModelType::Box:
       renderCamera->GetNode().SetActive(true);
       renderLight->SetActive(true);
+      modelBoxParent->SetActive(true);
       break;
     default:
       break;
@@ -464,7 +469,12 @@ void UI_Shop_Model::ShowSupply(Node* group, Node* model) {
   if (Rotate* rocking = model->Get<Rotate>()) rocking->ResetState();
 }
 
-void UI_Shop_Model::BoxChangeClicked(int) {}
+void UI_Shop_Model::BoxChangeClicked(int ID) {
+  for (Node* child : modelBoxParent->Children()) child->SetActiveWithChildren(false);
+  modelBoxParent->SetActive(true);
+  uiBoxCtrl->SetCurrentBox(ID);
+  if (Rotate* rocking = uiBoxCtrl->GetNode().Get<Rotate>()) rocking->ResetState();
+}
 
 // --- The gallery's characters
 

@@ -152,6 +152,10 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   Ref<Node> modelMinBlood, modelMaxBlood, modelPistolBullet, modelShotgunBullet, modelRilfeBullet;
   Ref<Camera> renderCamera;
   Ref<Node> renderLight;
+  Ref<Node> modelBoxParent;
+  Ref<class UI_Shop_Model_BoxCtrl> uiBoxCtrl;
+  // The chest opening's own set, with its own camera; the shop's opening view shows it.
+  Ref<Node> openBoxSet;
   Ref<MyRotateAndMoveObject> rotateScript;
   // The weapons are posed close to the camera, the figures far from it.
   float weaponFieldOfView = 56;
