@@ -217,61 +217,61 @@ void UI_Shop_BoxInfo_Get::OnCreate() {
   buttonLater->clicked.Connect(*this, [this] { Close(); });
 }
 
-void UI_Shop_BoxInfo_Get::Show(int id) {
-  boxID = id;
-  Open();
-  UpdateState(id);
-}
-
-void UI_Shop_BoxInfo_Get::UpdateState(int id) {
+ChestReward UI_Shop_BoxInfo_Get::TakeReward(int id) {
   const BoxType type = TypeOf(id);
   BoxRealtimeData::Chest& chest = BoxLoader::GetBoxRealtimeData().Of(type);
-  std::optional<RewardItem> reward;
+  ChestReward reward;
   if (chest.HasLaterReward) {
-    reward = chest.laterReward;
+    reward.item = chest.laterReward;
   } else {
     const BoxDropLevel level = DrawBoxDropLevel(
         BoxLoader::IsBoxDropOwend(type, BoxDropLevel::VeryRare),
         BoxLoader::IsBoxDropOwend(type, BoxDropLevel::Rare), Random::Shared().Range(0, 1));
-    reward = BoxLoader::GetBoxDropItem(type, level);
+    reward.item = BoxLoader::GetBoxDropItem(type, level);
   }
-  const std::optional<ItemLook> look = reward ? LookOf(*reward) : std::nullopt;
+  const RewardItem* item = reward.item ? &*reward.item : nullptr;
+  if (item && (item->type == BoxDropType::Clothes || item->type == BoxDropType::Guns ||
+               item->type == BoxDropType::Knifes)) {
+    FindEquipment(item->type, item->id)->own = true;
+  } else if (item && item->type == BoxDropType::Goods) {
+    const DropGoodsType goods = GoodsLoader::GetGoodsOriData(item->id).dropGoodsType;
+    reward.kept = !GoodsLoader::GetGoodHasEnooughSpace(goods, item->num);
+    if (!reward.kept) services::Rewards().AddPlayerGoods(goods, item->num);
+    chest.HasLaterReward = reward.kept;
+    if (reward.kept) chest.laterReward = *item;
+  }
+  // The price is gone and the reward goes to the save with it.
+  GameDataSave::SaveDatas();
+  return reward;
+}
+
+void UI_Shop_BoxInfo_Get::Show(int id) { ShowTaken(id, TakeReward(id)); }
+
+void UI_Shop_BoxInfo_Get::ShowTaken(int id, const ChestReward& reward) {
+  boxID = id;
+  Open();
+  ShowReward(id, reward);
+}
+
+void UI_Shop_BoxInfo_Get::ShowReward(int id, const ChestReward& reward) {
+  const std::optional<ItemLook> look = reward.item ? LookOf(*reward.item) : std::nullopt;
   if (look) {
     sItem1->SetSprite(look->sprite);
-    lItem1->SetText(look->isGoods ? fmt::format("x{}", reward->num) : "");
+    lItem1->SetText(look->isGoods ? fmt::format("x{}", reward.item->num) : "");
     lItemName->SetText(look->name);
   }
-  if (look && !look->isGoods) {
-    objectRewardLater->SetActiveWithChildren(false);
-    FindEquipment(reward->type, reward->id)->own = true;
-  } else if (look) {
-    const DropGoodsType goods = GoodsLoader::GetGoodsOriData(reward->id).dropGoodsType;
-    if (GoodsLoader::GetGoodHasEnooughSpace(goods, reward->num)) {
-      objectRewardLater->SetActiveWithChildren(false);
-      services::Rewards().AddPlayerGoods(goods, reward->num);
-      chest.HasLaterReward = false;
-    } else {
-      objectRewardNow->SetActiveWithChildren(false);
-      chest.HasLaterReward = true;
-      chest.laterReward = *reward;
-    }
-  } else {
-    // A kind that no chest should hold: nothing to show, nothing to keep.
-    objectRewardLater->SetActiveWithChildren(false);
-  }
+  // A kind that no chest should hold shows nothing, and is not kept.
+  (reward.kept ? objectRewardNow : objectRewardLater)->SetActiveWithChildren(false);
 
   constexpr std::array<std::string_view, kBoxTypes> kNames{"WOODEN", "BRONZE", "SILVER", "GOLDEN"};
   constexpr std::array<std::string_view, kBoxTypes> kChests{"Wooden", "Bronze", "Silver", "Golden"};
-  const auto index = static_cast<size_t>(type);
+  const auto index = static_cast<size_t>(TypeOf(id));
   lTitle->SetText(fmt::format("{} CHEST", kNames.at(index)));
   lDescribe->SetText(fmt::format("You find this in the {} Chest:", kChests.at(index)));
 
   if (uiBoxInfo) uiBoxInfo->UpdateState(uiBoxInfo->boxID);
   if (uiShop) uiShop->uiEquipmentList->UpdateItemState();
   Overlay().uiBackMoneyBlood->UpdateMoney();
-  // The price went at the purchase, and the reward goes to the save with it: a process killed from
-  // here on keeps both, one killed before has neither.
-  GameDataSave::SaveDatas();
 }
 
 void UI_Shop_BoxInfo_Get::OkClicked() {
@@ -330,8 +330,9 @@ bool UI_Shop_BoxOpen::Bind() {
   return true;
 }
 
-void UI_Shop_BoxOpen::Show(int id) {
+void UI_Shop_BoxOpen::Show(int id, const ChestReward& reward) {
   boxID = id;
+  reward_ = reward;
   GetNode().SetActiveWithChildren(true);
   UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &UI_Shop_BoxOpen::SwallowBackKey});
   m_tTimeRegulator.ResetPeriodTime(kOpeningSeconds);
@@ -380,7 +381,7 @@ void UI_Shop_BoxOpen::OnUpdate() {
       return;
     case OpenBoxState::WaitingFinish:
       Hide();
-      uiBoxGet->Show(boxID);
+      uiBoxGet->ShowTaken(boxID, reward_);
       return;
   }
 }

@@ -2,7 +2,8 @@
 // on its own little stage, the popup that hands out what came out of it, and the help.
 //
 //   uiBoxInfo->Show(chestID);    the panel beside the preview
-//   uiBoxOpen->Show(chestID);    once it is paid for: the lid flies, then the reward popup
+//   uiBoxOpen->Show(chestID, UI_Shop_BoxInfo_Get::TakeReward(chestID));
+//                                once it is paid for: the lid flies, then the reward popup
 //   uiBoxGet->Show(chestID);     straight away for a chest whose reward is still waiting
 #pragma once
 
@@ -77,6 +78,12 @@ class UI_Shop_BoxInfo final : public Component, public UIBase {
   FlexibleRealTimeRegulator m_tTimeRegulator;
 };
 
+// What came out of a chest, already handed out, or kept in the chest when it did not fit.
+struct ChestReward {
+  std::optional<RewardItem> item;
+  bool kept = false;
+};
+
 // What came out of the chest. Goods that do not fit in the package wait in the chest, to be taken
 // later or thrown away.
 class UI_Shop_BoxInfo_Get final : public ShopGiftPopup {
@@ -84,7 +91,13 @@ class UI_Shop_BoxInfo_Get final : public ShopGiftPopup {
   UI_Shop_BoxInfo_Get() : ShopGiftPopup("buttonOk") {}
   void Describe(Fields& fields) override;
 
+  // Draws the reward, or takes the one that waits, hands it out if it fits and saves at once, so
+  // that a chest once paid for is never lost, whenever the game may stop.
+  static ChestReward TakeReward(int id);
+  // Takes the reward and shows it.
   void Show(int id);
+  // Shows one taken before, at the purchase.
+  void ShowTaken(int id, const ChestReward& reward);
   void EnableButtons() override;
   void DisableButtons() override;
   bool IsShowing() const { return GetNode().IsActive(); }
@@ -101,8 +114,7 @@ class UI_Shop_BoxInfo_Get final : public ShopGiftPopup {
  private:
   void OnCreate() override;
   void OkClicked() override;
-  // Draws the reward, or takes the one that waits, and hands it out if it fits.
-  void UpdateState(int id);
+  void ShowReward(int id, const ChestReward& reward);
   void Close();
 };
 
@@ -118,7 +130,8 @@ class UI_Shop_BoxOpen final : public Component {
 
   void Describe(Fields& fields) override;
 
-  void Show(int id);
+  // The chest is paid for and its reward taken already.
+  void Show(int id, const ChestReward& reward);
   void Hide();
   bool IsOpening() const { return GetNode().IsActive(); }
 
@@ -142,6 +155,7 @@ class UI_Shop_BoxOpen final : public Component {
   void SwallowBackKey() {}
 
   Ref<Node> set_;
+  ChestReward reward_;
   FlexibleRealTimeRegulator m_tTimeRegulator;
 };
 

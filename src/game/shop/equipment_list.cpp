@@ -518,7 +518,7 @@ void UI_Shop_EquipmentList::BuyBox(UI_Shop_EquipmentItem& item) {
     DailyMissionLoader::GetDailyMissionRealtimeData().SetOpenBox(box.boxType);
     Playing::Forward(&UI_PlayingUI::CheckButtonMissionScale);
     ++AchievementLoader::GetAchievementRealtimeData().open_chest_num;
-    uiShop->uiBoxOpen->Show(item.ID);
+    uiShop->uiBoxOpen->Show(item.ID, UI_Shop_BoxInfo_Get::TakeReward(item.ID));
     PlayUiSound(AudioName::ui_chestopen);
     services::Analytics().FlurryTouched(FlurryType::chest_buy, 1);
   }
