@@ -263,11 +263,14 @@ void UI_Shop_BoxInfo_Get::ShowReward(int id, const ChestReward& reward) {
   // A kind that no chest should hold shows nothing, and is not kept.
   (reward.kept ? objectRewardNow : objectRewardLater)->SetActiveWithChildren(false);
 
-  constexpr std::array<std::string_view, kBoxTypes> kNames{"WOODEN", "BRONZE", "SILVER", "GOLDEN"};
-  constexpr std::array<std::string_view, kBoxTypes> kChests{"Wooden", "Bronze", "Silver", "Golden"};
+  constexpr std::array<std::string_view, kBoxTypes> kTitles{"WOODEN CHEST", "BRONZE CHEST",
+                                                            "SILVER CHEST", "GOLDEN CHEST"};
+  constexpr std::array<std::string_view, kBoxTypes> kDescriptions{
+      "You find this in the Wooden Chest:", "You find this in the Bronze Chest:",
+      "You find this in the Silver Chest:", "You find this in the Golden Chest:"};
   const auto index = static_cast<size_t>(TypeOf(id));
-  lTitle->SetText(fmt::format("{} CHEST", kNames.at(index)));
-  lDescribe->SetText(fmt::format("You find this in the {} Chest:", kChests.at(index)));
+  lTitle->SetText(kTitles.at(index));
+  lDescribe->SetText(kDescriptions.at(index));
 
   if (uiBoxInfo) uiBoxInfo->UpdateState(uiBoxInfo->boxID);
   if (uiShop) uiShop->uiEquipmentList->UpdateItemState();
