@@ -118,6 +118,7 @@ void UI_Shop_EquipmentList::SetEquipButton(ShopWindow type) {
     const bool focused = tab.tab == type;
     tab.front->SetColour(focused ? FocusColor : NormalColor);
     Node& node = tab.button->GetNode();
+    if (Sprite* plate = node.Get<Sprite>()) plate->SetSprite(focused ? "tab-selected" : "tab");
     const Vec3 at = node.LocalPosition();
     node.SetLocalPosition({at.x, focused ? FocusYpos : NormalYpos, at.z});
   }
