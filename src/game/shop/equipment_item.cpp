@@ -20,6 +20,7 @@ void UI_Shop_EquipmentItem::Describe(Fields& fields) {
   fields("labelFree", labelFree)("objectDefence", objectDefence)("labelDefence", labelDefence);
   fields("objectBulletNum", objectBulletNum)("lBulletNum", lBulletNum);
   fields("NormalColor", NormalColor)("FocusColor", FocusColor);
+  fields.Optional("focusShine", focusShine);
 }
 
 void UI_Shop_EquipmentItem::OnCreate() {
@@ -177,6 +178,8 @@ void UI_Shop_EquipmentItem::SetButtonMoney(int gold, int gem) {
 void UI_Shop_EquipmentItem::EnableBackFrame(bool focused) {
   // The face button lies on the background's node, so the sprite's colour alone tints both.
   spriteBackGround->SetColour(focused ? FocusColor : NormalColor);
+  spriteBackGround->SetSprite(focused ? "card-selected" : "card");
+  if (focusShine) focusShine->SetActiveWithChildren(focused);
 }
 
 }  // namespace dw
