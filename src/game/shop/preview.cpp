@@ -299,7 +299,9 @@ void UI_Shop_Model::HideAll() {
 void UI_Shop_Model::SetModelType(ShopModelType type) {
   if (type == currentType) return;
   HideAll();
-  renderCamera->fieldOfView = type == ShopModelType::Weapon ? weaponFieldOfView : figureFieldOfView;
+  renderCamera->fieldOfView = type != ShopModelType::Weapon ? figureFieldOfView
+                              : framedFieldOfView > 0       ? framedFieldOfView
+                                                            : weaponFieldOfView;
   const MyPlayerRealtimeData& loadout = MyPlayerLoader::GetMyPlayerRealtimeData();
   const bool modelsAllowed = !DeviceTier::IsVeryBadPhone();
   switch (type) {
@@ -427,6 +429,7 @@ void UI_Shop_Model::WeaponReady(Node& model) {
   model.SetLayerWithChildren(UIModelLayer());
   if (curWeaponType == WeaponType::Knife) {
     Pose(model, *modelKnifeParent);
+    FrameWeapon(model, *modelKnifeParent);
     return;
   }
   const int kind = curWeaponID / (GunLoader::kMaxLevel + 1);
@@ -438,6 +441,25 @@ void UI_Shop_Model::WeaponReady(Node& model) {
   modelGunParent->SetLocalPosition(GameRegion::GunUIPos.at(kind));
   modelGunParent->SetLocalEuler(GameRegion::GunUIRot.at(kind));
   Pose(model, *modelGunParent);
+  FrameWeapon(model, *modelGunParent);
+}
+
+void UI_Shop_Model::FrameWeapon(Node& model, Node& parent) {
+  constexpr float kNarrowest = 8, kWidest = 70;
+  Bounds bounds;
+  for (const Renderer* part : model.GetAllInSubtree<Renderer>())
+    bounds.Include(part->WorldBounds());
+  if (bounds.IsEmpty()) return;
+  const Node& camera = renderCamera->GetNode();
+  const Bounds seen = bounds.Transformed(glm::inverse(camera.WorldMatrix()));
+  const Vec3 centre = seen.Centre();
+  if (centre.z <= 0) return;
+  parent.SetPosition(parent.Position() - camera.Right() * centre.x - camera.Up() * centre.y);
+  const Vec3 half = seen.Size() / 2.f;
+  const float halfHeight = std::max(half.y, half.x / renderCamera->Aspect()) * weaponMargin;
+  framedFieldOfView =
+      std::clamp(glm::degrees(2 * std::atan2(halfHeight, centre.z - half.z)), kNarrowest, kWidest);
+  if (currentType == ShopModelType::Weapon) renderCamera->fieldOfView = framedFieldOfView;
 }
 
 void UI_Shop_Model::SupplayChangeClicked(SupplyType supplyType, int ID) {

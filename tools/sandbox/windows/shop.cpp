@@ -101,6 +101,20 @@ const WindowSetups setups({
       0.6f}},
     {"shop-supplies", {[] { ShowShop(ShopWindow::Supplies); }, 1}},
     {"shop-horses", {[] { ShowShop(ShopWindow::Horse); }, 1.5f}},
+    {"shop-long-gun",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        Pick(11);
+      },
+      1.5f}},
+    {"shop-double-gun",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        Pick(21);
+      },
+      1.5f}},
     {"shop-knife",
      {[] {
         ShowShop(ShopWindow::Weapon);
