@@ -124,6 +124,13 @@ const WindowSetups setups({
       1.5f}},
     {"shop-upgrade", {ShowUpgrade, 0.6f}},
     {"shop-chests", {[] { ShowChests(true); }, 1.5f}},
+    {"shop-gold-chest",
+     {[] {
+        ShowChests(true);
+        RunFor(1);
+        Pick(3);
+      },
+      1}},
     {"shop-chest-help", {[] { ShowChests(false); }, 1.5f}},
     {"shop-chest-opening", {[] { OpenChest(0.9f); }, 0}},
     {"shop-chest-sparks", {[] { OpenChest(1.6f); }, 0}},
