@@ -1,6 +1,7 @@
 // The preview stage: what it builds on request, and which clips its characters idle in.
 #include "game/shop/preview.h"
 #include "engine/base/clock.h"
+#include "engine/render/camera.h"
 #include "game/data/loadout.h"
 
 #include "menus/menu_test.h"
@@ -46,6 +47,37 @@ TEST_F(Stage, QuickTapsOnWeaponsLeaveOnlyTheLastOnTheStage) {
   const Node* shown = Model().Weapon();
   Model().WeaponChangeClicked(WeaponType::Knife, 5);
   EXPECT_EQ(Model().Weapon(), shown);
+}
+
+// A long gun or a pair of pistols used to reach past the picture's edges, a pocket pistol to sit
+// small in a corner of it.
+TEST_F(Stage, EachWeaponIsFramedWhollyAndLargeInThePicture) {
+  const Camera& camera = *Model().renderCamera;
+  Model().SetModelType(ShopModelType::Weapon);
+  for (const auto& [kind, id] : {std::pair{WeaponType::Gun_Short, 0},
+                                 {WeaponType::Gun_Long, 121},
+                                 {WeaponType::Gun_Long, 165},
+                                 {WeaponType::Gun_Short, 231},
+                                 {WeaponType::Knife, 5}}) {
+    SCOPED_TRACE(id);
+    Model().WeaponChangeClicked(kind, id);
+    ASSERT_TRUE(StepUntil([] { return Model().Weapon(); }));
+    StepFrames();
+    Bounds seen;
+    for (const Renderer* part : Model().Weapon()->GetAllInSubtree<Renderer>()) {
+      const Bounds box = part->WorldBounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        seen.Include(camera.WorldToViewport({corner & 1 ? box.high.x : box.low.x,
+                                             corner & 2 ? box.high.y : box.low.y,
+                                             corner & 4 ? box.high.z : box.low.z}));
+      }
+    }
+    EXPECT_GE(seen.low.x, 0);
+    EXPECT_GE(seen.low.y, 0);
+    EXPECT_LE(seen.high.x, 1);
+    EXPECT_LE(seen.high.y, 1);
+    EXPECT_GT(std::max(seen.Size().x, seen.Size().y), 0.6f);
+  }
 }
 
 TEST_F(Stage, TheSameCharacterIsShownAgainAndAnotherReplacesItAtOnce) {

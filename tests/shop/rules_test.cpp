@@ -1,6 +1,8 @@
-// The shop's arithmetic: prices, ammunition by the round, reload times and the chart's geometry.
+// The shop's arithmetic: prices, ammunition by the round, reload times, the chart's geometry and
+// the chests' clock and odds.
 #include <gtest/gtest.h>
 
+#include "game/shop/chests.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/purse.h"
 #include "game/shop/upgrade.h"
@@ -75,6 +77,65 @@ TEST(Chart, TheOutlineMeetsItselfInMitredJoints) {
     // Both sides of a joint stay near the corner that they mitre.
     EXPECT_LT(glm::length(quads[q][0] - points[q]), 0.2f) << q;
     EXPECT_LT(glm::length(quads[q][1] - points[q]), 0.2f) << q;
+  }
+}
+
+TEST(ChestClock, CountsDownInHoursOfTwoDigitsOrMoreAndChargesTwoGemsAnHourBegun) {
+  struct Case {
+    int64_t remaining;
+    std::string_view text;
+    int gems;
+  };
+  for (const Case& c : {Case{1, "00:00:01", 2}, Case{59, "00:00:59", 2}, Case{3599, "00:59:59", 2},
+                        Case{3600, "01:00:00", 2}, Case{3601, "01:00:01", 4},
+                        Case{4 * 3600 - 1, "03:59:59", 8}, Case{36000 - 1, "09:59:59", 20},
+                        Case{36000, "10:00:00", 20}, Case{100 * 3600 + 61, "100:01:01", 202}}) {
+    EXPECT_EQ(ChestCountdownText(c.remaining), c.text) << c.remaining;
+    EXPECT_EQ(ChestRefreshPrice(c.remaining), c.gems) << c.remaining;
+  }
+  EXPECT_EQ(ChestCountdownText(0), "00:00:00");
+  EXPECT_EQ(ChestCountdownText(-5), "00:00:00");
+}
+
+// Each row: the rolls at which a rarity ends and the next begins, for one state of ownership.
+TEST(ChestDraw, AnOwnedVeryRareOrRareIsLeftOutAndItsChanceGoesOnDown) {
+  using enum BoxDropLevel;
+  struct Case {
+    bool veryRareOwned, rareOwned;
+    std::vector<std::pair<float, BoxDropLevel>> rolls;
+  };
+  for (const Case& c : {
+           Case{false,
+                false,
+                {{0, VeryRare},
+                 {0.0399f, VeryRare},
+                 {0.04f, Rare},
+                 {0.1899f, Rare},
+                 {0.19f, Uncommon},
+                 {0.4399f, Uncommon},
+                 {0.44f, Common},
+                 {1, Common}}},
+           Case{true,
+                false,
+                {{0, Rare},
+                 {0.1499f, Rare},
+                 {0.15f, Uncommon},
+                 {0.4499f, Uncommon},
+                 {0.4501f, Common},
+                 {1, Common}}},
+           Case{false,
+                true,
+                {{0.0399f, VeryRare},
+                 {0.04f, Uncommon},
+                 {0.3399f, Uncommon},
+                 {0.34f, Common},
+                 {1, Common}}},
+           Case{true, true, {{0, Uncommon}, {0.3499f, Uncommon}, {0.35f, Common}, {1, Common}}},
+       }) {
+    for (const auto& [roll, level] : c.rolls) {
+      EXPECT_EQ(DrawBoxDropLevel(c.veryRareOwned, c.rareOwned, roll), level)
+          << c.veryRareOwned << c.rareOwned << " at " << roll;
+    }
   }
 }
 

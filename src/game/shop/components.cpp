@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "game/shop/billing.h"
+#include "game/shop/chests.h"
 #include "game/shop/equipment_list.h"
 #include "game/shop/gifts.h"
 #include "game/shop/info_panels.h"
@@ -24,6 +25,8 @@ void RegisterShopComponents() {
   RegisterComponents<BillingManager, UI_Store, UI_Store_Item, UI_Shop_VideoAdsGet,
                      UI_Shop_VipGet>();
   RegisterComponents<UI_SpecialOffer, UI_SpecialOffer_Item>();
+  RegisterComponents<UI_Shop_BoxInfo, UI_Shop_BoxInfo_Get, UI_Shop_BoxOpen, UI_Shop_BoxHelp,
+                     UI_Shop_Model_BoxCtrl>();
 }
 
 }  // namespace dw

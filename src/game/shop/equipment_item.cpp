@@ -20,6 +20,7 @@ void UI_Shop_EquipmentItem::Describe(Fields& fields) {
   fields("labelFree", labelFree)("objectDefence", objectDefence)("labelDefence", labelDefence);
   fields("objectBulletNum", objectBulletNum)("lBulletNum", lBulletNum);
   fields("NormalColor", NormalColor)("FocusColor", FocusColor);
+  fields.Optional("focusShine", focusShine);
 }
 
 void UI_Shop_EquipmentItem::OnCreate() {
@@ -130,8 +131,13 @@ void UI_Shop_EquipmentItem::UpdateSprite() {
       const BoxOriData& box = BoxLoader::GetBoxOriData(ID);
       labelName->SetText(box.name);
       spriteItem->SetSprite(MyString::BoxsUIName.at(uiIndex));
-      SetButtonState(ShopButtonState::Buy);
-      SetButtonMoney(box.price_gold, box.price_gem);
+      if (BoxLoader::GetBoxRealtimeData().Of(box.boxType).HasLaterReward) {
+        SetButtonState(ShopButtonState::Open);
+        SetButtonMoney(0, 0);
+      } else {
+        SetButtonState(ShopButtonState::Buy);
+        SetButtonMoney(box.price_gold, box.price_gem);
+      }
       break;
     }
     case ShopWindow::Null:
@@ -172,6 +178,8 @@ void UI_Shop_EquipmentItem::SetButtonMoney(int gold, int gem) {
 void UI_Shop_EquipmentItem::EnableBackFrame(bool focused) {
   // The face button lies on the background's node, so the sprite's colour alone tints both.
   spriteBackGround->SetColour(focused ? FocusColor : NormalColor);
+  spriteBackGround->SetSprite(focused ? "card-selected" : "card");
+  if (focusShine) focusShine->SetActiveWithChildren(focused);
 }
 
 }  // namespace dw

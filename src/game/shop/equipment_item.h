@@ -39,6 +39,8 @@ class UI_Shop_EquipmentItem final : public Component {
   Ref<Label> labelDefence;
   Ref<Node> objectBulletNum;
   Ref<Label> lBulletNum;
+  // The gilded frame and the light behind the picture of the card that is chosen.
+  Ref<Node> focusShine;
   Colour NormalColor{0.5f, 0.5f, 0.5f, 1};
   Colour FocusColor{0.65f, 0.65f, 0.65f, 1};
 

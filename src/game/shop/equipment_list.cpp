@@ -2,8 +2,10 @@
 
 #include "engine/scene/routine.h"
 #include "game/core/device_tier.h"
+#include "game/data/achievements.h"
 #include "game/data/chests.h"
 #include "game/data/clothes.h"
+#include "game/data/daily_quests.h"
 #include "game/data/horses.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -15,6 +17,7 @@
 #include "game/hud/playing/playing_ui.h"
 #include "game/overlay/ui_common.h"
 #include "game/services/analytics.h"
+#include "game/shop/chests.h"
 #include "game/shop/info_panels.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
@@ -85,8 +88,6 @@ void UI_Shop_EquipmentList::Show(ShopWindow tab, UI_Shop& owner) {
   uiShop = Ref(owner);
   GetNode().SetActive(true);
   DestroyedParent->SetActive(false);
-  // Chests are not for sale yet: there is nothing yet to open them and hand out what they hold.
-  buttonBox->GetNode().SetActiveWithChildren(false);
   SetEquipmentType(tab, true);
 }
 
@@ -117,6 +118,7 @@ void UI_Shop_EquipmentList::SetEquipButton(ShopWindow type) {
     const bool focused = tab.tab == type;
     tab.front->SetColour(focused ? FocusColor : NormalColor);
     Node& node = tab.button->GetNode();
+    if (Sprite* plate = node.Get<Sprite>()) plate->SetSprite(focused ? "tab-selected" : "tab");
     const Vec3 at = node.LocalPosition();
     node.SetLocalPosition({at.x, focused ? FocusYpos : NormalYpos, at.z});
   }
@@ -313,6 +315,7 @@ int UI_Shop_EquipmentList::GetCurItemUIindex() const {
 
 void UI_Shop_EquipmentList::SetDefaultState(ShopWindow type) {
   uiShop->uiClothesInfo->Hide();
+  uiShop->uiBoxInfo->Hide();
   uiShop->uiSupply->Hide();
   uiShop->uiHorseInfo->Hide();
   const MyPlayerRealtimeData& loadout = MyPlayerLoader::GetMyPlayerRealtimeData();
@@ -395,6 +398,11 @@ void UI_Shop_EquipmentList::ShowInPanels(UI_Shop_EquipmentItem& item) {
       break;
     case ShopWindow::Box:
       if (stage) stage->BoxChangeClicked(item.ID);
+      if (uiShop->uiBoxInfo->GetNode().IsActive()) {
+        uiShop->uiBoxInfo->UpdateState(item.ID);
+      } else {
+        uiShop->uiBoxInfo->Show(item.ID);
+      }
       break;
     case ShopWindow::Null:
       break;
@@ -491,9 +499,31 @@ void UI_Shop_EquipmentList::ButtonItemBuyClicked(UI_Shop_EquipmentItem& item) {
       }
       break;
     case ShopWindow::Box:
+      BuyBox(item);
+      break;
     case ShopWindow::Null:
       break;
   }
+}
+
+void UI_Shop_EquipmentList::BuyBox(UI_Shop_EquipmentItem& item) {
+  // One chest at a time: a second tap while one opens, or while its reward is up, buys nothing.
+  if (uiShop->uiBoxOpen->IsOpening() || uiShop->uiBoxGet->IsShowing()) return;
+  const BoxOriData& box = BoxLoader::GetBoxOriData(item.ID);
+  // What waits in it has to come out before it can be bought again.
+  if (BoxLoader::GetBoxRealtimeData().Of(box.boxType).HasLaterReward) return;
+  if (!MoneyEnough(item.priceType, item.priceCost)) {
+    SendToStore(item.priceType);
+  } else {
+    if (item.priceCost > 0) MoneyDeduct(item.priceType, item.priceCost);
+    DailyMissionLoader::GetDailyMissionRealtimeData().SetOpenBox(box.boxType);
+    Playing::Forward(&UI_PlayingUI::CheckButtonMissionScale);
+    ++AchievementLoader::GetAchievementRealtimeData().open_chest_num;
+    uiShop->uiBoxOpen->Show(item.ID, UI_Shop_BoxInfo_Get::TakeReward(item.ID));
+    PlayUiSound(AudioName::ui_chestopen);
+    services::Analytics().FlurryTouched(FlurryType::chest_buy, 1);
+  }
+  uiShop->uiBoxInfo->UpdateState(item.ID);
 }
 
 void UI_Shop_EquipmentList::BuyVial(UI_Shop_EquipmentItem& item) {
@@ -550,7 +580,11 @@ void UI_Shop_EquipmentList::BuyAmmunition(UI_Shop_EquipmentItem& item) {
   uiShop->uiSupply->UpdateState();
 }
 
-void UI_Shop_EquipmentList::ButtonItemOpenClicked(UI_Shop_EquipmentItem&) {}
+void UI_Shop_EquipmentList::ButtonItemOpenClicked(UI_Shop_EquipmentItem& item) {
+  ButtonItemBackClicked(item);
+  if (uiShop->uiBoxOpen->IsOpening() || uiShop->uiBoxGet->IsShowing()) return;
+  uiShop->uiBoxGet->Show(item.ID);
+}
 
 // --- The first-launch lesson
 

@@ -31,6 +31,8 @@ class UI_Shop_EquipmentList final : public Component, public UIBase {
   void SetModelType(ShopWindow type);
   void UpdateItems(ShopWindow type);
   void UpdateItemState();
+  // Builds the tab's cards afresh, with none selected.
+  void SetEquipList(ShopWindow type);
   // 0 when none is selected.
   int GetCurItemID() const;
   int GetCurItemUIindex() const;
@@ -74,7 +76,6 @@ class UI_Shop_EquipmentList final : public Component, public UIBase {
   void SetButtonsEnabled(bool enabled);
   void TabClicked(ShopWindow tab);
   void SetEquipButton(ShopWindow type);
-  void SetEquipList(ShopWindow type);
   void GenerateItems(int count);
   Routine SettleScrollView();
   void OnDragFinished();
@@ -85,6 +86,7 @@ class UI_Shop_EquipmentList final : public Component, public UIBase {
   void ShowInPanels(UI_Shop_EquipmentItem& item);
   void BuyAmmunition(UI_Shop_EquipmentItem& item);
   void BuyVial(UI_Shop_EquipmentItem& item);
+  void BuyBox(UI_Shop_EquipmentItem& item);
   // Pays and marks it owned; false, with the store opened, when the purse is short.
   bool BuyOwnable(UI_Shop_EquipmentItem& item, bool& own, FlurryType event);
   void CheckTutorialGunReached();

@@ -27,7 +27,7 @@ void ShopGiftPopup::OnCreate() {
 void ShopGiftPopup::Open() {
   GetNode().SetActiveWithChildren(true);
   EnableButtons();
-  UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &ShopGiftPopup::SwallowBackKey});
+  UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &ShopGiftPopup::OnBackKey});
   uiAnimationCtrl->Show(UIAnimationType::Alpha_Scale, {}, [node = Ref(GetNode())] {
     if (node) node->SetActiveWithChildren(false);
   });
@@ -36,7 +36,7 @@ void ShopGiftPopup::Open() {
 void ShopGiftPopup::Hide(bool enforce) {
   DisableButtons();
   if (const Ref<UI_Manage> manager = UI_Manage::GetInstance())
-    manager->PopInputEscapeLisener({*this, &ShopGiftPopup::SwallowBackKey});
+    manager->PopInputEscapeLisener({*this, &ShopGiftPopup::OnBackKey});
   if (enforce || !GetNode().IsActive()) return GetNode().SetActiveWithChildren(false);
   uiAnimationCtrl->Hide(false);
 }

@@ -1,5 +1,6 @@
-// The shop's two free gifts: the day's goods of a VIP level, and the gold of a watched video. Each
-// popup keeps the back key to itself and ignores it, so its OK is the only way out.
+// The shop's small popups: the day's goods of a VIP level and the gold of a watched video, and the
+// chests' popups (chests.h) are made the same way. Each keeps the back key to itself; the gifts
+// ignore it, so their OK is the only way out.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -29,9 +30,12 @@ class ShopGiftPopup : public Component, public UIBase {
   void Open();
   void OnCreate() override;
   virtual void OkClicked() { Hide(false); }
+  // The back key reaches no one else while the popup is up. Most ignore it.
+  virtual void BackKeyPressed() {}
+  bool OkEnabled() const { return ok_->IsEnabled(); }
 
  private:
-  void SwallowBackKey() {}
+  void OnBackKey() { BackKeyPressed(); }
 
   std::string_view okField_;
   Ref<Button> ok_;

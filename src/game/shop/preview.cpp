@@ -15,6 +15,7 @@
 #include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
 #include "game/device/audio_controller.h"
+#include "game/shop/chests.h"
 
 namespace dw {
 namespace {
@@ -212,6 +213,7 @@ void UI_Shop_Model::Describe(Fields& fields) {
   fields("modelRilfeBulletParent", modelRilfeBulletParent)("modelMinBlood", modelMinBlood);
   fields("modelMaxBlood", modelMaxBlood)("modelPistolBullet", modelPistolBullet);
   fields("modelShotgunBullet", modelShotgunBullet)("modelRilfeBullet", modelRilfeBullet);
+  fields("modelBoxParent", modelBoxParent)("uiBoxCtrl", uiBoxCtrl)("openBoxSet", openBoxSet);
 }
 
 int UI_Shop_Model::UIModelLayer() {
@@ -287,15 +289,19 @@ Routine UI_Shop_Model::GenerateHorse() {
   }
 }
 
-// Its own node stays active, or the builds in progress would stop.
+// Its own node stays active, or the builds in progress would stop. A chest opening goes on
+// whatever the preview shows.
 void UI_Shop_Model::HideAll() {
-  for (Node* child : GetNode().Children()) child->SetActiveWithChildren(false);
+  for (Node* child : GetNode().Children())
+    if (child != openBoxSet.Get()) child->SetActiveWithChildren(false);
 }
 
 void UI_Shop_Model::SetModelType(ShopModelType type) {
   if (type == currentType) return;
   HideAll();
-  renderCamera->fieldOfView = type == ShopModelType::Weapon ? weaponFieldOfView : figureFieldOfView;
+  renderCamera->fieldOfView = type != ShopModelType::Weapon ? figureFieldOfView
+                              : framedFieldOfView > 0       ? framedFieldOfView
+                                                            : weaponFieldOfView;
   const MyPlayerRealtimeData& loadout = MyPlayerLoader::GetMyPlayerRealtimeData();
   const bool modelsAllowed = !DeviceTier::IsVeryBadPhone();
   switch (type) {
@@ -353,6 +359,7 @@ void UI_Shop_Model::SetModelType(ShopModelType type) {
     case ShopModelType::Box:
       renderCamera->GetNode().SetActive(true);
       renderLight->SetActive(true);
+      modelBoxParent->SetActive(true);
       break;
     default:
       break;
@@ -422,6 +429,7 @@ void UI_Shop_Model::WeaponReady(Node& model) {
   model.SetLayerWithChildren(UIModelLayer());
   if (curWeaponType == WeaponType::Knife) {
     Pose(model, *modelKnifeParent);
+    FrameWeapon(model, *modelKnifeParent);
     return;
   }
   const int kind = curWeaponID / (GunLoader::kMaxLevel + 1);
@@ -433,6 +441,25 @@ void UI_Shop_Model::WeaponReady(Node& model) {
   modelGunParent->SetLocalPosition(GameRegion::GunUIPos.at(kind));
   modelGunParent->SetLocalEuler(GameRegion::GunUIRot.at(kind));
   Pose(model, *modelGunParent);
+  FrameWeapon(model, *modelGunParent);
+}
+
+void UI_Shop_Model::FrameWeapon(Node& model, Node& parent) {
+  constexpr float kNarrowest = 8, kWidest = 70;
+  Bounds bounds;
+  for (const Renderer* part : model.GetAllInSubtree<Renderer>())
+    bounds.Include(part->WorldBounds());
+  if (bounds.IsEmpty()) return;
+  const Node& camera = renderCamera->GetNode();
+  const Bounds seen = bounds.Transformed(glm::inverse(camera.WorldMatrix()));
+  const Vec3 centre = seen.Centre();
+  if (centre.z <= 0) return;
+  parent.SetPosition(parent.Position() - camera.Right() * centre.x - camera.Up() * centre.y);
+  const Vec3 half = seen.Size() / 2.f;
+  const float halfHeight = std::max(half.y, half.x / renderCamera->Aspect()) * weaponMargin;
+  framedFieldOfView =
+      std::clamp(glm::degrees(2 * std::atan2(halfHeight, centre.z - half.z)), kNarrowest, kWidest);
+  if (currentType == ShopModelType::Weapon) renderCamera->fieldOfView = framedFieldOfView;
 }
 
 void UI_Shop_Model::SupplayChangeClicked(SupplyType supplyType, int ID) {
@@ -464,7 +491,12 @@ void UI_Shop_Model::ShowSupply(Node* group, Node* model) {
   if (Rotate* rocking = model->Get<Rotate>()) rocking->ResetState();
 }
 
-void UI_Shop_Model::BoxChangeClicked(int) {}
+void UI_Shop_Model::BoxChangeClicked(int ID) {
+  for (Node* child : modelBoxParent->Children()) child->SetActiveWithChildren(false);
+  modelBoxParent->SetActive(true);
+  uiBoxCtrl->SetCurrentBox(ID);
+  if (Rotate* rocking = uiBoxCtrl->GetNode().Get<Rotate>()) rocking->ResetState();
+}
 
 // --- The gallery's characters
 

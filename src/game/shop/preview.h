@@ -152,9 +152,15 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   Ref<Node> modelMinBlood, modelMaxBlood, modelPistolBullet, modelShotgunBullet, modelRilfeBullet;
   Ref<Camera> renderCamera;
   Ref<Node> renderLight;
+  Ref<Node> modelBoxParent;
+  Ref<class UI_Shop_Model_BoxCtrl> uiBoxCtrl;
+  // The chest opening's own set, with its own camera; the shop's opening view shows it.
+  Ref<Node> openBoxSet;
   Ref<MyRotateAndMoveObject> rotateScript;
-  // The weapons are posed close to the camera, the figures far from it.
+  // The weapons are posed close to the camera, the figures far from it. Each weapon is then framed
+  // to fill the picture, with this much room around it.
   float weaponFieldOfView = 56;
+  float weaponMargin = 1.25f;
 
  private:
   void OnCreate() override;
@@ -167,6 +173,9 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   void NpcGenerateFinished(AnimalType animalType, Node& model);
   void WeaponReady(Node& model);
   void Pose(Node& model, Node& parent) const;
+  // Centres the weapon on the camera's axis and widens or narrows the view to hold all of it:
+  // long guns and pairs of pistols are far bigger than a pocket pistol.
+  void FrameWeapon(Node& model, Node& parent);
   void HideAll();
   void PrepareModel(Node& model);
   void ShowSupply(Node* group, Node* model);
@@ -182,6 +191,7 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   int curSupplayID = -1;
   AnimalType curAnimalType = AnimalType::Null;
   float figureFieldOfView = 0;  // the camera's own, from the template
+  float framedFieldOfView = 0;  // for the weapon on show
 };
 
 }  // namespace dw

@@ -9,6 +9,7 @@
 #include "game/hud/playing/playing_ui.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
+#include "game/shop/chests.h"
 #include "game/shop/equipment_list.h"
 #include "game/shop/gifts.h"
 #include "game/shop/info_panels.h"
@@ -44,7 +45,8 @@ void UI_Shop::Describe(Fields& fields) {
   UI_Window::Describe(fields);
   fields("btVideoAds", btVideoAds)("btVip", btVip)("sVideoAds", sVideoAds);
   fields("uiEquipmentList", uiEquipmentList)("uiPentagon", uiPentagon)("uiModelUI", uiModelUI);
-  fields("uiUpgrade", uiUpgrade)("uiClothesInfo", uiClothesInfo);
+  fields("uiUpgrade", uiUpgrade)("uiClothesInfo", uiClothesInfo)("uiBoxInfo", uiBoxInfo);
+  fields("uiBoxGet", uiBoxGet)("uiBoxOpen", uiBoxOpen);
   fields("uiWeaponLevelUp", uiWeaponLevelUp)("uiSupply", uiSupply)("uiHorseInfo", uiHorseInfo);
   fields("uiKnifeInfo", uiKnifeInfo)("uiVideoAdsGet", uiVideoAdsGet);
 }
@@ -59,10 +61,16 @@ void UI_Shop::Show(const std::any& parameter) {
   UI_Window::Show(parameter);
   uiPentagon->uiShop = Ref(*this);
   uiUpgrade->uiShop = Ref(*this);
+  uiBoxInfo->uiShop = uiBoxGet->uiShop = Ref(*this);
+  uiBoxGet->uiBoxInfo = uiBoxInfo;
   for (Node* part : {&uiPentagon->GetNode(), &uiModelUI->GetNode(), &uiKnifeInfo->GetNode(),
-                     &uiSupply->GetNode(), &uiWeaponLevelUp->GetNode(), &uiHorseInfo->GetNode()})
+                     &uiSupply->GetNode(), &uiBoxInfo->GetNode(), &uiWeaponLevelUp->GetNode(),
+                     &uiHorseInfo->GetNode()})
     part->SetActiveWithChildren(false);
+  uiBoxOpen->Hide();
   uiUpgrade->Hide(true);
+  uiBoxGet->Hide(true);
+  uiBoxInfo->uiHelp->Hide(true);
   uiVideoAdsGet->Hide(true);
   ShowTopBar();
 

@@ -22,6 +22,9 @@ class UI_Shop_Supply;
 class UI_Shop_HorseInfo;
 class UI_Shop_KnifeInfo;
 class UI_Shop_VideoAdsGet;
+class UI_Shop_BoxInfo;
+class UI_Shop_BoxInfo_Get;
+class UI_Shop_BoxOpen;
 
 class UI_Shop final : public WindowOf<UI_Shop> {
  public:
@@ -48,6 +51,9 @@ class UI_Shop final : public WindowOf<UI_Shop> {
   Ref<UI_Shop_ModelUI> uiModelUI;
   Ref<UI_Shop_Upgrade> uiUpgrade;
   Ref<UI_Shop_ClothesInfo> uiClothesInfo;
+  Ref<UI_Shop_BoxInfo> uiBoxInfo;
+  Ref<UI_Shop_BoxInfo_Get> uiBoxGet;
+  Ref<UI_Shop_BoxOpen> uiBoxOpen;
   Ref<UI_Shop_WeaponLevelUp> uiWeaponLevelUp;
   Ref<UI_Shop_Supply> uiSupply;
   Ref<UI_Shop_HorseInfo> uiHorseInfo;

@@ -35,6 +35,17 @@ std::string Translucent(const Shape& veil) {
   return ModelOf(std::move(mesh));
 }
 
+// The body and, at its hinge, the lid: two renderers, so that the lid can open.
+std::string ChestModel() {
+  constexpr Vec3 kHinge{0, .618f, -.476f};
+  constexpr char kWood[] = "ChestWooden";
+  const auto mesh = [](const Shape& shape) { return shape.Weld().ToMeshData(); };
+  return WriteGlb(
+      {.nodes = {{.name = "Body", .mesh = 0}, {.name = "Lid", .position = kHinge, .mesh = 1}},
+       .meshes = {{.name = "Body", .material = kWood, .data = mesh(ChestBody())},
+                  {.name = "Lid", .material = kWood, .data = mesh(ChestLid())}}});
+}
+
 // A square of side 1 that faces -z, for a picture.
 std::string Card() {
   return ModelOf({.positions = {{-.5f, -.5f, 0}, {-.5f, .5f, 0}, {.5f, .5f, 0}, {.5f, -.5f, 0}},
@@ -56,7 +67,10 @@ Files BakeMarkers(const JobInputs& inputs) {
                      {"Column", Translucent(Column())},
                      {"Curtain", Translucent(Curtain())},
                      {"Chevron", Translucent(Chevron())},
-                     {"Card", Card()}};
+                     {"Card", Card()},
+                     {"Chest", ChestModel()},
+                     {"ChestRays", Translucent(Rays())},
+                     {"ChestGlow", Translucent(Glow())}};
   Files files;
   for (const auto& [name, bytes] : models) files["Resources/Models/" + name + ".glb"] = bytes;
   for (const auto& [path, svg] : inputs.Sources(kEmblemFolder)) {

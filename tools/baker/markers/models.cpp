@@ -111,6 +111,39 @@ Shape Chevron() {
   return half.Mirrored();
 }
 
+Shape Rays() {
+  constexpr int kRays = 12;
+  Shape rays;
+  for (int ray = 0; ray < kRays; ++ray) {
+    const auto at = [&](float along, float radius, float opacity) {
+      const float angle = (ray + along) * kTau / kRays;
+      return Veil({sin(angle) * radius, cos(angle) * radius, 0}, opacity);
+    };
+    // Broad and narrow by turns.
+    const float half = ray % 2 ? .12f : .22f;
+    rays.Triangle(at(0, .05f, .9f), at(-half, 1, 0), at(half, 1, 0));
+  }
+  return rays.TwoSided();
+}
+
+Shape Glow() {
+  constexpr int kSides = 16;
+  constexpr std::array<std::pair<float, float>, 4> kBands{
+      {{0, 1}, {.25f, .8f}, {.6f, .3f}, {1, 0}}};
+  Shape glow;
+  for (int side = 0; side < kSides; ++side) {
+    for (size_t band = 0; band + 1 < kBands.size(); ++band) {
+      const auto at = [&](size_t b, int step) {
+        const float angle = (side + step) * kTau / kSides;
+        const auto [radius, opacity] = kBands[b];
+        return Veil({sin(angle) * radius, cos(angle) * radius, 0}, opacity);
+      };
+      glow.Quad(at(band, 0), at(band + 1, 0), at(band + 1, 1), at(band, 1));
+    }
+  }
+  return glow.TwoSided();
+}
+
 Shape Pointer(Rgb colour) {
   Shape shape = Lathe({{0, 0}, {.2f, .26f}, {.08f, .24f}, {0, .24f}}, 4, colour);
   return shape += Star(.3f, colour).At({0, .6f, 0});
@@ -199,6 +232,81 @@ Shape PistolShell() {
 Shape ShotgunShell() {
   Shape shell = Drum(.018f, -.025f, .045f, kScarlet);
   return shell += Drum(.02f, -.045f, -.02f, kGold);
+}
+
+namespace {
+
+constexpr float kChestWidth = 1.2f, kChestDepth = .952f, kChestHeight = .618f;
+constexpr float kLidRise = .3f;
+constexpr Rgb kChestWood = Hex(0xc9a57c), kChestSeam = Hex(0x8a6a4c), kChestMetal = Hex(0xf4f1ea);
+constexpr float kMetalGlow = .18f;
+constexpr float kBandsAt = .41f;  // x of the two straps
+
+Shape Metal(Shape shape) {
+  return shape.Edited([](Vertex& vertex) { vertex.light.w = kMetalGlow; });
+}
+
+// The lid's cross-section, across z and up y, from the hinge round to the front.
+std::vector<Vec2> LidArch(float grow) {
+  constexpr int kSteps = 10;
+  std::vector<Vec2> arch;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float angle = kPi * i / kSteps;
+    arch.push_back({cos(angle) * kChestDepth / 2 * grow, sin(angle) * kLidRise * grow});
+  }
+  return arch;
+}
+
+// Extruded along x, its hinge edge on the origin.
+Shape LidSlice(float grow, float width, Rgb colour) {
+  return Extrude(LidArch(grow), width, colour).Turned({0, 90, 0}).At({0, 0, kChestDepth / 2});
+}
+
+}  // namespace
+
+Shape ChestBody() {
+  Shape body = Box({kChestWidth, kChestHeight, kChestDepth}, kChestWood, .01f)
+                   .At({0, kChestHeight / 2, 0})
+                   .Mottled(.05f);
+  for (const float seam : {.2f, .4f}) {
+    body += Box({kChestWidth + .01f, .014f, kChestDepth + .01f}, kChestSeam).At({0, seam, 0});
+  }
+  Shape metal;
+  for (const float side : {-1.f, 1.f}) {
+    metal += Box({.09f, kChestHeight + .01f, kChestDepth + .03f}, kChestMetal, .01f)
+                 .At({side * kBandsAt, kChestHeight / 2, 0});
+    // Corner caps and a handle at each end.
+    for (const float end : {-1.f, 1.f}) {
+      metal += Box({.07f, kChestHeight + .02f, .07f}, kChestMetal)
+                   .At({side * (kChestWidth / 2 - .02f), kChestHeight / 2,
+                        end * (kChestDepth / 2 - .02f)});
+    }
+    metal += Tube({{side * .62f, .44f, -.14f}, {side * .66f, .38f, 0}, {side * .62f, .44f, .14f}},
+                  .018f, 4, kChestMetal);
+  }
+  metal += Box({kChestWidth + .03f, .07f, kChestDepth + .03f}, kChestMetal).At({0, .035f, 0});
+  metal += Box({kChestWidth + .03f, .05f, kChestDepth + .03f}, kChestMetal)
+               .At({0, kChestHeight - .025f, 0});
+  // The lock, on the front.
+  metal += Box({.2f, .22f, .04f}, kChestMetal, .01f)
+               .At({0, kChestHeight - .14f, kChestDepth / 2 + .02f});
+  body += Metal(metal);
+  return body +=
+         Box({.035f, .07f, .02f}, kInk).At({0, kChestHeight - .15f, kChestDepth / 2 + .045f});
+}
+
+Shape ChestLid() {
+  Shape lid = LidSlice(1, kChestWidth, kChestWood).Mottled(.05f);
+  Shape metal;
+  for (const float side : {-1.f, 1.f}) {
+    metal += LidSlice(1.04f, .09f, kChestMetal).At({side * kBandsAt, 0, 0});
+    metal += LidSlice(1.03f, .06f, kChestMetal).At({side * (kChestWidth / 2 - .03f), 0, 0});
+  }
+  metal += Box({kChestWidth + .03f, .05f, .05f}, kChestMetal).At({0, .02f, kChestDepth});
+  // The hasp that drops over the lock.
+  metal += Box({.12f, .14f, .03f}, kChestMetal, .01f).At({0, -.02f, kChestDepth + .02f});
+  lid += Metal(metal);
+  return lid.Smoothed(.3f);
 }
 
 }  // namespace dw::baker::marker_models

@@ -16,6 +16,10 @@ Shape Curtain();
 // Lies on the ground, one unit wide, and points along -z.
 Shape Chevron();
 
+// Flat, facing -z, of radius 1: rays that fan out from the middle, and a soft round glow.
+Shape Rays();
+Shape Glow();
+
 // --- Solid things
 
 // A star over an arrowhead that points down at the origin.
@@ -30,5 +34,11 @@ Shape Cup();
 // Larger than life, or they would never be seen.
 Shape PistolShell();
 Shape ShotgunShell();
+
+// The shop's chest, in two parts: the body stands on the origin, 0.618 high and 0.952 deep; the
+// lid is hinged along its own x axis and reaches from there to z = 0.952. Both are pale, to be
+// tinted by the material of the chest's metal; the front is +z.
+Shape ChestBody();
+Shape ChestLid();
 
 }  // namespace dw::baker::marker_models

@@ -1,4 +1,5 @@
 #include "game/core/mathf_vec.h"
+#include "game/data/chests.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
 #include "game/flow/tutorial_flags.h"
@@ -41,6 +42,34 @@ void Pick(int card) {
   list.ButtonItemBackClicked(*list.Cards().at(card));
 }
 
+// The chest tab, with its help seen or about to open by itself.
+void ShowChests(bool helpSeen) {
+  StartPlaying();
+  GameDataSave::HasShowBoxHelp = helpSeen;
+  UI_Manage::Send(UMM_Shop_Show, ShopParam{ShopWindow::Box, UIWindows::PlayingUI, {}});
+}
+
+// A wooden chest bought, and so long after.
+void OpenChest(float seconds) {
+  ShowChests(true);
+  RunFor(1);
+  UI_Shop_EquipmentList& list = *UI_Shop::GetInstance()->uiEquipmentList;
+  list.ButtonItemBuyClicked(*list.Cards().at(0));
+  RunFor(seconds);
+}
+
+// Vials that did not fit wait in the wooden chest, whose card says Open.
+void ShowChestReward() {
+  ShowChests(true);
+  GameDataSave::MinBloodCurNum = GameDataSave::MinBloodMaxNum;
+  BoxRealtimeData::Chest& wooden = BoxLoader::GetBoxRealtimeData().Of(BoxType::Wooden);
+  wooden.HasLaterReward = true;
+  wooden.laterReward = {BoxDropType::Goods, 0, 3};
+  RunFor(1);
+  UI_Shop_EquipmentList& list = *UI_Shop::GetInstance()->uiEquipmentList;
+  list.ButtonItemOpenClicked(*list.Cards().at(0));
+}
+
 void ShowUpgrade() {
   ShowShop(ShopWindow::Weapon);
   RunFor(0.5f);
@@ -72,6 +101,20 @@ const WindowSetups setups({
       0.6f}},
     {"shop-supplies", {[] { ShowShop(ShopWindow::Supplies); }, 1}},
     {"shop-horses", {[] { ShowShop(ShopWindow::Horse); }, 1.5f}},
+    {"shop-long-gun",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        Pick(11);
+      },
+      1.5f}},
+    {"shop-double-gun",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        Pick(21);
+      },
+      1.5f}},
     {"shop-knife",
      {[] {
         ShowShop(ShopWindow::Weapon);
@@ -80,6 +123,19 @@ const WindowSetups setups({
       },
       1.5f}},
     {"shop-upgrade", {ShowUpgrade, 0.6f}},
+    {"shop-chests", {[] { ShowChests(true); }, 1.5f}},
+    {"shop-gold-chest",
+     {[] {
+        ShowChests(true);
+        RunFor(1);
+        Pick(3);
+      },
+      1}},
+    {"shop-chest-help", {[] { ShowChests(false); }, 1.5f}},
+    {"shop-chest-opening", {[] { OpenChest(0.9f); }, 0}},
+    {"shop-chest-sparks", {[] { OpenChest(1.6f); }, 0}},
+    {"shop-chest-reward", {[] { OpenChest(2.2f); }, 0.4f}},
+    {"shop-chest-later", {ShowChestReward, 0.6f}},
     {"shop-tutorial", {ShowTutorialGun, 0.6f}},
     {"shop-store-gold",
      {[] {
