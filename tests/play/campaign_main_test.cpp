@@ -41,6 +41,7 @@ constexpr int kRetries = 4;
 // Pistols from the shop, for the pistol rounds he carries.
 constexpr int kSidewinder = 44;   // 7,500 gold
 constexpr int kLongMarshal = 55;  // 12,000 gold
+constexpr int kMuleKick = 99;     // 38,000 gold
 
 struct MainMission {
   int id;
@@ -52,12 +53,15 @@ struct MainMission {
   int bigVials = 0;
   int gold = 0;
   int gun = -1;
+  // The preacher's hat, coat and boots: a quarter off every wound, and more harm to beasts.
+  bool preachersClothes = false;
 };
 
 void PrintTo(const MainMission& mission, std::ostream* out) { *out << "main " << mission.id; }
 
 // From main 8 on the enemies come in crowds and ogres. The story has paid 12,900 gold before
-// main 8, 21,900 before main 10 and 37,900 before main 12: he spends some of it on a better pistol.
+// main 8, 21,900 before main 10, 37,900 before main 12 and 57,900 before main 14: he spends some
+// of it on a better pistol, and on clothes against the cave's beasts.
 constexpr MainMission kMissions[] = {
     {0, GameScenes::NoviceVillage, 48},
     {1, GameScenes::Bar, 60},
@@ -73,7 +77,9 @@ constexpr MainMission kMissions[] = {
     {11, GameScenes::Bar, 300, 5, 3, 13000, kLongMarshal},
     {12, GameScenes::Bar, 300, 5, 3, 13000, kLongMarshal},
     {13, GameScenes::NoviceVillage, 300, 5, 3, 13000, kLongMarshal},
+    {14, GameScenes::Mine, 300, 5, 3, 57000, kMuleKick, true},
     {15, GameScenes::NoviceVillage, 300, 5, 3, 13000, kLongMarshal},
+    {16, GameScenes::Canyon, 300, 5, 3, 13000, kLongMarshal},
 };
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
@@ -97,6 +103,7 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
   CampaignMain() : bot(StoryIn(GetParam())) {
     bot.WaitForPlay();
     if (GetParam().gun >= 0) BuyAndEquipGun(bot, GetParam().gun);
+    if (GetParam().preachersClothes) BuyAndWear(bot, {5, 13, 21});
   }
 
   void Accept() {
@@ -197,10 +204,11 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     return nearest;
   }
 
-  // A man at his chest; a beast, an ogre or a zombie at the middle of its hit box, which follows
-  // the body as it moves: a zombie that crawls lies well off its root.
+  // A man at his head, where a hit counts twice; a beast, an ogre or a zombie at the middle of its
+  // hit box, which follows the body as it moves: a zombie that crawls lies well off its root.
   static Vec3 BodyCentre(Player& body) {
-    if (!ShootsBack(body) && body.bodyBoxCollider) return body.bodyBoxCollider->WorldBox().centre;
+    const Ref<BoxCollider>& box = ShootsBack(body) ? body.headBoxCollider : body.bodyBoxCollider;
+    if (box) return box->WorldBox().centre;
     return body.GetNode().Position() + kUp * kChestHeight;
   }
 
@@ -253,7 +261,9 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
             if (Bot::Game().isOnHorse) bot.Dismount();
             // Cornered, he stands and fires.
             // A gunman at his elbow cannot be drawn a bead on either.
-            const float reach = ShootsBack(*target) ? kPointBlank : kMeleeReach;
+            const float reach = Outruns(*target)      ? 0
+                                : ShootsBack(*target) ? kPointBlank
+                                                      : kMeleeReach;
             if (distance < reach && !cornered) {
               BackAway(at, over);
               cornered = NearestEnemy() && glm::distance(NearestEnemy()->GetNode().Position(),
@@ -278,6 +288,19 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
   static bool ShootsBack(Player& body) {
     const ModelBonesType rig = body.m_player->Property().modelType;
     return rig == ModelBonesType::NPC || rig == ModelBonesType::Lady;
+  }
+
+  // A beast outruns him: he stands his ground and fires.
+  static bool Outruns(Player& body) {
+    switch (body.m_player->Property().modelType) {
+      case ModelBonesType::Cheetah:
+      case ModelBonesType::Bear:
+      case ModelBonesType::Wolf:
+      case ModelBonesType::Fox:
+        return true;
+      default:
+        return false;
+    }
   }
 
   // Runs from what is at his heels until it lags behind, or he is cornered.
