@@ -7,6 +7,7 @@
 #include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
+#include "game/menus/credits.h"
 #include "game/minigames/practice/shoot_practice_ctrl.h"
 #include "game/minigames/practice/shoot_practice_states.h"
 #include "game/missions/mission_ctrl.h"
@@ -25,6 +26,8 @@ using enum MissionType;
 constexpr float kChestHeight = 1.1f;
 constexpr double kFightSeconds = 240;
 constexpr double kErrandSeconds = 120;
+constexpr double kCreditsSeconds = 300;
+constexpr double kSettlingSeconds = 1;
 constexpr float kMountReach = 1.5f;
 constexpr float kShootingRange = 15;
 constexpr float kMeleeReach = 4;
@@ -106,8 +109,8 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     if (GetParam().preachersClothes) BuyAndWear(bot, {5, 13, 21});
   }
 
-  void Accept() {
-    const int id = GetParam().id;
+  void Accept() { Accept(GetParam().id); }
+  void Accept(int id) {
     bot.WaitUntil("the giver",
                   [&] { return Ctrl().GetMissionPlayer(MissionUnlockType::Main, id); });
     // The marker at his post, where he may not stand himself.
@@ -421,6 +424,22 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     }
   }
 
+  // Plays step after step, and tries a lost fight again a few times.
+  void PlayToTheEnd() {
+    int retries = 0;
+    while (MissionCtrl::IsInMission() && Step() != Null) {
+      SCOPED_TRACE(fmt::format("step {} ({})", StepIndex(), Step()));
+      bot.SavePicture(fmt::format("play-main{}-step{}", GetParam().id, StepIndex()));
+      try {
+        ASSERT_NO_FATAL_FAILURE(PlayStep());
+      } catch (const Error&) {
+        if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw;
+        bot.Tap("RetryContinue/Retry");
+        bot.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+      }
+    }
+  }
+
   Bot bot;
 };
 
@@ -428,18 +447,7 @@ TEST_P(CampaignMain, TheBotWinsTheMissionAndIsPaid) {
   const int id = GetParam().id;
   ASSERT_NO_FATAL_FAILURE(Accept());
   const int gold = GameDataSave::Gold;
-  int retries = 0;
-  while (MissionCtrl::IsInMission() && Step() != Null) {
-    SCOPED_TRACE(fmt::format("step {} ({})", StepIndex(), Step()));
-    bot.SavePicture(fmt::format("play-main{}-step{}", id, StepIndex()));
-    try {
-      ASSERT_NO_FATAL_FAILURE(PlayStep());
-    } catch (const Error&) {
-      if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw;
-      bot.Tap("RetryContinue/Retry");
-      bot.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
   // The end of the story pays without a page, and rolls the credits.
   // One with a mini-game offers no replay from its page.
   if (id != 11) {
@@ -495,6 +503,52 @@ TEST_P(GivingUp, DeadInTheEscortHeRetriesThenGivesUpAndCanTakeItAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Main, GivingUp, testing::Values(MainMission{7, GameScenes::Canyon, 300}),
+                         [](const auto& info) { return fmt::format("Main{}", info.param.id); });
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+using TheEnd = CampaignMain;
+
+// Main 11 ends the story: no page, he walks out of town under the credits, and once they have
+// rolled the menu takes him back into the game, where main 12 is offered.
+TEST_P(TheEnd, TheLastStandPaysWithoutAPageRollsTheCreditsAndThenMain12IsOffered) {
+  ASSERT_NO_FATAL_FAILURE(Accept());
+  const int gold = GameDataSave::Gold;
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+  bot.WaitUntil("the credits", [] {
+    const UI_Credits* credits = UI_Credits::GetInstance();
+    return credits && credits->IsOpen();
+  });
+  EXPECT_FALSE(Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"));
+  EXPECT_GT(GameDataSave::Gold, gold);
+  EXPECT_TRUE(MissionMainLoader::GetMissionMainRealData(11).hasFinished);
+  bot.SavePicture("play-main11-credits");
+
+  // The menu greets him with the first week's gifts and a request to rate the game, as on any
+  // first visit: he lets them come, claims the one and closes the other before he starts. (A gift
+  // window that opens after Start lies under the loading screen and freezes it for good.)
+  bot.WaitUntil(
+      "the menu after the credits", [] { return Bot::CanTap("Pulse/Start"); }, kCreditsSeconds);
+  bot.Wait(kSettlingSeconds);
+  bot.WaitUntil("the menu to settle", [&] {
+    if (Bot::CanTap("Day1/Claim")) bot.Tap("Day1/Claim");
+    if (Bot::CanTap("Content/Frame/Close")) bot.Tap("Content/Frame/Close");
+    bot.Wait(kSettlingSeconds);
+    return Bot::CanTap("Pulse/Start");
+  });
+  bot.Tap("Pulse/Start");
+  bot.WaitForPlay();
+  EXPECT_EQ(GameDataSave::MissionMainID, 12);
+  Travel(MissionCtrl::MissionRow(MissionUnlockType::Main, 12).missionReceiveScene);
+  ASSERT_NO_FATAL_FAILURE(Accept(12));
+  EXPECT_EQ(Step(), ArriveScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, TheEnd, testing::Values(kMissions[11]),
                          [](const auto& info) { return fmt::format("Main{}", info.param.id); });
 
 }  // namespace
