@@ -262,8 +262,9 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
               return over();
             }
             if (Bot::Game().isOnHorse) bot.Dismount();
-            // Cornered, he stands and fires.
-            // A gunman at his elbow cannot be drawn a bead on either.
+            // He steps back from an ogre or a zombie before it can strike, from a gunman only at
+            // his elbow, where no bead can be drawn on him, and from a beast that outruns him
+            // never. Cornered, he stands and fires.
             const float reach = Outruns(*target)      ? 0
                                 : ShootsBack(*target) ? kPointBlank
                                                       : kMeleeReach;
