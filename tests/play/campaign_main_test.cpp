@@ -62,9 +62,10 @@ struct MainMission {
 
 void PrintTo(const MainMission& mission, std::ostream* out) { *out << "main " << mission.id; }
 
-// From main 8 on the enemies come in crowds and ogres. The story has paid 12,900 gold before
-// main 8, 21,900 before main 10, 37,900 before main 12 and 57,900 before main 14: he spends some
-// of it on a better pistol, and on clothes against the cave's beasts.
+// From main 8 on the enemies come in crowds and ogres. With the side missions open by then, the
+// story has paid 26,900 gold before main 8, 44,900 before main 10, 78,900 before main 12 and
+// 104,900 before main 14: he spends some of it on a better pistol, and on clothes against the
+// cave's beasts.
 constexpr MainMission kMissions[] = {
     {0, GameScenes::NoviceVillage, 48},
     {1, GameScenes::Bar, 60},
