@@ -528,6 +528,7 @@ TEST_P(TheEnd, TheLastStandPaysWithoutAPageRollsTheCreditsAndThenMain12IsOffered
   EXPECT_FALSE(Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"));
   EXPECT_GT(GameDataSave::Gold, gold);
   EXPECT_TRUE(MissionMainLoader::GetMissionMainRealData(11).hasFinished);
+  bot.Wait(kSettlingSeconds * 3);  // out of the blackout, with the first names up
   bot.SavePicture("play-main11-credits");
 
   // The menu greets him with the first week's gifts and a request to rate the game, as on any
