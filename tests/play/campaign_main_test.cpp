@@ -2,15 +2,21 @@
 // reached it: accepted at the giver's marker, each step played as its kind asks, and paid.
 #include <fmt/format.h>
 
+#include "engine/physics/box_collider.h"
 #include "game/characters/body/player.h"
 #include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
+#include "game/menus/credits.h"
+#include "game/minigames/practice/shoot_practice_ctrl.h"
+#include "game/minigames/practice/shoot_practice_states.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
 #include "game/player/combat/gunfire.h"
+#include "game/services/mini_games.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
+#include "play/bot/shopping.h"
 
 namespace dw::test {
 namespace {
@@ -20,27 +26,64 @@ using enum MissionType;
 constexpr float kChestHeight = 1.1f;
 constexpr double kFightSeconds = 240;
 constexpr double kErrandSeconds = 120;
+constexpr double kCreditsSeconds = 300;
+constexpr double kSettlingSeconds = 1;
 constexpr float kMountReach = 1.5f;
-constexpr float kGiverReach = 3;
 constexpr float kShootingRange = 15;
+constexpr float kMeleeReach = 4;
+constexpr float kArmsLength = 3;
+constexpr float kPointBlank = 1.5f;
+constexpr float kEscape = 10;
+constexpr int kWastedShots = 3;
+constexpr double kSingleShot = 0.4;
+constexpr double kBurst = 1.3;
 
-float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
 // A player tries a lost fight again, a few times.
 constexpr int kRetries = 4;
+
+// Pistols from the shop, for the pistol rounds he carries.
+constexpr int kSidewinder = 44;   // 7,500 gold
+constexpr int kLongMarshal = 55;  // 12,000 gold
+constexpr int kMuleKick = 99;     // 38,000 gold
 
 struct MainMission {
   int id;
   GameScenes giverScene;
-  // Ammunition that he would have bought with the pay of the missions before.
+  // Ammunition and vials that he would have bought with the pay of the missions before, and the
+  // gold left of it, with a gun to buy from that.
   int pistolRounds;
+  int smallVials = 0;
+  int bigVials = 0;
+  int gold = 0;
+  int gun = -1;
+  // The preacher's hat, coat and boots: a quarter off every wound, and more harm to beasts.
+  bool preachersClothes = false;
 };
 
-// Main 1 is the shooting practice; the other mini-games are not in the game yet.
+void PrintTo(const MainMission& mission, std::ostream* out) { *out << "main " << mission.id; }
+
+// From main 8 on the enemies come in crowds and ogres. With the side missions open by then, the
+// story has paid 26,900 gold before main 8, 44,900 before main 10, 78,900 before main 12 and
+// 104,900 before main 14: he spends some of it on a better pistol, and on clothes against the
+// cave's beasts.
 constexpr MainMission kMissions[] = {
-    {0, GameScenes::NoviceVillage, 48},  {2, GameScenes::Bar, 240},
-    {3, GameScenes::NoviceVillage, 240}, {4, GameScenes::NoviceVillage, 240},
-    {5, GameScenes::Canyon, 300},        {6, GameScenes::Canyon, 300},
+    {0, GameScenes::NoviceVillage, 48},
+    {1, GameScenes::Bar, 60},
+    {2, GameScenes::Bar, 240},
+    {3, GameScenes::NoviceVillage, 240},
+    {4, GameScenes::NoviceVillage, 240},
+    {5, GameScenes::Canyon, 300},
+    {6, GameScenes::Canyon, 300},
     {7, GameScenes::Canyon, 300},
+    {8, GameScenes::Forest, 300, 5, 3, 8000, kSidewinder},
+    {9, GameScenes::Bar, 300, 5, 3, 8000, kSidewinder},
+    {10, GameScenes::NoviceVillage, 300, 5, 3, 13000, kLongMarshal},
+    {11, GameScenes::Bar, 300, 5, 3, 13000, kLongMarshal},
+    {12, GameScenes::Bar, 300, 5, 3, 13000, kLongMarshal},
+    {13, GameScenes::NoviceVillage, 300, 5, 3, 13000, kLongMarshal},
+    {14, GameScenes::Mine, 300, 5, 3, 57000, kMuleKick, true},
+    {15, GameScenes::NoviceVillage, 300, 5, 3, 13000, kLongMarshal},
+    {16, GameScenes::Canyon, 300, 5, 3, 13000, kLongMarshal},
 };
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
@@ -49,27 +92,35 @@ MissionType Step() { return MissionCtrl::GetCurMissionType(); }
 int StepIndex() { return GameDataSave::MissionTypeCurrentIndex; }
 
 Options StoryIn(const MainMission& mission) {
-  PrepareStoryAt(mission.id, {{"FirstInstallGame_Name", 0},
-                              {"PistolBullet_Name", mission.pistolRounds},
-                              {"PistolBulletMax_Name", mission.pistolRounds}});
+  std::map<std::string, int> gear{{"FirstInstallGame_Name", 0},
+                                  {"PistolBullet_Name", mission.pistolRounds},
+                                  {"PistolBulletMax_Name", mission.pistolRounds}};
+  if (mission.smallVials > 0) gear.emplace("MinBloodCurNum_Name", mission.smallVials);
+  if (mission.bigVials > 0) gear.emplace("MaxBloodCurNum_Name", mission.bigVials);
+  if (mission.gold > 0) gear.emplace("Gold_Name", mission.gold);
+  PrepareStoryAt(mission.id, gear);
   return {.play = mission.giverScene};
 }
 
 class CampaignMain : public testing::TestWithParam<MainMission> {
  protected:
-  CampaignMain() : bot(StoryIn(GetParam())) { bot.WaitForPlay(); }
+  CampaignMain() : bot(StoryIn(GetParam())) {
+    bot.WaitForPlay();
+    if (GetParam().gun >= 0) BuyAndEquipGun(bot, GetParam().gun);
+    if (GetParam().preachersClothes) BuyAndWear(bot, {5, 13, 21});
+  }
 
-  void Accept() {
-    const int id = GetParam().id;
+  void Accept() { Accept(GetParam().id); }
+  void Accept(int id) {
     bot.WaitUntil("the giver",
                   [&] { return Ctrl().GetMissionPlayer(MissionUnlockType::Main, id); });
     // The marker at his post, where he may not stand himself.
     const Vec3 post =
         *FindPost(MissionCtrl::MissionRow(MissionUnlockType::Main, id).missionRecPosType);
-    // Other markers on the way bring the button up too.
-    bot.GoTo(post, 0.5f, [&] {
-      return GroundDistance(Bot::Position(), post) < kGiverReach && Bot::CanTap("buttonFollow");
-    });
+    // Other markers on the way bring the button up too, and one entered while the finger is down
+    // swallows the tap: he stops on the marker, and taps once the button has settled.
+    bot.GoTo(post, 0.5f);
+    bot.Wait(0.5);
     bot.Tap("buttonFollow");
     bot.WaitUntil("the offer", [] { return Bot::CanTap("Content/Accept"); });
     bot.Tap("Content/Accept");
@@ -116,13 +167,32 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     bot.GoTo(*place, 0.3f, done);
   }
 
+  // Whom the step wants dead: its enemies, or in the town's last stand everybody in town.
+  static std::vector<Player*> Targets() {
+    std::vector<Player*> targets;
+    const auto alive = [](const PlayerBase& body) { return body.Property().m_dCurrentBlood > 0; };
+    if (Step() != KillAllPeople) {
+      for (PlayerBase* enemy : Entity().Data().enemyList) {
+        if (enemy && alive(*enemy)) targets.push_back(&enemy->m_dPlayer);
+      }
+      return targets;
+    }
+    for (const auto* folk : {&Ctrl().nonTaskNonPerNpcPlayers, &Ctrl().nonTaskPerNpcPlayers}) {
+      for (Player* body : *folk) {
+        if (!body || !body->GetNode().IsActive() || !alive(*body->m_player)) continue;
+        if (body->m_player->Property().modelType == ModelBonesType::Horse) continue;
+        targets.push_back(body);
+      }
+    }
+    return targets;
+  }
+
   static Player* NearestEnemy() {
     Player* nearest = nullptr;
     float best = 0;
-    for (PlayerBase* enemy : std::vector(Entity().Data().enemyList)) {
-      if (!enemy || enemy->Property().m_dCurrentBlood <= 0) continue;
-      const float distance = glm::distance(enemy->m_dPlayer.GetNode().Position(), Bot::Position());
-      if (!nearest || distance < best) nearest = &enemy->m_dPlayer, best = distance;
+    for (Player* target : Targets()) {
+      const float distance = glm::distance(target->GetNode().Position(), Bot::Position());
+      if (!nearest || distance < best) nearest = target, best = distance;
     }
     return nearest;
   }
@@ -138,34 +208,78 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     return nearest;
   }
 
-  void Fire(Vec3 at) {
+  // A man at his head, where a hit counts twice; a beast, an ogre or a zombie at the middle of its
+  // hit box, which follows the body as it moves: a zombie that crawls lies well off its root.
+  static Vec3 BodyCentre(Player& body) {
+    const Ref<BoxCollider>& box = ShootsBack(body) ? body.headBoxCollider : body.bodyBoxCollider;
+    if (box) return box->WorldBox().centre;
+    return body.GetNode().Position() + kUp * kChestHeight;
+  }
+
+  void HealWhenHurt() {
+    const MyPlayerRealtimeData& me = MyPlayerLoader::GetMyPlayerRealtimeData();
+    if (me.current_blood * 2 >= me.max_blood) return;
+    for (const char* vial : {"Heal/Big", "Heal/Small"}) {
+      if (Bot::CanTap(vial)) return bot.Tap(vial);
+    }
+  }
+
+  // A burst keeps the trigger down for a few shots, for what rushes at him.
+  void Fire(Vec3 at, double seconds = kSingleShot) {
+    HealWhenHurt();
     if (Player::GetCurrentGunTypeBullets() == 0) {
       if (Bot::CanTap("buttonBulletsReload")) bot.Tap("buttonBulletsReload");
       bot.Wait(Gunfire::GetReloadTime());
     }
-    bot.AimAt(at);
+    // One at his feet, or under the camera's lowest tilt, cannot be drawn a bead on; he fires
+    // all the same, as near to it as the camera goes.
+    ErrorOf([&] { bot.AimAt(at); });
     bot.Hold("buttonShoot");
-    bot.Wait(0.4);
+    bot.Wait(seconds);
     bot.Release("buttonShoot");
   }
 
-  // Shoots the nearest enemy until `over`; with none alive, picks up what the dead left.
+  // Shoots the nearest enemy until `over`; with none alive, picks up what the dead left. He keeps
+  // out of reach of claws and fists, and walks up to one that his shots do not touch.
   void ShootItOut(const std::function<bool()>& over) {
+    Ref<Player> aimed;
+    int wasted = 0;
+    bool cornered = false;
     bot.WaitUntil(
         "the end of the fight",
         [&] {
           if (over()) return true;
           if (Player* target = NearestEnemy()) {
             const Vec3 at = target->GetNode().Position();
-            if (glm::distance(at, Bot::Position()) > kShootingRange) {
+            const float distance = glm::distance(at, Bot::Position());
+            if (distance > kShootingRange || wasted >= kWastedShots) {
               // Closes in, as a player would on what is out of range or behind cover.
-              bot.GoTo(at, kShootingRange / 2, [&] {
-                return over() || glm::distance(at, Bot::Position()) < kShootingRange / 2;
+              const float near = wasted >= kWastedShots ? kArmsLength : kShootingRange / 2;
+              wasted = 0;
+              ErrorOf([&] {
+                bot.GoTo(at, near,
+                         [&] { return over() || glm::distance(at, Bot::Position()) < near; });
               });
               return over();
             }
             if (Bot::Game().isOnHorse) bot.Dismount();
-            Fire(at + kUp * kChestHeight);
+            // He steps back from an ogre or a zombie before it can strike, from a gunman only at
+            // his elbow, where no bead can be drawn on him, and from a beast that outruns him
+            // never. Cornered, he stands and fires.
+            const float reach = Outruns(*target)      ? 0
+                                : ShootsBack(*target) ? kPointBlank
+                                                      : kMeleeReach;
+            if (distance < reach && !cornered) {
+              BackAway(at, over);
+              cornered = NearestEnemy() && glm::distance(NearestEnemy()->GetNode().Position(),
+                                                         Bot::Position()) < reach;
+              return over();
+            }
+            cornered = false;
+            if (target != aimed) aimed = target, wasted = 0;
+            const int blood = target->m_player->Property().m_dCurrentBlood;
+            Fire(BodyCentre(*target), ShootsBack(*target) ? kSingleShot : kBurst);
+            if (aimed && aimed->m_player->Property().m_dCurrentBlood == blood) ++wasted;
           } else if (Node* drop = NearestDrop()) {
             bot.GoTo(drop->Position(), 0.2f, over);
           } else {
@@ -176,6 +290,36 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
         kFightSeconds);
   }
 
+  static bool ShootsBack(Player& body) {
+    const ModelBonesType rig = body.m_player->Property().modelType;
+    return rig == ModelBonesType::NPC || rig == ModelBonesType::Lady;
+  }
+
+  // A beast outruns him: he stands his ground and fires.
+  static bool Outruns(Player& body) {
+    switch (body.m_player->Property().modelType) {
+      case ModelBonesType::Cheetah:
+      case ModelBonesType::Bear:
+      case ModelBonesType::Wolf:
+      case ModelBonesType::Fox:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // Runs from what is at his heels until it lags behind, or he is cornered.
+  void BackAway(Vec3 from, const std::function<bool()>& over) {
+    const Vec3 away = Bot::Position() + Normalised(Flattened(Bot::Position() - from)) * kEscape;
+    ErrorOf([&] {
+      bot.GoTo(away, 1, [&] {
+        Player* nearest = NearestEnemy();
+        return over() || !nearest ||
+               glm::distance(nearest->GetNode().Position(), Bot::Position()) > kEscape / 2;
+      });
+    });
+  }
+
   void Free(const std::function<bool()>& done) {
     ShootItOut([] { return NearestEnemy() == nullptr && Entity().GetTargetPlayer(); });
     Player* captive = Entity().GetTargetPlayer();
@@ -183,6 +327,34 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
              [] { return Bot::CanTap("buttonFollow"); });
     bot.Tap("buttonFollow");
     bot.WaitUntil("him to be free", done, kErrandSeconds);
+  }
+
+  // Hits the targets at the range until the step is won, then leaves the range.
+  void PlayPractice(const std::function<bool()>& done) {
+    bot.GoTo(services::MiniGames().MissionReceivePos(MiniGameType::ShootPractice)->Position(), 0.5f,
+             [] { return Bot::CanTap("buttonFollow"); });
+    bot.Tap("buttonFollow");
+    bot.Tap("Accept");
+    bot.WaitUntil("the range", [] { return Bot::CanTap("Shoot"); });
+    using Range = ShootPracticeCtrl;
+    using enum GameCtrlStates::SPstates;
+    while (Range::currentRound <= step_row::SmallGame().finish_time) {
+      bot.WaitUntil("a target", [] {
+        return GameCtrlStates::ShootPracticeState::m_sCurSpState == ShowingTarget &&
+               Range::currentShootTarget &&
+               Range::currentShootTarget->shootTargetRotate->GetUpTime() > 1.1f;
+      });
+      const int score = Range::CurScore;
+      bot.AimAt(Range::currentShootTarget->shootTargetRotate->upperTrans->Find("Head")->Position());
+      bot.Tap("Shoot");
+      bot.WaitUntil(
+          "the hit to count", [&] { return Range::CurScore > score; }, 3);
+    }
+    // Enough rounds: he stops there, and the game over counts them.
+    bot.PressBack();
+    bot.Tap("Yes");
+    bot.WaitUntil("the step's win", done);
+    bot.Tap("Leave");
   }
 
   void PlayStep() {
@@ -211,7 +383,7 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
             [&] {
               if (done()) return true;
               if (Player* enemy = NearestEnemy()) {
-                Fire(enemy->GetNode().Position() + kUp * kChestHeight);
+                Fire(BodyCentre(*enemy));
               } else if (Node* bottle = Entity().GetTargetObject()) {
                 Fire(bottle->Position());
               }
@@ -227,6 +399,10 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
         bot.Tap("buttonFollow");
         return bot.WaitUntil("the saddle", done);
       }
+      case SmallGame:
+        Travel(step_row::SmallGame().gameScene);
+        ASSERT_EQ(step_row::SmallGame().miniGameType, MiniGameType::ShootPractice);
+        return PlayPractice(done);
       case RideHorseBack:
         Travel(step_row::Destination().gameScene);
         bot.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, done);
@@ -250,6 +426,22 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     }
   }
 
+  // Plays step after step, and tries a lost fight again a few times.
+  void PlayToTheEnd() {
+    int retries = 0;
+    while (MissionCtrl::IsInMission() && Step() != Null) {
+      SCOPED_TRACE(fmt::format("step {} ({})", StepIndex(), Step()));
+      bot.SavePicture(fmt::format("play-main{}-step{}", GetParam().id, StepIndex()));
+      try {
+        ASSERT_NO_FATAL_FAILURE(PlayStep());
+      } catch (const Error&) {
+        if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw;
+        bot.Tap("RetryContinue/Retry");
+        bot.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+      }
+    }
+  }
+
   Bot bot;
 };
 
@@ -257,22 +449,15 @@ TEST_P(CampaignMain, TheBotWinsTheMissionAndIsPaid) {
   const int id = GetParam().id;
   ASSERT_NO_FATAL_FAILURE(Accept());
   const int gold = GameDataSave::Gold;
-  int retries = 0;
-  while (MissionCtrl::IsInMission() && Step() != Null) {
-    SCOPED_TRACE(fmt::format("step {} ({})", StepIndex(), Step()));
-    bot.SavePicture(fmt::format("play-main{}-step{}", id, StepIndex()));
-    try {
-      ASSERT_NO_FATAL_FAILURE(PlayStep());
-    } catch (const Error&) {
-      if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw;
-      bot.Tap("RetryContinue/Retry");
-      bot.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
   // The end of the story pays without a page, and rolls the credits.
+  // One with a mini-game offers no replay from its page.
   if (id != 11) {
-    bot.WaitUntil("the success page", [] { return Bot::CanTap("OkReplay/OK"); });
-    bot.Tap("OkReplay/OK");
+    const std::vector<MissionType>& steps =
+        MissionCtrl::MissionRow(MissionUnlockType::Main, id).missionTypes;
+    const char* ok = std::ranges::count(steps, SmallGame) > 0 ? "OkAlone/OK" : "OkReplay/OK";
+    bot.WaitUntil("the success page", [&] { return Bot::CanTap(ok); });
+    bot.Tap(ok);
   }
   bot.Wait(1);
   EXPECT_GT(GameDataSave::Gold, gold);
@@ -320,6 +505,53 @@ TEST_P(GivingUp, DeadInTheEscortHeRetriesThenGivesUpAndCanTakeItAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Main, GivingUp, testing::Values(MainMission{7, GameScenes::Canyon, 300}),
+                         [](const auto& info) { return fmt::format("Main{}", info.param.id); });
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+using TheEnd = CampaignMain;
+
+// Main 11 ends the story: no page, he walks out of town under the credits, and once they have
+// rolled the menu takes him back into the game, where main 12 is offered.
+TEST_P(TheEnd, TheLastStandPaysWithoutAPageRollsTheCreditsAndThenMain12IsOffered) {
+  ASSERT_NO_FATAL_FAILURE(Accept());
+  const int gold = GameDataSave::Gold;
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+  bot.WaitUntil("the credits", [] {
+    const UI_Credits* credits = UI_Credits::GetInstance();
+    return credits && credits->IsOpen();
+  });
+  EXPECT_FALSE(Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"));
+  EXPECT_GT(GameDataSave::Gold, gold);
+  EXPECT_TRUE(MissionMainLoader::GetMissionMainRealData(11).hasFinished);
+  bot.Wait(kSettlingSeconds * 3);  // out of the blackout, with the first names up
+  bot.SavePicture("play-main11-credits");
+
+  // The menu greets him with the first week's gifts and a request to rate the game, as on any
+  // first visit: he lets them come, claims the one and closes the other before he starts. (A gift
+  // window that opens after Start lies under the loading screen and freezes it for good.)
+  bot.WaitUntil(
+      "the menu after the credits", [] { return Bot::CanTap("Pulse/Start"); }, kCreditsSeconds);
+  bot.Wait(kSettlingSeconds);
+  bot.WaitUntil("the menu to settle", [&] {
+    if (Bot::CanTap("Day1/Claim")) bot.Tap("Day1/Claim");
+    if (Bot::CanTap("Content/Frame/Close")) bot.Tap("Content/Frame/Close");
+    bot.Wait(kSettlingSeconds);
+    return Bot::CanTap("Pulse/Start");
+  });
+  bot.Tap("Pulse/Start");
+  bot.WaitForPlay();
+  EXPECT_EQ(GameDataSave::MissionMainID, 12);
+  Travel(MissionCtrl::MissionRow(MissionUnlockType::Main, 12).missionReceiveScene);
+  ASSERT_NO_FATAL_FAILURE(Accept(12));
+  EXPECT_EQ(Step(), ArriveScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, TheEnd, testing::Values(kMissions[11]),
                          [](const auto& info) { return fmt::format("Main{}", info.param.id); });
 
 }  // namespace

@@ -159,6 +159,16 @@ void Bot::Tap(std::string_view name) {
   Tap(name);
 }
 
+void Bot::Tap(const TouchArea& widget) {
+  WaitUntil(fmt::format("a way to tap '{}'", widget.GetNode().Path()),
+            [&] { return std::ranges::count(Tappable(), &widget) > 0; });
+  const int finger = nextFinger_++;
+  Input::FingerDown(finger, widget.CentreInPixels());
+  StepFrames();
+  Input::FingerUp(finger);
+  StepFrames();
+}
+
 void Bot::PressBack() {
   CloseInterstitial();
   Input::KeyDown(Key::Back);
@@ -194,10 +204,30 @@ void Bot::GoTo(Vec3 goal, float within, const std::function<bool()>& done) {
   constexpr float kReiningDistance = 4;  // as it is this near the goal
   constexpr float kWalk = 0.4f;
 
+  // A way that cuts a corner too close may pin him to a post: he steps aside for a moment.
+  constexpr int kStuckFrames = 30;
+  constexpr int kSidestepFrames = 20;
+  constexpr float kBudged = 0.05f;
+
   const float way = NavSurface::Current().FindPath(Position(), goal).Length();
+  Vec3 lastSpot = Position();
+  int stillFrames = 0, sidestepFrames = 0, sidesteps = 0;
   const auto arrived = [&] {
     if (GroundDistance(Position(), goal) <= within || (done && done())) return true;
-    const Vec3 direction = Flattened(NextCorner(Position(), goal, kCornerReach) - Position());
+    Vec3 direction = Flattened(NextCorner(Position(), goal, kCornerReach) - Position());
+    if (GroundDistance(Position(), lastSpot) > kBudged) {
+      lastSpot = Position();
+      stillFrames = 0;
+    } else if (++stillFrames > kStuckFrames && !PlayState::IsPaused()) {
+      stillFrames = 0;
+      sidestepFrames = kSidestepFrames;
+      ++sidesteps;
+    }
+    if (sidestepFrames > 0) {
+      --sidestepFrames;
+      const Vec3 aside = glm::cross(kUp, Normalised(direction));
+      direction = (sidesteps % 2 == 0 ? aside : -aside) - Normalised(direction) * 0.5f;
+    }
     const bool reinIn =
         Game().isOnHorse && (Angle(SteeredBody().Heading(), direction) > kSharpTurn ||
                              GroundDistance(Position(), goal) < kReiningDistance);
@@ -207,7 +237,11 @@ void Bot::GoTo(Vec3 goal, float within, const std::function<bool()>& done) {
   WaitUntil(fmt::format("the way to ({:.1f}, {:.1f}, {:.1f})", goal.x, goal.y, goal.z), arrived,
             kPatience + way / kSlowestPace);
   LetGoOfStick();
-  WaitUntil("a standstill", [] { return PlayState::IsPaused() || !SteeredBody().IsMoving(); });
+  // At the end of the story he walks out of town on his own.
+  WaitUntil("a standstill", [] {
+    return PlayState::IsPaused() || !SteeredBody().IsMoving() ||
+           Game().gameCtrlEntity->GetFSM().IsInState(GameCtrlStates::GameFinishState::Instance());
+  });
 }
 
 void Bot::DragCamera(Vec2 pixels) {

@@ -49,6 +49,8 @@ class Bot {
 
   static bool CanTap(std::string_view name) { return FindTappable(name); }
   void Tap(std::string_view name);
+  // One widget of many alike, such as a button on one card of a list.
+  void Tap(const TouchArea& widget);
   void Hold(std::string_view name);
   void Release(std::string_view name);
   void PressBack();
