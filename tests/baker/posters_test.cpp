@@ -43,10 +43,10 @@ TEST(IndexedPng, ManyColoursComeBackAsTheNearestOfFew) {
   EXPECT_FALSE(test::ErrorOf([&] { ToIndexedPng(image, 1); }).empty());
 }
 
-std::string Bill(std::string_view width, std::string_view height) {
+std::string Bill(std::string_view width, std::string_view height, std::string_view note = "") {
   return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
-                        <rect width="{0}" height="{1}" fill="url(#paper)"/></svg>)svg",
-                     width, height);
+                        <!-- {2} --><rect width="{0}" height="{1}" fill="url(#paper)"/></svg>)svg",
+                     width, height, note);
 }
 
 const std::string kShared =
@@ -63,11 +63,18 @@ TEST(Posters, EachBillLandsUnderItsShapeWithTheSharedPaints) {
   EXPECT_EQ(poster.At(500, 260), Pixel(0xec, 0xdc, 0xb4, 255));
 }
 
+TEST(Posters, ABillThatNotesMorePixelsIsDrawnLarger) {
+  const Files files = BakePosters(
+      {{"pictures.defs", kShared}, {"1x1.svg", Bill("1000", "1000", "Pixels per unit: 2.")}});
+  EXPECT_EQ(Image::FromPng(files.at("Resources/AdPosters/1x1.png")).Size(), IVec2(2000));
+}
+
 TEST(Posters, AMistakeNamesItsFile) {
   const std::pair<std::string, std::string> bad[] = {
       {"4x5.svg", Bill("1000", "800")},  // drawn across instead of upright
       {"wanted.svg", Bill("1000", "1000")},
-      {"1x2.svg", "<svg"}};
+      {"1x2.svg", "<svg"},
+      {"2x1.svg", Bill("1000", "500", "Pixels per unit: many.")}};
   for (const auto& [file, svg] : bad) {
     const std::string error = test::ErrorOf([&] {
       BakePosters({{"pictures.defs", kShared}, {file, svg}});

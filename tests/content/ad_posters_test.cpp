@@ -15,7 +15,7 @@ TEST(AdPosters, EveryShapeTheLibraryAsksForHasAPosterOfThatShape) {
     const Asset asset = Asset::Find(file);
     ASSERT_TRUE(asset) << file;
     const IVec2 size = Image::Load(asset).Size();
-    EXPECT_EQ(std::max(size.x, size.y), 1000) << file;
+    EXPECT_GE(std::max(size.x, size.y), 1000) << file;
     EXPECT_NEAR(float(size.x) / float(size.y), aspect.Value(), aspect.Value() * 0.01f) << file;
   }
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kFolder = "tools/baker/posters/bills";
 constexpr const char* kShared = "pictures.defs";
 constexpr int kLongSide = 1000;
-// Paper, two inks and the blends of their edges.
-constexpr int kColours = 64;
+// Paper, its stains, two inks and the blends of their edges.
+constexpr int kColours = 32;
 
 // "16x5" as 16 by 5.
 IVec2 ShapeOf(std::string_view name) {
@@ -26,6 +26,19 @@ IVec2 ShapeOf(std::string_view name) {
     throw Error("is not named for its shape, as 16x5.svg is");
   }
   return {*width, *height};
+}
+
+// A bill that is drawn large, as the interstitial's are, notes "<!-- Pixels per unit: 2. -->".
+float PixelsPerUnit(std::string_view bill) {
+  constexpr std::string_view kNote = "Pixels per unit:";
+  const size_t at = bill.find(kNote);
+  if (at == std::string_view::npos) return 1;
+  const std::string_view rest = bill.substr(at + kNote.size());
+  const std::optional<float> density = ParseNumber<float>(Trim(rest.substr(0, rest.find(". "))));
+  if (!density || *density <= 0 || *density > 4) {
+    throw Error("expected from above 0 to 4 pixels per unit");
+  }
+  return *density;
 }
 
 // The shared pictures go in ahead of the bill's own drawing.
@@ -39,11 +52,13 @@ std::string WithShared(std::string_view bill, std::string_view shared) {
 
 std::string Bake(std::string_view name, std::string_view bill, std::string_view shared) {
   const IVec2 shape = ShapeOf(name);
-  const Image image = RasteriseSvg(WithShared(bill, shared), 1);
+  const float density = PixelsPerUnit(bill);
+  const Image image = RasteriseSvg(WithShared(bill, shared), density);
   const IVec2 size = image.Size();
+  const int longSide = int(std::lround(kLongSide * density));
   const IVec2 expected = shape.x >= shape.y
-                             ? IVec2(kLongSide, int(std::lround(kLongSide * shape.y / shape.x)))
-                             : IVec2(int(std::lround(kLongSide * shape.x / shape.y)), kLongSide);
+                             ? IVec2(longSide, int(std::lround(longSide * shape.y / shape.x)))
+                             : IVec2(int(std::lround(longSide * shape.x / shape.y)), longSide);
   if (glm::any(glm::greaterThan(glm::abs(size - expected), IVec2(1)))) {
     throw Error("is drawn {} by {}, where its shape asks for {} by {}", size.x, size.y, expected.x,
                 expected.y);

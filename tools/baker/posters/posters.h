@@ -4,9 +4,12 @@
 //
 //   <use href="#stagecoach" transform="translate(40 80) scale(1.5)"/>
 //
-// A bill is 1000 units along its longer side, a pixel a unit: sharp where an interstitial fills a
-// wide phone. It ships as a PNG file of a colour table, since a printer's two or three inks on
-// paper need few colours.
+// A bill is 1000 units along its longer side, a pixel a unit, unless it notes more:
+//
+//   <!-- Pixels per unit: 2. -->   for the shapes that an interstitial spreads over a wide screen
+//
+// It ships as a PNG file of a colour table, since a printer's two or three inks on paper need few
+// colours: the installed game stays small.
 #pragma once
 
 #include "baker/pipeline/job.h"
