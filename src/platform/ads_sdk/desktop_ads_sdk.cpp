@@ -132,14 +132,20 @@ Image DesktopAdsSdk::PaintHandbill(AspectRatio aspect) {
 
 namespace {
 
-// A poster that is missing or cannot be read is replaced by a handbill of its shape.
+// A poster that is missing or cannot be read is replaced by a handbill of its shape. Posters are
+// drawn far smaller than their pictures, as a banner or a board down the street: without their
+// halvings the lettering would sparkle.
 TexturePtr LoadPoster(const std::string& poster, AspectRatio aspect) {
-  if (poster.empty()) return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect));
+  constexpr Sampling kSampling{.mipmaps = true};
+  const auto handbill = [&] {
+    return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect), kSampling);
+  };
+  if (poster.empty()) return handbill();
   try {
-    return Texture::Load(poster);
+    return Texture::Load(poster, nullptr, kSampling);
   } catch (const Error& error) {
     LogWarning("[AdsSdk] poster {}: {}", poster, error.what());
-    return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect));
+    return handbill();
   }
 }
 
