@@ -28,6 +28,7 @@ dw_dependency(spdlog spdlog)
 dw_dependency(sqlite sqlite3)
 dw_dependency(stb stb)
 dw_dependency(toml tomlplusplus)
+dw_dependency(zlib zlib)
 dw_dependency(zip libzip)
 
 # SDL asks for -D_REENTRANT, which changes nothing but would bar the precompiled header.

@@ -17,11 +17,13 @@ ImmersiveAdConfig AdConfig(std::string name, ImmersiveAdType type,
   return config;
 }
 
+const std::string kTestPosterFolder = "TestAdPosters/";
+
 void AddPosters(const std::vector<std::string>& sizes) {
   std::map<std::string, std::string> files;
   const std::string png = Image({4, 4}, {200, 150, 90, 255}).ToPng();
   for (const std::string& size : sizes) {
-    files[std::string(ads::DesktopAdsSdk::kPosterFolder) + size + ".png"] = png;
+    files[kTestPosterFolder + size + ".png"] = png;
   }
   AddResources(std::move(files));
 }
@@ -35,6 +37,8 @@ AdLibrary::AdLibrary(std::vector<ImmersiveAdConfig> configs)
       manager(root.Add<ImmersiveInGameAdMgr>()),
       inventory(root.Add<ImmersiveAdInventory>()) {
   inventory.ads = std::move(configs);
+  // Only the posters that a test adds, never the ones the game ships.
+  sdk.script.posterFolder = kTestPosterFolder;
   NetworkAdsBackend::EnsureRegistered();
 }
 

@@ -16,7 +16,7 @@ ImmersiveAdConfig AdConfig(std::string name, ImmersiveAdType type = ImmersiveAdT
                            std::vector<ImmersiveAdAspectRatioPreset> aspects = {},
                            ImmersiveAspectLoadMode mode = ImmersiveAspectLoadMode::None);
 
-// Posters for these "WxH" sizes.
+// Posters for these "WxH" sizes; the fixture's network sees no others, not even the shipped ones.
 void AddPosters(const std::vector<std::string>& sizes);
 
 class AdLibrary {

@@ -7,8 +7,11 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/touch_area.h"
 #include "support/support.h"
 
@@ -158,3 +161,37 @@ TEST(ImmersiveNativeAdRelease, DestroysOnTheMainThreadWithTheLoader) {
 
 }  // namespace
 }  // namespace dw
+
+namespace dw::ads {
+namespace {
+
+// The picture of a canvas ad, once its object is made.
+IVec2 PictureSizeOf(DesktopAdsSdk& sdk, AspectRatio wanted, std::vector<AspectRatio> asked) {
+  std::shared_ptr<DisplayAd> ad;
+  auto loader = sdk.CreateLoader({.unitId = "unit", .kind = AdKind::Canvas, .aspects = asked});
+  loader->onLoaded = [&](std::shared_ptr<DisplayAd> loaded) { ad = loaded; };
+  loader->Load();
+  test::StepSeconds(sdk.script.loadSeconds + 0.1);
+  if (!ad) return IVec2(0);
+  EXPECT_FLOAT_EQ(ad->AspectRatio(), wanted.Value());
+  Node& park = Node::Create("Park");
+  ad->SetParent(park);
+  const IVec2 size = park.Child(0).Require<Picture>().texture->Size();
+  ad->Destroy();
+  Destroy(&park);
+  return size;
+}
+
+TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken) {
+  test::AddResources({{"Bills/1x1.png", Image({6, 6}, {200, 150, 90, 255}).ToPng()},
+                      {"Bills/16x5.png", "not a picture"}});
+  DesktopAdsSdk sdk;
+  sdk.script.posterFolder = "Bills/";
+  // The first shape asked for that has a file is served.
+  EXPECT_EQ(PictureSizeOf(sdk, {1, 1}, {{4, 5}, {1, 1}}), IVec2(6, 6));
+  EXPECT_EQ(PictureSizeOf(sdk, {16, 5}, {{16, 5}, {1, 1}}), IVec2(256, 80));
+  EXPECT_EQ(PictureSizeOf(sdk, {4, 5}, {{4, 5}}), IVec2(204, 256));
+}
+
+}  // namespace
+}  // namespace dw::ads

@@ -13,6 +13,7 @@
 #include "baker/places/forest/forest.h"
 #include "baker/places/mine/mine.h"
 #include "baker/places/village/village.h"
+#include "baker/posters/posters.h"
 #include "baker/resources/resources.h"
 #include "baker/runner/bake.h"
 #include "baker/scenery/textures.h"
@@ -36,6 +37,7 @@ Jobs AllJobs() {
   AddMarkerJobs(jobs);
   AddCastJobs(jobs);
   AddSpriteJobs(jobs);  // after the weapons
+  AddPosterJob(jobs);
   AddSceneryTextureJobs(jobs);
   AddVillageJob(jobs);
   AddRangeTargetJob(jobs);

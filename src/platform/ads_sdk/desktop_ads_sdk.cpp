@@ -30,11 +30,13 @@ void Raise(const Handler& handler, Args&&... args) {
   if (const Handler copy = handler) copy(std::forward<Args>(args)...);
 }
 
-std::string PosterPath(AspectRatio aspect) {
-  return fmt::format("{}{}x{}", DesktopAdsSdk::kPosterFolder, aspect.width, aspect.height);
+std::string PosterPath(std::string_view folder, AspectRatio aspect) {
+  return fmt::format("{}{}x{}", folder, aspect.width, aspect.height);
 }
 
-bool HasPoster(AspectRatio aspect) { return bool(Asset::Find(PosterPath(aspect) + ".png")); }
+bool HasPoster(std::string_view folder, AspectRatio aspect) {
+  return bool(Asset::Find(PosterPath(folder, aspect) + ".png"));
+}
 
 // What the printer in town sets, one bill for each shape.
 struct Bill {
@@ -130,13 +132,20 @@ Image DesktopAdsSdk::PaintHandbill(AspectRatio aspect) {
 
 namespace {
 
-TexturePtr LoadPoster(AspectRatio aspect) {
-  if (!HasPoster(aspect)) return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect));
+// A poster that is missing or cannot be read is replaced by a handbill of its shape. Posters are
+// drawn far smaller than their pictures, as a banner or a board down the street: without their
+// halvings the lettering would sparkle.
+TexturePtr LoadPoster(const std::string& poster, AspectRatio aspect) {
+  constexpr Sampling kSampling{.mipmaps = true};
+  const auto handbill = [&] {
+    return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect), kSampling);
+  };
+  if (poster.empty()) return handbill();
   try {
-    return Texture::Load(PosterPath(aspect));
+    return Texture::Load(poster, nullptr, kSampling);
   } catch (const Error& error) {
-    LogWarning("[AdsSdk] poster {}: {}", PosterPath(aspect), error.what());
-    return std::make_shared<Texture>(DesktopAdsSdk::PaintHandbill(aspect));
+    LogWarning("[AdsSdk] poster {}: {}", poster, error.what());
+    return handbill();
   }
 }
 
@@ -189,9 +198,14 @@ class DesktopAdsSdk::Loader final : public AdLoader,
 
 class DesktopAdsSdk::Ad final : public DisplayAd {
  public:
-  Ad(std::weak_ptr<DesktopAdsSdk*> sdk, AdKind kind, ads::AspectRatio aspect,
+  // `poster` is the path of its picture, or empty for a handbill.
+  Ad(std::weak_ptr<DesktopAdsSdk*> sdk, AdKind kind, ads::AspectRatio aspect, std::string poster,
      std::weak_ptr<Loader> loader)
-      : sdk_(std::move(sdk)), kind_(kind), aspect_(aspect), loader_(std::move(loader)) {}
+      : sdk_(std::move(sdk)),
+        kind_(kind),
+        aspect_(aspect),
+        posterPath_(std::move(poster)),
+        loader_(std::move(loader)) {}
   ~Ad() override { Destroy(); }
 
   AdKind Kind() const override { return kind_; }
@@ -249,6 +263,7 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
   std::weak_ptr<DesktopAdsSdk*> sdk_;
   AdKind kind_;
   ads::AspectRatio aspect_;
+  std::string posterPath_;
   std::weak_ptr<Loader> loader_;
   Ref<Node> object_;
   TexturePtr poster_;
@@ -268,7 +283,7 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
   const char* suffix = kind_ == AdKind::Canvas ? "_CANVAS" : "_3D";
   Node& object = Node::Create(std::string(kObjectPrefix) + suffix, &parent);
   object.SetActive(shown_);
-  poster_ = LoadPoster(aspect_);
+  poster_ = LoadPoster(posterPath_, aspect_);
   if (kind_ == AdKind::Canvas) {
     auto& rect = object.Add<CanvasRect>();
     rect.sizeDelta = {kCanvasWidth, kCanvasWidth / aspect_.Value()};
@@ -311,22 +326,26 @@ void DesktopAdsSdk::Loader::Load() {
     script.nextOutcomes.pop_front();
   }
   std::optional<AspectRatio> served;
+  std::string poster;
   if (!failure && !script.loadsWithoutAd) {
     // The first shape asked for that has a poster, or else a handbill of the first.
-    const auto found = std::ranges::find_if(request_.aspects, HasPoster);
+    const std::string& folder = script.posterFolder;
+    const auto found = std::ranges::find_if(
+        request_.aspects, [&](AspectRatio aspect) { return HasPoster(folder, aspect); });
     served = found == request_.aspects.end() ? request_.aspects.front() : *found;
+    if (found != request_.aspects.end()) poster = PosterPath(folder, *found);
   }
   if (request_.unitId.empty()) failure = LoadError{1, "Invalid ad unit id."};
 
   const std::weak_ptr<Loader> self = weak_from_this();
-  sdk.Queue(script.loadSeconds, self, [this, &sdk, self, failure, served] {
+  sdk.Queue(script.loadSeconds, self, [this, &sdk, self, failure, served, poster] {
     if (failure) {
       Raise(onFailed, *failure);
       return;
     }
     std::shared_ptr<Ad> ad;
     if (served) {
-      ad = std::make_shared<Ad>(sdk_, request_.kind, *served, self);
+      ad = std::make_shared<Ad>(sdk_, request_.kind, *served, poster, self);
       sdk.ads_.push_back(ad);
     }
     Raise(onLoaded, ad);

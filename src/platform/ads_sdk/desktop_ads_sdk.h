@@ -36,6 +36,8 @@ class DesktopAdsSdk final : public AdsSdk {
     // loads an ad.
     std::deque<std::optional<LoadError>> nextOutcomes;
     std::string graphicsDevice = "GLES3";  // also without a window
+    // Where the posters are looked for, as "AdPosters/16x5.png"; a test may give its own.
+    std::string posterFolder = kPosterFolder;
   };
 
   DesktopAdsSdk();
