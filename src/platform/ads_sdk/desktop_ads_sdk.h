@@ -36,6 +36,7 @@ class DesktopAdsSdk final : public AdsSdk {
     // loads an ad.
     std::deque<std::optional<LoadError>> nextOutcomes;
     std::string graphicsDevice = "GLES3";  // also without a window
+    bool offersInspectors = true;          // the viewability inspectors of viewability.h
   };
 
   DesktopAdsSdk();
@@ -50,6 +51,7 @@ class DesktopAdsSdk final : public AdsSdk {
   void InitializeDisplayAds(std::function<void()> done) override;
   void SetMeasureCamera(Camera* camera) override;
   std::shared_ptr<AdLoader> CreateLoader(LoaderRequest request) override;
+  const InspectorType* FindInspectorType(std::string_view fullName) const override;
 
   std::string GraphicsDeviceKind() const override { return script.graphicsDevice; }
   bool SupportsComputeShaders() const override { return false; }
@@ -99,6 +101,7 @@ class DesktopAdsSdk final : public AdsSdk {
   std::vector<LoaderRequest> requests_;
   std::vector<std::weak_ptr<Ad>> ads_;
   std::vector<Press> presses_;
+  std::vector<InspectorType> inspectorTypes_;
   bool initialized_ = false;
   bool displayInitialized_ = false;
   struct PumpNode;
