@@ -63,10 +63,10 @@ ads::ViewabilityInspector* InspectorOn(const Node& node, const ads::InspectorTyp
 // The check's line, and whether it passed. A missing result failed.
 bool AddCheckLine(std::vector<Line>& lines, std::string_view label,
                   const std::optional<ads::InspectionResult>& result) {
-  const bool viewable = result && result->isViewable;
+  const bool viewable = result && result->IsViewable;
   std::string text =
-      fmt::format("{}: {} | {}", label, viewable ? "OK" : "FAIL", result ? result->status : "n/a");
-  if (result && !result->message.empty()) text += " | " + result->message;
+      fmt::format("{}: {} | {}", label, viewable ? "OK" : "FAIL", result ? result->Status : "n/a");
+  if (result && !result->Message.empty()) text += " | " + result->Message;
   lines.push_back({std::move(text), viewable});
   return viewable;
 }
@@ -95,20 +95,15 @@ Node* ImmersiveInGameDisplayAdDebugOverlay::FindAdObject() const {
   return GetNode().ChildCount() == 1 ? &GetNode().Child(0) : nullptr;
 }
 
-const ImmersiveInGameDisplayAdDebugOverlay::ResolvedTypes&
-ImmersiveInGameDisplayAdDebugOverlay::ResolveTypes() {
-  // Once for each network, which is once for the whole run of the game.
-  static ResolvedTypes resolved;
+// Once for each network, which is once for the whole run of the game.
+void ImmersiveInGameDisplayAdDebugOverlay::ResolveTypes() {
   const ads::AdsSdk* sdk = ads::AdsSdk::Current();
   const uint64_t serial = sdk ? sdk->Serial() : 0;
-  if (resolved.sdkSerial != serial || !sdk) {
-    resolved = {.sdkSerial = serial};
-    if (sdk) {
-      resolved.scene3D = sdk->FindInspectorType(ads::kSceneInspectorTypeName);
-      resolved.canvas = sdk->FindInspectorType(ads::kCanvasInspectorTypeName);
-    }
-  }
-  return resolved;
+  if (s_TypesResolved && s_TypesResolvedFor == serial) return;
+  s_TypesResolved = sdk != nullptr;
+  s_TypesResolvedFor = serial;
+  s_Inspector3DType = sdk ? sdk->FindInspectorType(ads::kSceneInspectorTypeName) : nullptr;
+  s_InspectorCanvasType = sdk ? sdk->FindInspectorType(ads::kCanvasInspectorTypeName) : nullptr;
 }
 
 void ImmersiveInGameDisplayAdDebugOverlay::RefreshLines() {
@@ -121,18 +116,19 @@ void ImmersiveInGameDisplayAdDebugOverlay::RefreshLines() {
   m_Lines.push_back(
       {fmt::format("Ad GO: {} active={}", ad->Name(), ad_texts::Bool(ad->IsLive())), ad->IsLive()});
 
-  const ResolvedTypes& types = ResolveTypes();
-  if (!types.scene3D && !types.canvas) {
+  ResolveTypes();
+  if (!s_Inspector3DType && !s_InspectorCanvasType) {
     Bad("ViewabilityInspector type resolve FAILED.");
     return;
   }
   const bool onCanvas = ad->GetInParents<Canvas>() != nullptr;
-  const ads::InspectorType* wanted = onCanvas && types.canvas ? types.canvas : types.scene3D;
-  m_Lines.push_back({fmt::format("Inspector: {} ({})", wanted ? wanted->name : "null",
-                                 onCanvas ? "Canvas" : "3D"),
+  const ads::InspectorType* wanted =
+      onCanvas && s_InspectorCanvasType ? s_InspectorCanvasType : s_Inspector3DType;
+  m_Lines.push_back({std::string("Inspector: ") + (wanted ? wanted->name : "null") +
+                         (onCanvas ? " (Canvas)" : " (3D)"),
                      wanted != nullptr});
 
-  ads::ViewabilityInspector* inspector = wanted ? FindInspector(*ad, *wanted, types) : nullptr;
+  ads::ViewabilityInspector* inspector = wanted ? FindInspector(*ad, *wanted) : nullptr;
   if (!inspector) {
     Bad("No ViewabilityInspector on ad.");
     return;
@@ -141,7 +137,7 @@ void ImmersiveInGameDisplayAdDebugOverlay::RefreshLines() {
 }
 
 ads::ViewabilityInspector* ImmersiveInGameDisplayAdDebugOverlay::FindInspector(
-    Node& ad, const ads::InspectorType& wanted, const ResolvedTypes& types) {
+    Node& ad, const ads::InspectorType& wanted) {
   if (auto* own = InspectorOn(ad, wanted)) return own;
   std::vector<Node*> below = ad.Subtree();
   below.erase(below.begin());  // the ad itself
@@ -152,7 +148,7 @@ ads::ViewabilityInspector* ImmersiveInGameDisplayAdDebugOverlay::FindInspector(
   // An inspector of the other kind would judge the ad wrongly.
   for (const Node* node : ad.Subtree()) {
     for (Component* component : node->Components()) {
-      for (const ads::InspectorType* type : {types.scene3D, types.canvas}) {
+      for (const ads::InspectorType* type : {s_Inspector3DType, s_InspectorCanvasType}) {
         if (type && type != &wanted && type->isInstance(*component)) {
           Destroy(component);
           break;
@@ -187,11 +183,11 @@ void ImmersiveInGameDisplayAdDebugOverlay::RunChecks(ads::ViewabilityInspector& 
       {fmt::format("Viewability: {}", viewable ? "Viewable" : "Not Viewable"), viewable});
 
   if (!clickability) return;
-  const std::string& status = clickability->status;
+  const std::string& status = clickability->Status;
   const bool clickable = ToLower(status) == "clickable";
   std::string text =
       fmt::format("Clickability: {} | {}", clickable ? "Clickable" : "Not Clickable", status);
-  if (!clickability->message.empty()) text += " | " + clickability->message;
+  if (!clickability->Message.empty()) text += " | " + clickability->Message;
   m_Lines.push_back({std::move(text), clickable});
 }
 
@@ -298,7 +294,7 @@ void ImmersiveInGameDisplayAdDebugOverlay::Draw() {
   float top = 0;  // pixels down from the content's top
   for (size_t i = 0; i < lines.size(); ++i) {
     Label& label = *labels_[i];
-    label.format = format;
+    label.format = m_LabelStyle;
     label.SetText(lines[i].Text);
     label.SetColour(ColourOf(lines[i]));
     label.SetSize({units(textWidth - kPadLeft - kPadRight), 0});

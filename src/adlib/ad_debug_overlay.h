@@ -81,24 +81,26 @@ class ImmersiveInGameDisplayAdDebugOverlay final : public Component {
 
  private:
   // The network's inspector types, looked up once for each network.
-  struct ResolvedTypes {
-    uint64_t sdkSerial = 0;
-    const ads::InspectorType* scene3D = nullptr;
-    const ads::InspectorType* canvas = nullptr;
-  };
-  static const ResolvedTypes& ResolveTypes();
+  static void ResolveTypes();
+  static inline bool s_TypesResolved = false;
+  static inline uint64_t s_TypesResolvedFor = 0;  // the network's serial
+  static inline const ads::InspectorType* s_Inspector3DType = nullptr;
+  static inline const ads::InspectorType* s_InspectorCanvasType = nullptr;
 
   void OnUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 
-  ads::ViewabilityInspector* FindInspector(Node& ad, const ads::InspectorType& wanted,
-                                           const ResolvedTypes& types);
+  ads::ViewabilityInspector* FindInspector(Node& ad, const ads::InspectorType& wanted);
   void RunChecks(ads::ViewabilityInspector& inspector);
   void Draw();
   Node& BuildPanel();
   void Bad(std::string text) { m_Lines.push_back({std::move(text), false}); }
 
+  // Made again when the font size, or the screen's height, changes.
+  TextFormat m_LabelStyle;
+  int m_LabelStyleFontSize = -1;
+  float m_LabelStylePerUnit = 0;
   std::vector<ColoredLine> m_Lines;
   float m_PollTimer = 0;
   Ref<Node> panel_;

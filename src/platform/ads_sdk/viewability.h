@@ -5,7 +5,7 @@
 //   const ads::InspectorType* type = sdk.FindInspectorType(ads::kSceneInspectorTypeName);
 //   ads::ViewabilityInspector& inspector = type->add(*ad->Object());
 //   inspector.PerformViewabilityCheck();
-//   if (inspector.AreaCheckResult()->isViewable) ...
+//   if (inspector.AreaCheckResult()->IsViewable) ...
 #pragma once
 
 #include <functional>
@@ -26,14 +26,14 @@ inline constexpr char kCanvasInspectorTypeName[] = "dw::ads::CanvasViewabilityIn
 
 // The outcome of one test.
 struct InspectionResult {
-  bool isViewable = false;
-  std::string status;   // in the network's words, e.g. "Viewable" or "OffScreen"
-  std::string message;  // empty when there is nothing to add
+  bool IsViewable = false;
+  std::string Status;   // in the network's words, e.g. "Viewable" or "OffScreen"
+  std::string Message;  // empty when there is nothing to add
 };
 
 struct ClickabilityResult {
-  std::string status;  // "Clickable" when a finger would click the ad now
-  std::string message;
+  std::string Status;  // "Clickable" when a finger would click the ad now
+  std::string Message;
 };
 
 // Tests the ad whose object it sits on.
