@@ -6,6 +6,7 @@
 #include "adlib/in_game_ad_mgr.h"
 #include "adlib/texts.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -156,7 +157,12 @@ ads::ViewabilityInspector* ImmersiveInGameDisplayAdDebugOverlay::FindInspector(
       }
     }
   }
-  return &wanted.add(ad);
+  try {
+    return &wanted.add(ad);
+  } catch (const std::exception& error) {
+    LogWarning("[ImmersiveAdDebug] the inspector could not be added: {}", error.what());
+    return nullptr;
+  }
 }
 
 void ImmersiveInGameDisplayAdDebugOverlay::RunChecks(ads::ViewabilityInspector& inspector) {
