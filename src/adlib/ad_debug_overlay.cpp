@@ -291,11 +291,15 @@ void ImmersiveInGameDisplayAdDebugOverlay::Draw() {
     Destroy(&labels_.back()->GetNode());
     labels_.pop_back();
   }
-  const TextFormat format{.font = kFont,
-                          .fontSize = units(float(fontSize)),
-                          .align = TextAlign::Left,
-                          .wrap = true,
-                          .shrink = false};
+  if (m_LabelStyleFontSize != fontSize || m_LabelStylePerUnit != perUnit) {
+    m_LabelStyle = {.font = kFont,
+                    .fontSize = units(float(fontSize)),
+                    .align = TextAlign::Left,
+                    .wrap = true,
+                    .shrink = false};
+    m_LabelStyleFontSize = fontSize;
+    m_LabelStylePerUnit = perUnit;
+  }
 
   float top = 0;  // pixels down from the content's top
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
 #include "platform/ads_sdk/desktop_ads_sdk.h"
@@ -264,6 +265,12 @@ TEST(AdDebugOverlay, DrawsAndPollsOnlyWithBothSwitchesOn) {
   const Vec2 pixels = box->Size() * Ui::PixelsPerUnit();
   EXPECT_NEAR(pixels.x, 320, 0.01f);
   EXPECT_NEAR(pixels.y, 0.5f * Screen::Height(), 0.01f);
+  // In the face that has the Chinese of the network's diagnostics, at the size asked for.
+  const auto labels = overlay.PanelNode()->GetAllInSubtree<Label>();
+  ASSERT_EQ(labels.size(), 12u);
+  EXPECT_EQ(labels[0]->Text(), "=== Immersive Ad Debug ===");
+  EXPECT_EQ(labels[0]->format.font, Overlay::kFont);
+  EXPECT_NEAR(labels[11]->format.fontSize * Ui::PixelsPerUnit(), 60, 0.01f);
 
   overlay.showOverlay = false;
   StepFrames();
