@@ -2,6 +2,7 @@
 
 #include "adlib/ad_analytics.h"
 #include "adlib/ad_anchor.h"
+#include "adlib/ad_debug_overlay.h"
 #include "adlib/ad_inventory.h"
 #include "adlib/analytics_collector.h"
 #include "adlib/click_guards.h"
@@ -129,7 +130,7 @@ void RegisterAdComponents() {
                      ImmersiveAdAnalytics, ImmersiveAdAnalyticsCustom, AppAnalyticsCollectorRunner,
                      ImmersiveAdAnchor, ImmersiveOverlayMgr, ImmersiveUiHostClickGuard,
                      ImmersiveWorldClickGuard, WidgetImmersiveAdAlphaSource,
-                     WidgetImmersivePointerUiHit>();
+                     WidgetImmersivePointerUiHit, ImmersiveInGameDisplayAdDebugOverlay>();
 }
 
 }  // namespace dw

@@ -4,12 +4,13 @@ namespace dw::ads {
 namespace {
 
 AdsSdk* current = nullptr;
+uint64_t made = 0;
 
 }  // namespace
 
 AdsSdk* AdsSdk::Current() { return current; }
 
-AdsSdk::AdsSdk() { current = this; }
+AdsSdk::AdsSdk() : serial_(++made) { current = this; }
 
 AdsSdk::~AdsSdk() {
   if (current == this) current = nullptr;

@@ -15,9 +15,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/named_enum.h"
+#include "platform/ads_sdk/viewability.h"
 
 namespace dw {
 
@@ -145,9 +147,21 @@ class AdsSdk {
 
   virtual std::shared_ptr<AdLoader> CreateLoader(LoaderRequest request) = 0;
 
+  // One of the network's viewability inspectors by its full name (viewability.h); null when it
+  // offers none of that name.
+  virtual const InspectorType* FindInspectorType(std::string_view /*fullName*/) const {
+    return nullptr;
+  }
+
+  // Tells this network from any other that lived in the process, also at the same address.
+  uint64_t Serial() const { return serial_; }
+
  protected:
   // The newest one is the current one.
   AdsSdk();
+
+ private:
+  uint64_t serial_;
 };
 
 }  // namespace ads

@@ -20,6 +20,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/touch_area.h"
+#include "platform/ads_sdk/desktop_inspectors.h"
 
 namespace dw::ads {
 namespace {
@@ -352,7 +353,12 @@ void DesktopAdsSdk::Loader::Load() {
   });
 }
 
-DesktopAdsSdk::DesktopAdsSdk() : handle_(std::make_shared<DesktopAdsSdk*>(this)) {}
+DesktopAdsSdk::DesktopAdsSdk()
+    : handle_(std::make_shared<DesktopAdsSdk*>(this)),
+      inspectorTypes_(DesktopInspectorTypes([sdk = std::weak_ptr(handle_)]() -> Camera* {
+        const auto alive = sdk.lock();
+        return alive ? (*alive)->MeasureCamera() : nullptr;
+      })) {}
 
 DesktopAdsSdk::~DesktopAdsSdk() = default;
 
@@ -481,6 +487,12 @@ Camera* DesktopAdsSdk::MeasureCamera() const { return measureCamera_.Get(); }
 std::shared_ptr<AdLoader> DesktopAdsSdk::CreateLoader(LoaderRequest request) {
   if (request.aspects.empty()) request.aspects.push_back({1, 1});
   return std::make_shared<Loader>(*this, std::move(request));
+}
+
+const InspectorType* DesktopAdsSdk::FindInspectorType(std::string_view fullName) const {
+  if (!script.offersInspectors) return nullptr;
+  const auto found = std::ranges::find(inspectorTypes_, fullName, &InspectorType::fullName);
+  return found == inspectorTypes_.end() ? nullptr : &*found;
 }
 
 std::vector<std::shared_ptr<DisplayAd>> DesktopAdsSdk::LiveAds() const {

@@ -38,6 +38,7 @@ class DesktopAdsSdk final : public AdsSdk {
     std::string graphicsDevice = "GLES3";  // also without a window
     // Where the posters are looked for, as "AdPosters/16x5.png"; a test may give its own.
     std::string posterFolder = kPosterFolder;
+    bool offersInspectors = true;  // the viewability inspectors of viewability.h
   };
 
   DesktopAdsSdk();
@@ -52,6 +53,7 @@ class DesktopAdsSdk final : public AdsSdk {
   void InitializeDisplayAds(std::function<void()> done) override;
   void SetMeasureCamera(Camera* camera) override;
   std::shared_ptr<AdLoader> CreateLoader(LoaderRequest request) override;
+  const InspectorType* FindInspectorType(std::string_view fullName) const override;
 
   std::string GraphicsDeviceKind() const override { return script.graphicsDevice; }
   bool SupportsComputeShaders() const override { return false; }
@@ -101,6 +103,7 @@ class DesktopAdsSdk final : public AdsSdk {
   std::vector<LoaderRequest> requests_;
   std::vector<std::weak_ptr<Ad>> ads_;
   std::vector<Press> presses_;
+  std::vector<InspectorType> inspectorTypes_;
   bool initialized_ = false;
   bool displayInitialized_ = false;
   struct PumpNode;

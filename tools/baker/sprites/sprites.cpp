@@ -19,7 +19,9 @@ constexpr int kMargin = 8;
 
 constexpr std::pair<const char*, const char*> kFonts[] = {
     {"Title", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf"},
-    {"Text", "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf"}};
+    {"Text", "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf"},
+    // For developers' panels, whose lines may be in Chinese.
+    {"Debug", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}};
 
 struct Drawing {
   IVec2 Footprint() const { return (image.Size() + 3 * kMargin - 1) / kMargin * kMargin; }

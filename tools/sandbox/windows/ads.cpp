@@ -1,7 +1,11 @@
 #include <string>
 
+#include "adlib/ad_debug_overlay.h"
 #include "adlib/ad_inventory.h"
+#include "adlib/in_game_ad_mgr.h"
 #include "adlib/screen_overlay.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "game/ads/ads_instance.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
@@ -78,6 +82,32 @@ void SlotOverPlay(const char* configName) {
   WaitShowing("screen_ad");
 }
 
+// The developers' panel beside a board hung 4 m in front of the player's camera.
+void DebugPanel() {
+  Play();
+  WaitReady("scene_board");
+  Camera* camera = Camera::Main();
+  ImmersiveInGameAdMgr::Instance()->SetMeasureCamera(camera);
+  const Node& eye = camera->GetNode();
+  Node& board = Node::Create("DebugBoard");
+  board.SetPosition(eye.Position() + eye.Forward() * 4.f + eye.Right() * 0.8f);
+  board.SetRotation(eye.Rotation());
+  board.SetLocalScale(Vec3(1.6f));
+  // The picture is taken before the game ends; the ad lives as long as the program.
+  static auto* const kept = new std::shared_ptr<ads::DisplayAd>;
+  *kept = ImmersiveAdInventory::Instance()->Take("scene_board", nullptr);
+  (*kept)->SetParent(board);
+  (*kept)->Show();
+  board.Add<ImmersiveInGameDisplayAdDebugOverlay>().forceShowInRelease = true;
+}
+
+// The panel on a node with no ad below it.
+void DebugPanelWithoutAd() {
+  Play();
+  Node& empty = Node::Create("EmptyBoard");
+  empty.Add<ImmersiveInGameDisplayAdDebugOverlay>().forceShowInRelease = true;
+}
+
 const WindowSetups setups({
     {"ad-interstitial", {[] { Interstitial(2); }, 0.1f}},
     {"ad-interstitial-closable", {[] { Interstitial(5.5f); }, 0.1f}},
@@ -90,6 +120,8 @@ const WindowSetups setups({
     {"ad-dart", {[] { SlotOverPlay("ad_mini_dart"); }, 0.5f}},
     {"ad-21", {[] { SlotOverPlay("ad_mini_21"); }, 0.5f}},
     {"ad-horse", {[] { SlotOverPlay("ad_mini_horse"); }, 0.5f}},
+    {"ad-debug-panel", {DebugPanel, 2.5f}},
+    {"ad-debug-panel-no-ad", {DebugPanelWithoutAd, 0.5f}},
 });
 
 }  // namespace
