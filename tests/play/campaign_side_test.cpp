@@ -7,6 +7,8 @@
 #include "engine/shell/application.h"
 #include "engine/ui/label.h"
 #include "game/characters/body/player.h"
+#include "game/core/mathf_vec.h"
+#include "game/core/play_state.h"
 #include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -104,18 +106,21 @@ class SidePlayer {
 
   void TravelTo(GameScenes scene) {
     while (SceneStatus::currentScene != scene) {
+      Saddle();
       bot_.TakeExit(SceneStatus::GetNextScene(SceneStatus::currentScene, scene));
     }
   }
 
-  // Shoots the nearest enemy, and walks over the drops that the step waits for.
+  // Shoots the nearest enemy, and walks over the drops that the step waits for. He fights on foot:
+  // the slow who close in are outrun, and shot again from a distance.
   void FightAndGather(const std::function<bool()>& over) {
+    if (Bot::Game().isOnHorse) bot_.Dismount();
     bot_.WaitUntil(
         "the end of the fight",
         [&] {
           if (over()) return true;
           if (Player* target = NearestEnemy()) {
-            ShootAt(*target);
+            if (!Fights(*target, over)) ShootAt(*target);
           } else if (Node* drop = NearestDrop()) {
             bot_.GoTo(drop->Position(), 0.3f, [&] { return over() || !NearestDrop(); });
           } else {
@@ -124,6 +129,65 @@ class SidePlayer {
           return over();
         },
         kStepSeconds);
+  }
+
+  // Rides where his horse can come to him; elsewhere he walks.
+  void Saddle() {
+    if (Bot::Game().isOnHorse || !Bot::CanTap("buttonHorse")) return;
+    switch (SceneStatus::currentScene) {
+      case GameScenes::NoviceVillage:
+      case GameScenes::Canyon:
+      case GameScenes::Forest:
+      case GameScenes::Cemetery:
+        break;
+      default:
+        return;
+    }
+    // A horse left far behind takes too long to come: he walks then.
+    ErrorOf([&] { bot_.Mount(); });
+  }
+
+  // Ogres hurt only at arm's length, hit hard, and run slower than he does.
+  static bool Outrun(const Player& body) {
+    switch (body.m_player->Property().modelType) {
+      case ModelBonesType::Ogre:
+      case ModelBonesType::OgreBoss:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  static float DistanceTo(const Player& body) {
+    return glm::distance(body.GetNode().Position(), Bot::Position());
+  }
+
+  // Backs away from one who has come too near and whom he can outrun, and tells whether he did.
+  bool Fights(Player& target, const std::function<bool()>& over) {
+    constexpr float kTooNear = 6;
+    constexpr float kClear = 11;  // metres from every biter, where he turns to shoot again
+    if (!Outrun(target) || DistanceTo(target) > kTooNear) return false;
+    const Vec3 from = Bot::Position();
+    const Vec3 away = Normalised(Flattened(from - target.GetNode().Position()));
+    const auto clear = [&] {
+      if (over()) return true;
+      for (PlayerBase* enemy : std::vector(Ctrl().Entity().Data().enemyList)) {
+        if (enemy && enemy->Property().m_dCurrentBlood > 0 && Outrun(enemy->m_dPlayer) &&
+            DistanceTo(enemy->m_dPlayer) < kClear) {
+          return false;
+        }
+      }
+      return true;
+    };
+    // Straight away if the ground allows, else off to a side; never back into the beast.
+    for (const float turn : {0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f}) {
+      Vec3 spot = from + (AngleAxis(turn, kUp) * away) * (kClear + 4);
+      if (!MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 3)) continue;
+      constexpr float kDetour = 1.6f;
+      if (NavSurface::Current().FindPath(from, spot).Length() > kDetour * (kClear + 4)) continue;
+      if (ErrorOf([&] { bot_.GoTo(spot, 1, clear); }).empty()) return true;
+    }
+    return false;
   }
 
   // Closes in to the pistol's sure range, heals when hurt, and fires a shot.
@@ -146,12 +210,21 @@ class SidePlayer {
     bot_.Release("buttonShoot");
   }
 
-  // A man at his chest; a beast or an ogre at the middle of its hit box.
+  // A man at his chest, a beast or an ogre at the middle of its hit box, and so a dead man who
+  // crawls, unless he is at his feet, where the camera cannot look so low.
   static Vec3 BodyCentre(Player& body) {
     const ModelBonesType rig = body.m_player->Property().modelType;
-    const bool man = rig == ModelBonesType::NPC || rig == ModelBonesType::Zombies;
-    if (!man && body.bodyBoxCollider) return body.bodyBoxCollider->WorldBox().centre;
-    return body.GetNode().Position() + kUp * kChestHeight;
+    const Vec3 chest = body.GetNode().Position() + kUp * kChestHeight;
+    if (!body.bodyBoxCollider) return chest;
+    const Vec3 box = body.bodyBoxCollider->WorldBox().centre;
+    constexpr float kCrawling = 0.4f;  // metres above his feet, where the box of a crawler lies
+    constexpr float kAtHisFeet = 3;
+    if (rig == ModelBonesType::NPC) return chest;
+    if (rig == ModelBonesType::Zombies &&
+        (box.y - body.GetNode().Position().y > kCrawling || DistanceTo(body) < kAtHisFeet)) {
+      return chest;
+    }
+    return box;
   }
 
   void ReachMissionPerson(const std::function<bool()>& done) {
@@ -264,6 +337,7 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
 INSTANTIATE_TEST_SUITE_P(Missions, CampaignSide,
                          testing::Values(SideMission{4, 5, {}, GameScenes::NoviceVillage},
                                          SideMission{5, 5, {4}, GameScenes::NoviceVillage},
+                                         SideMission{6, 7, {}, GameScenes::Canyon},
                                          SideMission{7, 7, {6}, GameScenes::Canyon},
                                          SideMission{8, 8, {6, 7}, GameScenes::Canyon},
                                          SideMission{11, 11, {}, GameScenes::Cemetery}),
