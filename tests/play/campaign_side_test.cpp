@@ -17,6 +17,7 @@
 #include "game/overlay/common/time_left.h"
 #include "game/player/combat/gunfire.h"
 #include "play/bot/bot.h"
+#include "play/bot/errands.h"
 #include "play/bot/saves.h"
 
 namespace dw::test {
@@ -25,6 +26,11 @@ namespace {
 constexpr float kChestHeight = 1.1f;
 constexpr double kStepSeconds = 240;
 constexpr float kReach = 15;  // metres, within which the pistol hits hard
+
+// Pistols by the id of their first level, and what the shop asks for them.
+constexpr int kRustyPocket = 0;   // the one he starts with
+constexpr int kLongMarshal = 55;  // 12000 gold
+constexpr int kUndertaker = 77;   // 22000 gold
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
 MissionType Step() { return MissionCtrl::GetCurMissionType(); }
@@ -35,6 +41,8 @@ struct SideMission {
   int mainReached;
   std::vector<int> sideFinished;
   GameScenes receiveScene;
+  // The pistol he carries, of those that the pay of the missions before would buy.
+  int pistol = kRustyPocket;
 };
 
 void PrintTo(const SideMission& mission, std::ostream* out) { *out << "side " << mission.id; }
@@ -43,11 +51,12 @@ void PrintTo(const SideMission& mission, std::ostream* out) { *out << "side " <<
 Options SaveFor(const SideMission& mission) {
   PrepareVeteran({{"FirstInstallGame_Name", 0},
                   {"MissionMainID_Name", mission.mainReached},
-                  {"PistolBullet_Name", 120},
+                  {"PistolBullet_Name", 240},
                   {"PistolBulletMax_Name", 240},
                   {"MinBloodCurNum_Name", 5},
                   {"MaxBloodCurNum_Name", 3}});
   MarkSideMissionsFinished(mission.sideFinished);
+  if (mission.pistol != kRustyPocket) EquipBoughtPistol(mission.pistol);
   return {.play = mission.receiveScene};
 }
 
@@ -89,6 +98,18 @@ class SidePlayer {
           TravelTo(step_row::Fight().gameScene);
           FightAndGather(stepDone);
           break;
+        case MissionType::FindNpc:
+          TravelTo(step_row::Find().gameScene);
+          // His guards first; then a word with him.
+          FightAndGather([] { return !NearestEnemy() && Ctrl().Entity().GetTargetPlayer(); });
+          Free(bot_, [] { return NodeOf(Ctrl().Entity().GetTargetPlayer()); });
+          break;
+        case MissionType::BringNpcBack:
+          // Those who guard the way out come one by one.
+          if (step_row::FightHere(step_row::Delivery())) {
+            FightAndGather([] { return Ctrl().Entity().IsFightOver(); });
+          }
+          [[fallthrough]];
         case MissionType::BringBootyBack:
           TravelTo(step_row::Delivery().gameScene);
           ReachMissionPerson(stepDone);
@@ -164,8 +185,8 @@ class SidePlayer {
 
   // Backs away from one who has come too near and whom he can outrun, and tells whether he did.
   bool Fights(Player& target, const std::function<bool()>& over) {
-    constexpr float kTooNear = 6;
-    constexpr float kClear = 11;  // metres from every biter, where he turns to shoot again
+    constexpr float kTooNear = 3.5f;  // metres: a little beyond an ogre's arm
+    constexpr float kClear = 8;       // from every ogre, where he turns to shoot again
     if (!Outrun(target) || DistanceTo(target) > kTooNear) return false;
     const Vec3 from = Bot::Position();
     const Vec3 away = Normalised(Flattened(from - target.GetNode().Position()));
@@ -227,9 +248,12 @@ class SidePlayer {
     return box;
   }
 
+  static Node* NodeOf(Player* body) { return body ? &body->GetNode() : nullptr; }
+
   void ReachMissionPerson(const std::function<bool()>& done) {
     bot_.WaitUntil("the receiver", [] { return Ctrl().Entity().GetMissionPlayer(); });
-    bot_.GoTo(Ctrl().Entity().GetMissionPlayer()->GetNode().Position(), 1, done);
+    Reach(
+        bot_, [] { return NodeOf(Ctrl().Entity().GetMissionPlayer()); }, 1, done);
   }
 
   void HealWhenHurt() {
@@ -334,14 +358,22 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
 }
 
 // Side 0 to 3 are won at the card table, the dartboard, the race and the duel.
-INSTANTIATE_TEST_SUITE_P(Missions, CampaignSide,
-                         testing::Values(SideMission{4, 5, {}, GameScenes::NoviceVillage},
-                                         SideMission{5, 5, {4}, GameScenes::NoviceVillage},
-                                         SideMission{6, 7, {}, GameScenes::Canyon},
-                                         SideMission{7, 7, {6}, GameScenes::Canyon},
-                                         SideMission{8, 8, {6, 7}, GameScenes::Canyon},
-                                         SideMission{11, 11, {}, GameScenes::Cemetery}),
-                         [](const auto& info) { return fmt::format("Side{}", info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, CampaignSide,
+    testing::Values(SideMission{4, 5, {}, GameScenes::NoviceVillage},
+                    SideMission{5, 5, {4}, GameScenes::NoviceVillage},
+                    SideMission{6, 7, {}, GameScenes::Canyon},
+                    SideMission{7, 7, {6}, GameScenes::Canyon},
+                    SideMission{8, 8, {6, 7}, GameScenes::Canyon},
+                    SideMission{9, 9, {}, GameScenes::Forest, kLongMarshal},
+                    SideMission{10, 10, {}, GameScenes::Bar, kLongMarshal},
+                    SideMission{11, 11, {}, GameScenes::Cemetery},
+                    SideMission{12, 11, {11}, GameScenes::Mine, kUndertaker},
+                    SideMission{13, 11, {11, 12}, GameScenes::Cell, kUndertaker},
+                    SideMission{14, 13, {}, GameScenes::Canyon, kUndertaker},
+                    SideMission{15, 15, {}, GameScenes::Forest, kUndertaker},
+                    SideMission{16, 16, {4, 5}, GameScenes::NoviceVillage, kUndertaker}),
+    [](const auto& info) { return fmt::format("Side{}", info.param.id); });
 
 int PoliceAlive() {
   return static_cast<int>(std::ranges::count_if(Ctrl().policePlayers, [](Player* officer) {
