@@ -18,6 +18,7 @@
 #include "game/player/combat/gunfire.h"
 #include "play/bot/bot.h"
 #include "play/bot/errands.h"
+#include "play/bot/mini_games.h"
 #include "play/bot/saves.h"
 
 namespace dw::test {
@@ -79,12 +80,15 @@ class SidePlayer {
     bot_.Wait(0.5);
   }
 
+  // The success page: a mini-game's errand is not offered for replay.
+  static bool Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
+
   // Plays step after step until the success page comes.
   void PlayToTheEnd() {
-    while (!Bot::CanTap("OkReplay/OK")) {
+    while (!Paid()) {
       const int index = GameDataSave::MissionTypeCurrentIndex;
       const auto stepDone = [index] {
-        return GameDataSave::MissionTypeCurrentIndex != index || Bot::CanTap("OkReplay/OK");
+        return GameDataSave::MissionTypeCurrentIndex != index || Paid();
       };
       switch (Step()) {
         case MissionType::ArriveScene:
@@ -114,8 +118,12 @@ class SidePlayer {
           TravelTo(step_row::Delivery().gameScene);
           ReachMissionPerson(stepDone);
           break;
+        case MissionType::SmallGame:
+          TravelTo(step_row::SmallGame().gameScene);
+          Play(bot_, step_row::SmallGame().miniGameType, stepDone);
+          break;
         case MissionType::Null:
-          bot_.WaitUntil("the success page", [] { return Bot::CanTap("OkReplay/OK"); });
+          bot_.WaitUntil("the success page", Paid);
           break;
         default:
           throw Error("the bot cannot play a step of type {}", Step());
@@ -350,7 +358,7 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
   ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
   bot.Wait(0.5);  // for the page to fade in
   bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
-  bot.Tap("OkReplay/OK");
+  bot.Tap(Bot::CanTap("OkReplay/OK") ? "OkReplay/OK" : "OkAlone/OK");
   bot.Wait(1);
   EXPECT_GT(GameDataSave::Gold, gold);
   EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(mission.id));
@@ -360,7 +368,10 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
 // Side 0 to 3 are won at the card table, the dartboard, the race and the duel.
 INSTANTIATE_TEST_SUITE_P(
     Missions, CampaignSide,
-    testing::Values(SideMission{4, 5, {}, GameScenes::NoviceVillage},
+    testing::Values(SideMission{0, 2, {}, GameScenes::Bar}, SideMission{1, 2, {0}, GameScenes::Bar},
+                    SideMission{2, 4, {}, GameScenes::NoviceVillage},
+                    SideMission{3, 3, {}, GameScenes::Bar},
+                    SideMission{4, 5, {}, GameScenes::NoviceVillage},
                     SideMission{5, 5, {4}, GameScenes::NoviceVillage},
                     SideMission{6, 7, {}, GameScenes::Canyon},
                     SideMission{7, 7, {6}, GameScenes::Canyon},
