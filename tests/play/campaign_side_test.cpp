@@ -135,7 +135,7 @@ class SidePlayer {
 
   void TravelTo(GameScenes scene) {
     while (SceneStatus::currentScene != scene) {
-      Saddle();
+      Saddle(bot_);
       bot_.TakeExit(SceneStatus::GetNextScene(SceneStatus::currentScene, scene));
     }
   }
@@ -158,22 +158,6 @@ class SidePlayer {
           return over();
         },
         kStepSeconds);
-  }
-
-  // Rides where his horse can come to him; elsewhere he walks.
-  void Saddle() {
-    if (Bot::Game().isOnHorse || !Bot::CanTap("buttonHorse")) return;
-    switch (SceneStatus::currentScene) {
-      case GameScenes::NoviceVillage:
-      case GameScenes::Canyon:
-      case GameScenes::Forest:
-      case GameScenes::Cemetery:
-        break;
-      default:
-        return;
-    }
-    // A horse left far behind takes too long to come: he walks then.
-    ErrorOf([&] { bot_.Mount(); });
   }
 
   // Ogres hurt only at arm's length, hit hard, and run slower than he does.

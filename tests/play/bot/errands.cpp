@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
+#include "game/core/scene_status.h"
 
 namespace dw::test {
 namespace {
@@ -10,6 +11,21 @@ constexpr std::string_view kActionButton = "buttonFollow";
 constexpr double kLeg = 4;  // seconds of walking before the way is planned again
 
 }  // namespace
+
+void Saddle(Bot& bot) {
+  if (Bot::Game().isOnHorse || !Bot::CanTap("buttonHorse")) return;
+  switch (SceneStatus::currentScene) {
+    case GameScenes::NoviceVillage:
+    case GameScenes::Canyon:
+    case GameScenes::Forest:
+    case GameScenes::Cemetery:
+      break;
+    default:
+      return;
+  }
+  // A horse left far behind takes too long to come: he walks then.
+  ErrorOf([&] { bot.Mount(); });
+}
 
 void Reach(Bot& bot, const std::function<Node*()>& person, float within,
            const std::function<bool()>& done) {

@@ -11,6 +11,9 @@ class Node;
 
 namespace dw::test {
 
+// Mounts where his horse can come to him: in the open scenes, and when it is not too far behind.
+void Saddle(Bot& bot);
+
 // Walks up to whoever `person` names, planning the way again as he moves, until he is within
 // `within` metres or `done` holds. He may be gone for a moment, as while his model is built.
 void Reach(Bot& bot, const std::function<Node*()>& person, float within,
