@@ -85,52 +85,55 @@ class SidePlayer {
 
   // Plays step after step until the success page comes.
   void PlayToTheEnd() {
-    while (!Paid()) {
-      const int index = GameDataSave::MissionTypeCurrentIndex;
-      const auto stepDone = [index] {
-        return GameDataSave::MissionTypeCurrentIndex != index || Paid();
-      };
-      switch (Step()) {
-        case MissionType::ArriveScene:
-          TravelTo(step_row::SceneToReach().gameScene);
-          break;
-        case MissionType::ArriveDes:
-          TravelTo(step_row::Destination().gameScene);
-          bot_.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, stepDone);
-          break;
-        case MissionType::KillEnemy:
-          TravelTo(step_row::Fight().gameScene);
-          FightAndGather(stepDone);
-          break;
-        case MissionType::FindNpc:
-          TravelTo(step_row::Find().gameScene);
-          // His guards first; then a word with him.
-          FightAndGather([] { return !NearestEnemy() && Ctrl().Entity().GetTargetPlayer(); });
-          Free(bot_, [] { return NodeOf(Ctrl().Entity().GetTargetPlayer()); });
-          break;
-        case MissionType::BringNpcBack:
-          // Those who guard the way out come one by one.
-          if (step_row::FightHere(step_row::Delivery())) {
-            FightAndGather([] { return Ctrl().Entity().IsFightOver(); });
-          }
-          [[fallthrough]];
-        case MissionType::BringBootyBack:
-          TravelTo(step_row::Delivery().gameScene);
-          ReachMissionPerson(stepDone);
-          break;
-        case MissionType::SmallGame:
-          TravelTo(step_row::SmallGame().gameScene);
-          Play(bot_, step_row::SmallGame().miniGameType, stepDone);
-          break;
-        case MissionType::Null:
-          bot_.WaitUntil("the success page", Paid);
-          break;
-        default:
-          throw Error("the bot cannot play a step of type {}", Step());
-      }
-      bot_.WaitUntil("the next step", stepDone);
-      ASSERT_FALSE(Bot::Game().isPlayerDead) << Bot::Whereabouts();
+    while (!Paid()) ASSERT_NO_FATAL_FAILURE(PlayStep());
+  }
+
+  // Plays the step at hand until the mission moves on.
+  void PlayStep() {
+    const int index = GameDataSave::MissionTypeCurrentIndex;
+    const auto stepDone = [index] {
+      return GameDataSave::MissionTypeCurrentIndex != index || Paid();
+    };
+    switch (Step()) {
+      case MissionType::ArriveScene:
+        TravelTo(step_row::SceneToReach().gameScene);
+        break;
+      case MissionType::ArriveDes:
+        TravelTo(step_row::Destination().gameScene);
+        bot_.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, stepDone);
+        break;
+      case MissionType::KillEnemy:
+        TravelTo(step_row::Fight().gameScene);
+        FightAndGather(stepDone);
+        break;
+      case MissionType::FindNpc:
+        TravelTo(step_row::Find().gameScene);
+        // His guards first; then a word with him.
+        FightAndGather([] { return !NearestEnemy() && Ctrl().Entity().GetTargetPlayer(); });
+        Free(bot_, [] { return NodeOf(Ctrl().Entity().GetTargetPlayer()); });
+        break;
+      case MissionType::BringNpcBack:
+        // Those who guard the way out come one by one.
+        if (step_row::FightHere(step_row::Delivery())) {
+          FightAndGather([] { return Ctrl().Entity().IsFightOver(); });
+        }
+        [[fallthrough]];
+      case MissionType::BringBootyBack:
+        TravelTo(step_row::Delivery().gameScene);
+        ReachMissionPerson(stepDone);
+        break;
+      case MissionType::SmallGame:
+        TravelTo(step_row::SmallGame().gameScene);
+        Play(bot_, step_row::SmallGame().miniGameType, stepDone);
+        break;
+      case MissionType::Null:
+        bot_.WaitUntil("the success page", Paid);
+        break;
+      default:
+        throw Error("the bot cannot play a step of type {}", Step());
     }
+    bot_.WaitUntil("the next step", stepDone);
+    ASSERT_FALSE(Bot::Game().isPlayerDead) << Bot::Whereabouts();
   }
 
   void TravelTo(GameScenes scene) {
@@ -369,6 +372,59 @@ INSTANTIATE_TEST_SUITE_P(
                     SideMission{15, 15, {}, GameScenes::Forest, kUndertaker},
                     SideMission{16, 16, {4, 5}, GameScenes::NoviceVillage, kUndertaker}),
     [](const auto& info) { return fmt::format("Side{}", info.param.id); });
+
+// The errands at the dartboard: a game given up, or the game closed at the board, leave Chris's
+// errand where it was, and it is still won.
+class DartsErrand : public testing::Test {
+ protected:
+  static inline const SideMission kDarts{1, 2, {0}, GameScenes::Bar};
+
+  static void ToTheBoard(Bot& bot, SidePlayer& player) {
+    player.Accept(kDarts.id);
+    ASSERT_EQ(Step(), MissionType::ArriveDes);
+    ASSERT_NO_FATAL_FAILURE(player.PlayStep());
+    ASSERT_EQ(Step(), MissionType::SmallGame);
+    bot.Wait(1);
+  }
+
+  static void WinIt(Bot& bot, SidePlayer& player) {
+    EXPECT_TRUE(MissionCtrl::IsInMission());
+    EXPECT_EQ(GameDataSave::MissionBranchID, kDarts.id);
+    EXPECT_EQ(Step(), MissionType::SmallGame);
+    ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
+    bot.Tap("OkAlone/OK");
+    bot.Wait(1);
+    EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(kDarts.id));
+    EXPECT_FALSE(MissionCtrl::IsInMission());
+  }
+};
+
+TEST_F(DartsErrand, AGameGivenUpAtTheBoardLeavesTheErrandToWinLater) {
+  Bot bot{SaveFor(kDarts)};
+  bot.WaitForPlay();
+  SidePlayer player{bot};
+  ASSERT_NO_FATAL_FAILURE(ToTheBoard(bot, player));
+  WalkUpTo(bot, MiniGameType::Dart);
+  bot.WaitUntil("the players' choice", [] { return Bot::CanTap("OnePlayer"); });
+  bot.Tap("OnePlayer");
+  bot.Wait(2);  // for the first dart to come to hand
+  GiveUpTheGame(bot);
+  WinIt(bot, player);
+}
+
+TEST_F(DartsErrand, AfterQuittingAtTheBoardTheRestartedGameStillHasTheErrand) {
+  InEarlierLaunch([] {
+    Bot bot{SaveFor(kDarts)};
+    bot.WaitForPlay();
+    SidePlayer player{bot};
+    ASSERT_NO_FATAL_FAILURE(ToTheBoard(bot, player));
+    EXPECT_TRUE(Application::Close());
+  });
+  Bot bot({.play = GameScenes::Bar});
+  bot.WaitForPlay();
+  SidePlayer player{bot};
+  WinIt(bot, player);
+}
 
 int PoliceAlive() {
   return static_cast<int>(std::ranges::count_if(Ctrl().policePlayers, [](Player* officer) {

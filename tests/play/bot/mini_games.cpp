@@ -239,6 +239,12 @@ void FightDuels(Bot& bot, const std::function<bool()>& won) {
   } while (Again(bot, won));
 }
 
+void GiveUpTheGame(Bot& bot) {
+  bot.PressBack();
+  bot.Tap("Yes");
+  bot.WaitUntil("free play", InFreePlay);
+}
+
 void Play(Bot& bot, MiniGameType game, const std::function<bool()>& won) {
   switch (game) {
     case MiniGameType::TwentyOne:
