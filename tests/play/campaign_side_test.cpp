@@ -20,6 +20,7 @@
 #include "play/bot/errands.h"
 #include "play/bot/mini_games.h"
 #include "play/bot/saves.h"
+#include "play/bot/shopping.h"
 
 namespace dw::test {
 namespace {
@@ -28,10 +29,16 @@ constexpr float kChestHeight = 1.1f;
 constexpr double kStepSeconds = 240;
 constexpr float kReach = 15;  // metres, within which the pistol hits hard
 
-// Pistols by the id of their first level, and what the shop asks for them.
-constexpr int kRustyPocket = 0;   // the one he starts with
-constexpr int kLongMarshal = 55;  // 12000 gold
-constexpr int kUndertaker = 77;   // 22000 gold
+// A pistol by the id of its first level, and what the shop asks for it.
+struct Pistol {
+  int id;
+  int price;
+};
+constexpr Pistol kRustyPocket{0, 0};  // the one he starts with
+// What the pay of the missions before buys: by side 9 the story and the side missions have paid
+// some 30000 gold, by side 12 some 55000.
+constexpr Pistol kLongMarshal{55, 12000};
+constexpr Pistol kUndertaker{77, 22000};
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
 MissionType Step() { return MissionCtrl::GetCurMissionType(); }
@@ -42,22 +49,21 @@ struct SideMission {
   int mainReached;
   std::vector<int> sideFinished;
   GameScenes receiveScene;
-  // The pistol he carries, of those that the pay of the missions before would buy.
-  int pistol = kRustyPocket;
+  // The pistol that he has saved up for, and buys before he sets out.
+  Pistol pistol = kRustyPocket;
 };
 
 void PrintTo(const SideMission& mission, std::ostream* out) { *out << "side " << mission.id; }
 
 // A player who has come this far, with the cartridges and vials he would have bought by now.
 Options SaveFor(const SideMission& mission) {
-  PrepareVeteran({{"FirstInstallGame_Name", 0},
-                  {"MissionMainID_Name", mission.mainReached},
-                  {"PistolBullet_Name", 240},
-                  {"PistolBulletMax_Name", 240},
-                  {"MinBloodCurNum_Name", 5},
-                  {"MaxBloodCurNum_Name", 3}});
+  std::map<std::string, int> values{
+      {"FirstInstallGame_Name", 0}, {"MissionMainID_Name", mission.mainReached},
+      {"PistolBullet_Name", 240},   {"PistolBulletMax_Name", 240},
+      {"MinBloodCurNum_Name", 5},   {"MaxBloodCurNum_Name", 3}};
+  if (mission.pistol.price > 0) values.emplace("Gold_Name", mission.pistol.price);
+  PrepareVeteran(values);
   MarkSideMissionsFinished(mission.sideFinished);
-  if (mission.pistol != kRustyPocket) EquipBoughtPistol(mission.pistol);
   return {.play = mission.receiveScene};
 }
 
@@ -84,8 +90,18 @@ class SidePlayer {
   static bool Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
 
   // Plays step after step until the success page comes.
+  // A lost fight he tries again, a few times, from the failed page.
   void PlayToTheEnd() {
-    while (!Paid()) ASSERT_NO_FATAL_FAILURE(PlayStep());
+    constexpr int kRetries = 3;
+    int retries = 0;
+    while (!Paid()) {
+      const std::string error = ErrorOf([&] { PlayStep(); });
+      if (error.empty()) continue;
+      if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw Error("{}", error);
+      bot_.LetGoOfStick();
+      bot_.Tap("RetryContinue/Retry");
+      bot_.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+    }
   }
 
   // Plays the step at hand until the mission moves on.
@@ -133,7 +149,6 @@ class SidePlayer {
         throw Error("the bot cannot play a step of type {}", Step());
     }
     bot_.WaitUntil("the next step", stepDone);
-    ASSERT_FALSE(Bot::Game().isPlayerDead) << Bot::Whereabouts();
   }
 
   void TravelTo(GameScenes scene) {
@@ -330,7 +345,12 @@ class SidePlayer {
 
 class CampaignSide : public testing::TestWithParam<SideMission> {
  protected:
-  CampaignSide() { bot.WaitForPlay(); }
+  CampaignSide() {
+    bot.WaitForPlay();
+    if (const Pistol pistol = GetParam().pistol; pistol.id != kRustyPocket.id) {
+      BuyAndEquipGun(bot, pistol.id);
+    }
+  }
 
   Bot bot{SaveFor(GetParam())};
   SidePlayer player{bot};

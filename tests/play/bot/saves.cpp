@@ -3,11 +3,9 @@
 #include "app/user_files.h"
 #include "engine/io/preferences.h"
 #include "game/core/mathf_vec.h"
-#include "game/data/loadout.h"
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/save/live_records.h"
-#include "game/data/weapons.h"
 #include "support/support.h"
 
 namespace dw::test {
@@ -30,31 +28,6 @@ void MarkSideMissionsFinished(const std::vector<int>& ids) {
     MissionRealData record{.ID = ID, .hasFinished = true};
     StoreRecord(fmt::format("{}{}", GameDataSave::MissionBranchRealTimeData_Name, ID), record);
   }
-  preferences::Flush();
-  preferences::Close();
-}
-
-void EquipBoughtPistol(int kind) {
-  constexpr int kMagazine = 6;
-  preferences::Open(UserFiles::Locate(Folder()).save);
-  GunRealtimeData gun;
-  gun.ID = kind;
-  gun.own = true;
-  gun.bulletsNum = kMagazine;
-  StoreRecord(fmt::format("{}{}", GameDataSave::GunRealTimeData_Name, kind), gun);
-  // The starting row of the player's table, but for the pistol.
-  MyPlayerRealtimeData loadout{.max_blood = 100,
-                               .current_blood = 100,
-                               .isUsingGun = true,
-                               .gun_kind_ID = kind,
-                               .pistol_ID = kind,
-                               .long_gun_ID = MyPlayerRealtimeData::kNone,
-                               .knife_ID = 0,
-                               .head_ID = 0,
-                               .body_ID = 8,
-                               .pant_ID = 16,
-                               .horse_ID = 0};
-  StoreRecord(GameDataSave::MyPlayerRealTimeData_Name, loadout);
   preferences::Flush();
   preferences::Close();
 }

@@ -16,10 +16,6 @@ void PrepareVeteran(const std::map<std::string, int>& values = {});
 // Marks these side missions won in the save, after PrepareVeteran.
 void MarkSideMissionsFinished(const std::vector<int>& ids);
 
-// Marks a pistol of this kind (the id of its first level) bought in the shop and in his hand,
-// after PrepareVeteran. He wears what he started with.
-void EquipBoughtPistol(int kind);
-
 // The same, for one who has also won the main missions before `mainMission`, which is offered next.
 void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values = {});
 
