@@ -89,8 +89,8 @@ class SidePlayer {
   // The success page: a mini-game's errand is not offered for replay.
   static bool Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
 
-  // Plays step after step until the success page comes.
-  // A lost fight he tries again, a few times, from the failed page.
+  // Plays step after step until the success page comes. A lost fight he tries again, a few times,
+  // from the failed page.
   void PlayToTheEnd() {
     constexpr int kRetries = 3;
     int retries = 0;
@@ -158,8 +158,8 @@ class SidePlayer {
     }
   }
 
-  // Shoots the nearest enemy, and walks over the drops that the step waits for. He fights on foot:
-  // the slow who close in are outrun, and shot again from a distance.
+  // Shoots the nearest enemy, and walks over the drops that the step waits for. He fights on foot,
+  // and backs off ogres that come too near to shoot them again from a few steps.
   void FightAndGather(const std::function<bool()>& over) {
     if (Bot::Game().isOnHorse) bot_.Dismount();
     bot_.WaitUntil(
@@ -167,7 +167,7 @@ class SidePlayer {
         [&] {
           if (over()) return true;
           if (Player* target = NearestEnemy()) {
-            if (!Fights(*target, over)) ShootAt(*target);
+            if (!BacksOff(*target, over)) ShootAt(*target);
           } else if (Node* drop = NearestDrop()) {
             bot_.GoTo(drop->Position(), 0.3f, [&] { return over() || !NearestDrop(); });
           } else {
@@ -194,7 +194,7 @@ class SidePlayer {
   }
 
   // Backs away from one who has come too near and whom he can outrun, and tells whether he did.
-  bool Fights(Player& target, const std::function<bool()>& over) {
+  bool BacksOff(Player& target, const std::function<bool()>& over) {
     constexpr float kTooNear = 3.5f;  // metres: a little beyond an ogre's arm
     constexpr float kClear = 8;       // from every ogre, where he turns to shoot again
     if (!Outrun(target) || DistanceTo(target) > kTooNear) return false;
