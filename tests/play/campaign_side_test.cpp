@@ -7,6 +7,8 @@
 #include "engine/shell/application.h"
 #include "engine/ui/label.h"
 #include "game/characters/body/player.h"
+#include "game/core/mathf_vec.h"
+#include "game/core/play_state.h"
 #include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -15,7 +17,10 @@
 #include "game/overlay/common/time_left.h"
 #include "game/player/combat/gunfire.h"
 #include "play/bot/bot.h"
+#include "play/bot/errands.h"
+#include "play/bot/mini_games.h"
 #include "play/bot/saves.h"
+#include "play/bot/shopping.h"
 
 namespace dw::test {
 namespace {
@@ -23,6 +28,17 @@ namespace {
 constexpr float kChestHeight = 1.1f;
 constexpr double kStepSeconds = 240;
 constexpr float kReach = 15;  // metres, within which the pistol hits hard
+
+// A pistol by the id of its first level, and what the shop asks for it.
+struct Pistol {
+  int id;
+  int price;
+};
+constexpr Pistol kRustyPocket{0, 0};  // the one he starts with
+// What the pay of the missions before buys: by side 9 the story and the side missions have paid
+// some 30000 gold, by side 12 some 55000.
+constexpr Pistol kLongMarshal{55, 12000};
+constexpr Pistol kUndertaker{77, 22000};
 
 MissionCtrl& Ctrl() { return *MissionCtrl::GetInstance(); }
 MissionType Step() { return MissionCtrl::GetCurMissionType(); }
@@ -33,18 +49,20 @@ struct SideMission {
   int mainReached;
   std::vector<int> sideFinished;
   GameScenes receiveScene;
+  // The pistol that he has saved up for, and buys before he sets out.
+  Pistol pistol = kRustyPocket;
 };
 
 void PrintTo(const SideMission& mission, std::ostream* out) { *out << "side " << mission.id; }
 
 // A player who has come this far, with the cartridges and vials he would have bought by now.
 Options SaveFor(const SideMission& mission) {
-  PrepareVeteran({{"FirstInstallGame_Name", 0},
-                  {"MissionMainID_Name", mission.mainReached},
-                  {"PistolBullet_Name", 120},
-                  {"PistolBulletMax_Name", 240},
-                  {"MinBloodCurNum_Name", 5},
-                  {"MaxBloodCurNum_Name", 3}});
+  std::map<std::string, int> values{
+      {"FirstInstallGame_Name", 0}, {"MissionMainID_Name", mission.mainReached},
+      {"PistolBullet_Name", 240},   {"PistolBulletMax_Name", 240},
+      {"MinBloodCurNum_Name", 5},   {"MaxBloodCurNum_Name", 3}};
+  if (mission.pistol.price > 0) values.emplace("Gold_Name", mission.pistol.price);
+  PrepareVeteran(values);
   MarkSideMissionsFinished(mission.sideFinished);
   return {.play = mission.receiveScene};
 }
@@ -68,54 +86,88 @@ class SidePlayer {
     bot_.Wait(0.5);
   }
 
-  // Plays step after step until the success page comes.
+  // The success page: a mini-game's errand is not offered for replay.
+  static bool Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
+
+  // Plays step after step until the success page comes. A lost fight he tries again, a few times,
+  // from the failed page.
   void PlayToTheEnd() {
-    while (!Bot::CanTap("OkReplay/OK")) {
-      const int index = GameDataSave::MissionTypeCurrentIndex;
-      const auto stepDone = [index] {
-        return GameDataSave::MissionTypeCurrentIndex != index || Bot::CanTap("OkReplay/OK");
-      };
-      switch (Step()) {
-        case MissionType::ArriveScene:
-          TravelTo(step_row::SceneToReach().gameScene);
-          break;
-        case MissionType::ArriveDes:
-          TravelTo(step_row::Destination().gameScene);
-          bot_.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, stepDone);
-          break;
-        case MissionType::KillEnemy:
-          TravelTo(step_row::Fight().gameScene);
-          FightAndGather(stepDone);
-          break;
-        case MissionType::BringBootyBack:
-          TravelTo(step_row::Delivery().gameScene);
-          ReachMissionPerson(stepDone);
-          break;
-        case MissionType::Null:
-          bot_.WaitUntil("the success page", [] { return Bot::CanTap("OkReplay/OK"); });
-          break;
-        default:
-          throw Error("the bot cannot play a step of type {}", Step());
-      }
-      bot_.WaitUntil("the next step", stepDone);
-      ASSERT_FALSE(Bot::Game().isPlayerDead) << Bot::Whereabouts();
+    constexpr int kRetries = 3;
+    int retries = 0;
+    while (!Paid()) {
+      const std::string error = ErrorOf([&] { PlayStep(); });
+      if (error.empty()) continue;
+      if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw Error("{}", error);
+      bot_.LetGoOfStick();
+      bot_.Tap("RetryContinue/Retry");
+      bot_.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
     }
+  }
+
+  // Plays the step at hand until the mission moves on.
+  void PlayStep() {
+    const int index = GameDataSave::MissionTypeCurrentIndex;
+    const auto stepDone = [index] {
+      return GameDataSave::MissionTypeCurrentIndex != index || Paid();
+    };
+    switch (Step()) {
+      case MissionType::ArriveScene:
+        TravelTo(step_row::SceneToReach().gameScene);
+        break;
+      case MissionType::ArriveDes:
+        TravelTo(step_row::Destination().gameScene);
+        bot_.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, stepDone);
+        break;
+      case MissionType::KillEnemy:
+        TravelTo(step_row::Fight().gameScene);
+        FightAndGather(stepDone);
+        break;
+      case MissionType::FindNpc:
+        TravelTo(step_row::Find().gameScene);
+        // His guards first; then a word with him.
+        FightAndGather([] { return !NearestEnemy() && Ctrl().Entity().GetTargetPlayer(); });
+        Free(bot_, [] { return NodeOf(Ctrl().Entity().GetTargetPlayer()); });
+        break;
+      case MissionType::BringNpcBack:
+        // Those who guard the way out come one by one.
+        if (step_row::FightHere(step_row::Delivery())) {
+          FightAndGather([] { return Ctrl().Entity().IsFightOver(); });
+        }
+        [[fallthrough]];
+      case MissionType::BringBootyBack:
+        TravelTo(step_row::Delivery().gameScene);
+        ReachMissionPerson(stepDone);
+        break;
+      case MissionType::SmallGame:
+        TravelTo(step_row::SmallGame().gameScene);
+        Play(bot_, step_row::SmallGame().miniGameType, stepDone);
+        break;
+      case MissionType::Null:
+        bot_.WaitUntil("the success page", Paid);
+        break;
+      default:
+        throw Error("the bot cannot play a step of type {}", Step());
+    }
+    bot_.WaitUntil("the next step", stepDone);
   }
 
   void TravelTo(GameScenes scene) {
     while (SceneStatus::currentScene != scene) {
+      Saddle(bot_);
       bot_.TakeExit(SceneStatus::GetNextScene(SceneStatus::currentScene, scene));
     }
   }
 
-  // Shoots the nearest enemy, and walks over the drops that the step waits for.
+  // Shoots the nearest enemy, and walks over the drops that the step waits for. He fights on foot,
+  // and backs off ogres that come too near to shoot them again from a few steps.
   void FightAndGather(const std::function<bool()>& over) {
+    if (Bot::Game().isOnHorse) bot_.Dismount();
     bot_.WaitUntil(
         "the end of the fight",
         [&] {
           if (over()) return true;
           if (Player* target = NearestEnemy()) {
-            ShootAt(*target);
+            if (!BacksOff(*target, over)) ShootAt(*target);
           } else if (Node* drop = NearestDrop()) {
             bot_.GoTo(drop->Position(), 0.3f, [&] { return over() || !NearestDrop(); });
           } else {
@@ -124,6 +176,49 @@ class SidePlayer {
           return over();
         },
         kStepSeconds);
+  }
+
+  // Ogres hurt only at arm's length, hit hard, and run slower than he does.
+  static bool Outrun(const Player& body) {
+    switch (body.m_player->Property().modelType) {
+      case ModelBonesType::Ogre:
+      case ModelBonesType::OgreBoss:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  static float DistanceTo(const Player& body) {
+    return glm::distance(body.GetNode().Position(), Bot::Position());
+  }
+
+  // Backs away from one who has come too near and whom he can outrun, and tells whether he did.
+  bool BacksOff(Player& target, const std::function<bool()>& over) {
+    constexpr float kTooNear = 3.5f;  // metres: a little beyond an ogre's arm
+    constexpr float kClear = 8;       // from every ogre, where he turns to shoot again
+    if (!Outrun(target) || DistanceTo(target) > kTooNear) return false;
+    const Vec3 from = Bot::Position();
+    const Vec3 away = Normalised(Flattened(from - target.GetNode().Position()));
+    const auto clear = [&] {
+      if (over()) return true;
+      for (PlayerBase* enemy : std::vector(Ctrl().Entity().Data().enemyList)) {
+        if (enemy && enemy->Property().m_dCurrentBlood > 0 && Outrun(enemy->m_dPlayer) &&
+            DistanceTo(enemy->m_dPlayer) < kClear) {
+          return false;
+        }
+      }
+      return true;
+    };
+    // Straight away if the ground allows, else off to a side; never back into the beast.
+    for (const float turn : {0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f}) {
+      Vec3 spot = from + (AngleAxis(turn, kUp) * away) * (kClear + 4);
+      if (!MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 3)) continue;
+      constexpr float kDetour = 1.6f;
+      if (NavSurface::Current().FindPath(from, spot).Length() > kDetour * (kClear + 4)) continue;
+      if (ErrorOf([&] { bot_.GoTo(spot, 1, clear); }).empty()) return true;
+    }
+    return false;
   }
 
   // Closes in to the pistol's sure range, heals when hurt, and fires a shot.
@@ -155,17 +250,29 @@ class SidePlayer {
     bot_.Release("buttonShoot");
   }
 
-  // A man at his chest; a beast or an ogre at the middle of its hit box.
+  // A man at his chest, a beast or an ogre at the middle of its hit box, and so a dead man who
+  // crawls, unless he is at his feet, where the camera cannot look so low.
   static Vec3 BodyCentre(Player& body) {
     const ModelBonesType rig = body.m_player->Property().modelType;
-    const bool man = rig == ModelBonesType::NPC || rig == ModelBonesType::Zombies;
-    if (!man && body.bodyBoxCollider) return body.bodyBoxCollider->WorldBox().centre;
-    return body.GetNode().Position() + kUp * kChestHeight;
+    const Vec3 chest = body.GetNode().Position() + kUp * kChestHeight;
+    if (!body.bodyBoxCollider) return chest;
+    const Vec3 box = body.bodyBoxCollider->WorldBox().centre;
+    constexpr float kCrawling = 0.4f;  // metres above his feet, where the box of a crawler lies
+    constexpr float kAtHisFeet = 3;
+    if (rig == ModelBonesType::NPC) return chest;
+    if (rig == ModelBonesType::Zombies &&
+        (box.y - body.GetNode().Position().y > kCrawling || DistanceTo(body) < kAtHisFeet)) {
+      return chest;
+    }
+    return box;
   }
+
+  static Node* NodeOf(Player* body) { return body ? &body->GetNode() : nullptr; }
 
   void ReachMissionPerson(const std::function<bool()>& done) {
     bot_.WaitUntil("the receiver", [] { return Ctrl().Entity().GetMissionPlayer(); });
-    bot_.GoTo(Ctrl().Entity().GetMissionPlayer()->GetNode().Position(), 1, done);
+    Reach(
+        bot_, [] { return NodeOf(Ctrl().Entity().GetMissionPlayer()); }, 1, done);
   }
 
   void HealWhenHurt() {
@@ -247,7 +354,12 @@ class SidePlayer {
 
 class CampaignSide : public testing::TestWithParam<SideMission> {
  protected:
-  CampaignSide() { bot.WaitForPlay(); }
+  CampaignSide() {
+    bot.WaitForPlay();
+    if (const Pistol pistol = GetParam().pistol; pistol.id != kRustyPocket.id) {
+      BuyAndEquipGun(bot, pistol.id);
+    }
+  }
 
   Bot bot{SaveFor(GetParam())};
   SidePlayer player{bot};
@@ -262,7 +374,7 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
   ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
   bot.Wait(0.5);  // for the page to fade in
   bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
-  bot.Tap("OkReplay/OK");
+  bot.Tap(Bot::CanTap("OkReplay/OK") ? "OkReplay/OK" : "OkAlone/OK");
   bot.Wait(1);
   EXPECT_GT(GameDataSave::Gold, gold);
   EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(mission.id));
@@ -270,13 +382,78 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
 }
 
 // Side 0 to 3 are won at the card table, the dartboard, the race and the duel.
-INSTANTIATE_TEST_SUITE_P(Missions, CampaignSide,
-                         testing::Values(SideMission{4, 5, {}, GameScenes::NoviceVillage},
-                                         SideMission{5, 5, {4}, GameScenes::NoviceVillage},
-                                         SideMission{7, 7, {6}, GameScenes::Canyon},
-                                         SideMission{8, 8, {6, 7}, GameScenes::Canyon},
-                                         SideMission{11, 11, {}, GameScenes::Cemetery}),
-                         [](const auto& info) { return fmt::format("Side{}", info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, CampaignSide,
+    testing::Values(SideMission{0, 2, {}, GameScenes::Bar}, SideMission{1, 2, {0}, GameScenes::Bar},
+                    SideMission{2, 4, {}, GameScenes::NoviceVillage},
+                    SideMission{3, 3, {}, GameScenes::Bar},
+                    SideMission{4, 5, {}, GameScenes::NoviceVillage},
+                    SideMission{5, 5, {4}, GameScenes::NoviceVillage},
+                    SideMission{6, 7, {}, GameScenes::Canyon},
+                    SideMission{7, 7, {6}, GameScenes::Canyon},
+                    SideMission{8, 8, {6, 7}, GameScenes::Canyon},
+                    SideMission{9, 9, {}, GameScenes::Forest, kLongMarshal},
+                    SideMission{10, 10, {}, GameScenes::Bar, kLongMarshal},
+                    SideMission{11, 11, {}, GameScenes::Cemetery},
+                    SideMission{12, 11, {11}, GameScenes::Mine, kUndertaker},
+                    SideMission{13, 11, {11, 12}, GameScenes::Cell, kUndertaker},
+                    SideMission{14, 13, {}, GameScenes::Canyon, kUndertaker},
+                    SideMission{15, 15, {}, GameScenes::Forest, kUndertaker},
+                    SideMission{16, 16, {4, 5}, GameScenes::NoviceVillage, kUndertaker}),
+    [](const auto& info) { return fmt::format("Side{}", info.param.id); });
+
+// The errands at the dartboard: a game given up, or the game closed at the board, leave Chris's
+// errand where it was, and it is still won.
+class DartsErrand : public testing::Test {
+ protected:
+  static inline const SideMission kDarts{1, 2, {0}, GameScenes::Bar};
+
+  static void ToTheBoard(Bot& bot, SidePlayer& player) {
+    player.Accept(kDarts.id);
+    ASSERT_EQ(Step(), MissionType::ArriveDes);
+    ASSERT_NO_FATAL_FAILURE(player.PlayStep());
+    ASSERT_EQ(Step(), MissionType::SmallGame);
+    bot.Wait(1);
+  }
+
+  static void WinIt(Bot& bot, SidePlayer& player) {
+    EXPECT_TRUE(MissionCtrl::IsInMission());
+    EXPECT_EQ(GameDataSave::MissionBranchID, kDarts.id);
+    EXPECT_EQ(Step(), MissionType::SmallGame);
+    ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
+    bot.Tap("OkAlone/OK");
+    bot.Wait(1);
+    EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(kDarts.id));
+    EXPECT_FALSE(MissionCtrl::IsInMission());
+  }
+};
+
+TEST_F(DartsErrand, AGameGivenUpAtTheBoardLeavesTheErrandToWinLater) {
+  Bot bot{SaveFor(kDarts)};
+  bot.WaitForPlay();
+  SidePlayer player{bot};
+  ASSERT_NO_FATAL_FAILURE(ToTheBoard(bot, player));
+  WalkUpTo(bot, MiniGameType::Dart);
+  bot.WaitUntil("the players' choice", [] { return Bot::CanTap("OnePlayer"); });
+  bot.Tap("OnePlayer");
+  bot.Wait(2);  // for the first dart to come to hand
+  GiveUpTheGame(bot);
+  WinIt(bot, player);
+}
+
+TEST_F(DartsErrand, AfterQuittingAtTheBoardTheRestartedGameStillHasTheErrand) {
+  InEarlierLaunch([] {
+    Bot bot{SaveFor(kDarts)};
+    bot.WaitForPlay();
+    SidePlayer player{bot};
+    ASSERT_NO_FATAL_FAILURE(ToTheBoard(bot, player));
+    EXPECT_TRUE(Application::Close());
+  });
+  Bot bot({.play = GameScenes::Bar});
+  bot.WaitForPlay();
+  SidePlayer player{bot};
+  WinIt(bot, player);
+}
 
 int PoliceAlive() {
   return static_cast<int>(std::ranges::count_if(Ctrl().policePlayers, [](Player* officer) {
