@@ -374,6 +374,8 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
   ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
   bot.Wait(0.5);  // for the page to fade in
   bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
+  // The page may ask for an interstitial first; the wait closes it.
+  bot.WaitUntil("the success page", &SidePlayer::Paid);
   bot.Tap(Bot::CanTap("OkReplay/OK") ? "OkReplay/OK" : "OkAlone/OK");
   bot.Wait(1);
   EXPECT_GT(GameDataSave::Gold, gold);
