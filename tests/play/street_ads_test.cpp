@@ -95,6 +95,7 @@ TEST_F(StreetBoards, ABoardShownLongEnoughTakesAFreshAdOnceItIsThirtySecondsOld)
   bot.WaitUntil("a board to show", [] { return !BoardsOn().empty(); });
   const ImmersiveAdAnchor& board = *BoardsOn().front();
   const ads::DisplayAd* first = board.Ad().get();
+  bot.SavePicture("play-street-boards");
 
   bot.Wait(27);
   ASSERT_TRUE(board.GetNode().IsLive()) << "the board went off while the player stood still";
@@ -102,6 +103,7 @@ TEST_F(StreetBoards, ABoardShownLongEnoughTakesAFreshAdOnceItIsThirtySecondsOld)
   bot.WaitUntil(
       "the old ad to be swapped", [&] { return board.Ad().get() != first; }, 5);
   EXPECT_TRUE(board.HasAd());
+  bot.SavePicture("play-street-boards-swapped");
   EXPECT_LT(board.ShowSeconds(), 1) << "the fresh ad counts its time from its own showing";
 }
 

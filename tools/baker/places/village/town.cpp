@@ -213,7 +213,7 @@ void AddAdBoards(Layout& layout) {
              Bill({"CLEAN", "BEDS", "HOT BATHS"}, kRed, kCream));
   AddAdBoard(layout, BesideStreet(81.8f, -8, 40),
              Bill({"CHECK", "YOUR", "GUNS"}, kBlue * .8f, kCream));
-  AddAdBoard(layout, BesideStreet(57, -7.5f, 40), Bill({"COLD", "BEER", "5 CENTS"}, kCream, kRed));
+  AddAdBoard(layout, BesideStreet(58, -6.4f, 40), Bill({"COLD", "BEER", "5 CENTS"}, kCream, kRed));
   AddAdBoard(layout, {{17, -63.5f}, 135}, Bill({"DAILY", "MAIL", "COACH"}, kOchre, kInk));
 }
 
