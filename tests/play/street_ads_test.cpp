@@ -39,11 +39,21 @@ class StreetBoards : public testing::Test {
     bot.AimAt(Bot::Position() + ahead * 15.f);
   }
 
+  // When each board took the ad that it holds.
+  void NoteFreshAds() {
+    for (const Ref<ImmersiveAdAnchor>& anchor : Placer().Anchors()) {
+      const ads::DisplayAd* ad = anchor->Ad().get();
+      if (ad && held[anchor.Get()] != ad) shownAt[anchor.Get()] = Time::Real();
+      held[anchor.Get()] = ad;
+    }
+  }
+
   // Every frame of a walk: no more than two on, each with its ad, and each seen from its front at
   // the placer's last look, which it takes a few times a second.
   void Walk(Vec3 goal) {
     LookToward(goal);
     bot.GoTo(goal, 2, [&] {
+      NoteFreshAds();
       const double now = Time::Real();
       size_t inView = 0;
       for (const Ref<ImmersiveAdAnchor>& anchor : Placer().Anchors()) {
@@ -69,7 +79,8 @@ class StreetBoards : public testing::Test {
   Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
   size_t mostOn = 0, mostInView = 0;
   std::set<std::string> seen;
-  std::map<const ImmersiveAdAnchor*, double> lastInView;
+  std::map<const ImmersiveAdAnchor*, double> lastInView, shownAt;
+  std::map<const ImmersiveAdAnchor*, const ads::DisplayAd*> held;
 };
 
 TEST_F(StreetBoards, AtMostTwoShowAndOnlyFromTheFrontAndNoneUnderAWindow) {
@@ -92,19 +103,29 @@ TEST_F(StreetBoards, AtMostTwoShowAndOnlyFromTheFrontAndNoneUnderAWindow) {
 TEST_F(StreetBoards, ABoardShownLongEnoughTakesAFreshAdOnceItIsThirtySecondsOld) {
   Walk(kGate);
   Walk(kFootOfStreet);
-  bot.WaitUntil("a board to show", [] { return !BoardsOn().empty(); });
+  bot.WaitUntil("a board to show", [&] {
+    NoteFreshAds();
+    return !BoardsOn().empty();
+  });
   const ImmersiveAdAnchor& board = *BoardsOn().front();
   const ads::DisplayAd* first = board.Ad().get();
+  const double firstShown = shownAt.at(&board);
   bot.SavePicture("play-street-boards");
 
-  bot.Wait(27);
-  ASSERT_TRUE(board.GetNode().IsLive()) << "the board went off while the player stood still";
-  EXPECT_EQ(board.Ad().get(), first) << "swapped before it was 30 s old";
   bot.WaitUntil(
-      "the old ad to be swapped", [&] { return board.Ad().get() != first; }, 5);
+      "the old ad to be swapped",
+      [&] {
+        NoteFreshAds();
+        return board.Ad().get() != first;
+      },
+      40);
+  const double age = Time::Real() - firstShown;
+  EXPECT_GE(age, 30 - kFrame) << "swapped before it was 30 s old";
+  EXPECT_LE(age, 30 + Placer().updateInterval + kFrame) << "left up long after it was 30 s old";
+  EXPECT_TRUE(board.GetNode().IsLive()) << "the board went off while the player stood still";
   EXPECT_TRUE(board.HasAd());
-  bot.SavePicture("play-street-boards-swapped");
   EXPECT_LT(board.ShowSeconds(), 1) << "the fresh ad counts its time from its own showing";
+  bot.SavePicture("play-street-boards-swapped");
 }
 
 }  // namespace
