@@ -294,15 +294,22 @@ Piece WashingLine(int seed) {
 }
 
 Piece Bill(const std::array<std::string_view, 3>& lines, Rgb paper, Rgb ink) {
-  Piece bill{Box({Vec2(kBillSide + .16f), .1f}, kPost)};
+  constexpr float kFrame = kBillSide + .16f, kTop = kBillHeight + kFrame / 2;
+  Piece bill{.solid = Box({Vec2(kFrame), .1f}, kPost),
+             .collision = Block({Vec2(kFrame), .1f}).At(kY * kFrame / -2.f)};
   bill.solid += Panel(Vec2(kBillSide), paper * .9f, paper).At(kZ * -.06f);
-  float y = .68f;
+  float y = kBillSide * .3f;
   for (const std::string_view words : lines) {
-    const float width = std::min(kBillSide * .84f, words.size() * .42f);
-    const float height = std::min(.48f, 1.3f * width / words.size());
+    const float width = std::min(kBillSide * .84f, words.size() * .55f);
+    const float height = std::min(.62f, 1.3f * width / words.size());
     bill.lettering += Lettering(words, {width, height}, ink).At({0, y, -.075f});
-    y -= .7f;
+    y -= kBillSide * .3f;
   }
+  bill = bill.At(kY * kBillHeight);
+  // A capping board against the weather, and the legs sunk behind the frame.
+  bill.solid += Box({kFrame + .3f, .1f, .32f}, kGreyWood).At({0, kTop + .05f, .04f});
+  for (const float x : {-1.f, 1.f}) bill += Post({x * (kBillSide / 2 - .35f), 0, .14f}, kTop, .16f);
+  bill.barrier += Block({kFrame, 2, .3f}).At(kZ * .07f);
   return bill;
 }
 

@@ -18,8 +18,8 @@ Piece Coffin();
 Piece Grave(int seed);
 Piece NoticeBoard();
 Piece WashingLine(int seed);
-// A framed square of three painted lines, centred on the origin.
-constexpr float kBillSide = 2.3f;
+// A hoarding: a framed square of three painted lines on two legs, its face kBillHeight up.
+constexpr float kBillSide = 3, kBillHeight = 2.9f;
 Piece Bill(const std::array<std::string_view, 3>& lines, Rgb paper, Rgb ink);
 // The firing line lies along X, and the field to -Z.
 Piece FiringLine();

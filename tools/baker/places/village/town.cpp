@@ -190,20 +190,31 @@ void BuildBackLots(Layout& layout) {
   layout.Place(plants::Cottonwood(14, kLeaves), {40, -28});
 }
 
-// A painted bill on a side wall, which an advertisement covers while there is one.
-void AddAdBoard(Layout& layout, const Lot& lot, float right, float y, const Piece& bill) {
-  constexpr float kBetweenWindows = -4.6f, kProud = .12f;
-  const float side = right > 0 ? 1 : -1, yaw = lot.yaw - side * 90;
-  layout.Place(bill, Raised(lot.Before(kBetweenWindows, right), y), yaw, Sight::Far);
-  markers::AdBoard(layout, Raised(lot.Before(kBetweenWindows, right + side * kProud), y), yaw,
+// Beside the street, turned `turn` degrees from square to it so as to meet someone who comes down
+// from the gate.
+Lot BesideStreet(float along, float right, float turn) {
+  const float side = right > 0 ? 1 : -1;
+  return {kMainStreet.At(along, right), kMainStreet.YawAt(along) + side * (90 - turn)};
+}
+
+// A hoarding with a painted bill, which an advertisement covers while there is one.
+void AddAdBoard(Layout& layout, const Lot& lot, const Piece& bill) {
+  constexpr float kProud = .12f;
+  layout.Place(bill, lot.position, lot.yaw, Sight::Far);
+  layout.KeepClear(lot.position, 2);
+  markers::AdBoard(layout, layout.Resolve(lot.Before(kProud)) + kY * kBillHeight, lot.yaw,
                    kBillSide);
 }
 
+// At the foot of the street the two hoardings either side and the one on the square are in sight
+// together. Neighbours in that view take turns with the advertisements' two names.
 void AddAdBoards(Layout& layout) {
-  AddAdBoard(layout, kSaloon, 4.6f, 4.7f, Bill({"COLD", "BEER", "5 CENTS"}, kCream, kRed));
-  AddAdBoard(layout, kSheriff, -3.6f, 1.8f, Bill({"CHECK", "YOUR", "GUNS"}, kBlue * .8f, kCream));
-  AddAdBoard(layout, kHotel, -4.85f, 2, Bill({"CLEAN", "BEDS", "HOT BATHS"}, kRed, kCream));
-  AddAdBoard(layout, kStageLine, 3.85f, 1.8f, Bill({"DAILY", "MAIL", "COACH"}, kOchre, kInk));
+  AddAdBoard(layout, BesideStreet(81.3f, 7.8f, 40),
+             Bill({"CLEAN", "BEDS", "HOT BATHS"}, kRed, kCream));
+  AddAdBoard(layout, BesideStreet(81.8f, -8, 40),
+             Bill({"CHECK", "YOUR", "GUNS"}, kBlue * .8f, kCream));
+  AddAdBoard(layout, BesideStreet(58, -6.4f, 40), Bill({"COLD", "BEER", "5 CENTS"}, kCream, kRed));
+  AddAdBoard(layout, {{17, -63.5f}, 135}, Bill({"DAILY", "MAIL", "COACH"}, kOchre, kInk));
 }
 
 void MarkPosts(Layout& layout) {
