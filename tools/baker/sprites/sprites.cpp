@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "baker/sprites/font_subset.h"
 #include "baker/sprites/svg.h"
 #include "engine/base/fields.h"
 #include "engine/base/text.h"
@@ -17,11 +18,17 @@ constexpr IVec2 kLargestPage{2560, 2048};  // a strip across the whole screen fi
 // Around every sprite, and the grid that sprites lie on: three halvings mix no neighbours.
 constexpr int kMargin = 8;
 
-constexpr std::pair<const char*, const char*> kFonts[] = {
+struct FontFile {
+  const char* name;
+  const char* file;
+  // When set, only the letters of this text are kept, besides ASCII and Latin-1.
+  const char* lettersOf = nullptr;
+};
+constexpr FontFile kFonts[] = {
     {"Title", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf"},
     {"Text", "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf"},
-    // For developers' panels, whose lines may be in Chinese.
-    {"Debug", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}};
+    // For the ad debug panel, some of whose lines are in Chinese: five megabytes whole.
+    {"Debug", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "src/adlib/ad_debug_overlay.cpp"}};
 
 struct Drawing {
   IVec2 Footprint() const { return (image.Size() + 3 * kMargin - 1) / kMargin * kMargin; }
@@ -179,10 +186,15 @@ Json IndexOf(const std::vector<Page>& pages) {
 
 Files CopyFonts(const JobInputs& inputs) {
   Files files;
-  for (const auto& [name, file] : kFonts) {
-    const Files found = inputs.Sources(file);
-    if (found.empty()) throw Error("{} is not installed", file);
-    files[fmt::format("Resources/Fonts/{}.otf", name)] = found.begin()->second;
+  for (const FontFile& font : kFonts) {
+    const Files found = inputs.Sources(font.file);
+    if (found.empty()) throw Error("{} is not installed", font.file);
+    std::string& baked = files[fmt::format("Resources/Fonts/{}.otf", font.name)];
+    baked = found.begin()->second;
+    if (!font.lettersOf) continue;
+    const Files text = inputs.Sources(font.lettersOf);
+    if (text.empty()) throw Error("there is no {}", font.lettersOf);
+    baked = SubsetFont(baked, LettersBeyondAscii(text.begin()->second));
   }
   return files;
 }
@@ -220,7 +232,10 @@ void AddSpriteJobs(Jobs& jobs) {
   };
   jobs.push_back({.name = "sprites", .run = bake, .sources = {kFolder}, .needs = {kWeaponIcons}});
   Job fonts{.name = "fonts", .run = CopyFonts};
-  for (const auto& [name, file] : kFonts) fonts.sources.push_back(file);
+  for (const FontFile& font : kFonts) {
+    fonts.sources.push_back(font.file);
+    if (font.lettersOf) fonts.sources.push_back(font.lettersOf);
+  }
   jobs.push_back(std::move(fonts));
 }
 
