@@ -13,6 +13,7 @@ using enum UI_Manage_Message;
 // What a step may be, other than a button to tap.
 constexpr std::string_view kBack = "the back key";
 constexpr std::string_view kDie = "die";
+constexpr std::string_view kBackAsPlayEnds = "leave for the menu, and press back at once";
 constexpr std::string_view kSitThroughCredits = "sit through the credits";
 constexpr std::string_view kAskForRating = "ask for a rating";
 constexpr std::string_view kWarn = "warn";
@@ -75,6 +76,9 @@ const Way kWays[] = {
     {{kDie, kCloseAnOffer, "DiedRecover/Rest"}, Play},
     {{kBack, "Pause/MainMenu"}, Menu},
     {{"MainMenu/Start"}, Play},
+    // No pause can freeze the way to the menu.
+    {{kBack, kBackAsPlayEnds}, Menu},
+    {{"MainMenu/Start"}, Play},
 };
 
 class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting> {
@@ -82,6 +86,14 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
   static void Take(std::string_view step) {
     if (step == kBack) return PressBack();
     if (step == kDie) return Die();
+    if (step == kBackAsPlayEnds) {
+      // The frame after the tap, as the scene is being left.
+      Input::FingerDown(0, Find("Pause/MainMenu")->Require<TouchArea>().CentreInPixels());
+      StepFrames();
+      Input::FingerUp(0);
+      StepFrames();
+      return PressBack();
+    }
     if (step == kCloseAnOffer) {
       if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
       return;
