@@ -48,6 +48,8 @@ class Bot {
   // would reach the widget.
 
   static bool CanTap(std::string_view name) { return FindTappable(name); }
+  // Every widget that a finger would reach.
+  static std::vector<TouchArea*> Tappable();
   void Tap(std::string_view name);
   void Hold(std::string_view name);
   void Release(std::string_view name);
