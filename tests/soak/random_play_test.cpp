@@ -12,9 +12,12 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/shell/application.h"
+#include "engine/ui/ui.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/states/flow_states.h"
 #include "game/overlay/common/loading_screen.h"
+#include "game/overlay/common/tutorial_overlay.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
@@ -147,7 +150,26 @@ class Monkey {
   int backgroundFrames_ = 0;
 };
 
-// Back keys, and the buttons that close, go back, resume or start; never the one that quits.
+// The first-launch lesson shows a finger on what to press next, or on what to drag and where to.
+// False when it shows none.
+bool FollowTheLessonsFinger(Bot& bot) {
+  constexpr int kFinger = 99;
+  constexpr double kDragSeconds = 0.6;
+  const Node* pointer = Overlay().uiTutorial->GetNode().Find("Pointers/Finger");
+  const auto spot = [&] { return Ui::ToPixels(Vec2(pointer->Position())); };
+  if (!pointer || !pointer->IsLive() || !Ui::TopHit(spot())) return false;
+  Input::FingerDown(kFinger, spot());
+  StepFrames();
+  bot.Wait(kDragSeconds);
+  Input::FingerMove(kFinger, spot());
+  StepFrames();
+  Input::FingerUp(kFinger);
+  StepFrames(2);
+  return true;
+}
+
+// Back keys, the lesson's finger, and the buttons that close, go back, resume or start; never the
+// one that quits.
 bool FindTheWayBack(Bot& bot) {
   constexpr std::string_view kWaysBack[] = {"Resume", "Start",   "No",      "Close",
                                             "Back",   "OK",      "Ok",      "Continue",
@@ -161,11 +183,11 @@ bool FindTheWayBack(Bot& bot) {
       return false;
     }
     if (InRunningPlay()) return true;
-    const auto button = std::ranges::find_if(kWaysBack, &Bot::CanTap);
-    if (attempt % 2 == 1 && button != std::end(kWaysBack)) {
-      bot.Tap(*button);
-    } else {
+    if (attempt % 2 == 0) {
       bot.PressBack();
+    } else if (!FollowTheLessonsFinger(bot)) {
+      const auto button = std::ranges::find_if(kWaysBack, &Bot::CanTap);
+      if (button != std::end(kWaysBack)) bot.Tap(*button);
     }
   }
   return false;
@@ -228,7 +250,10 @@ void PlayOneLaunch(SoakRun run, const std::filesystem::path& progress) {
   Monkey monkey(static_cast<uint64_t>(run.seed) << 16 | run.launches);
   const int faults = FaultCount();
   const auto check = [&](std::string_view what, bool holds) {
-    if (!holds) throw Error("{} {}, {}{}", what, run.Where(), Bot::Whereabouts(), log.Text());
+    if (!holds) {
+      throw Error("{} {}, with the lesson at {}, {}{}", what, run.Where(),
+                  Overlay().uiTutorial->GetCurStep(), Bot::Whereabouts(), log.Text());
+    }
   };
   for (; run.done < run.frames && !Application::IsQuitRequested(); ++run.done) {
     monkey.Act();
