@@ -183,11 +183,12 @@ bool FindTheWayBack(Bot& bot) {
       return false;
     }
     if (InRunningPlay()) return true;
-    if (attempt % 2 == 0) {
+    // The back key every third time, which leaves a chance to take a way out that it opens.
+    const auto button = std::ranges::find_if(kWaysBack, &Bot::CanTap);
+    if (attempt % 3 == 0 || (!FollowTheLessonsFinger(bot) && button == std::end(kWaysBack))) {
       bot.PressBack();
-    } else if (!FollowTheLessonsFinger(bot)) {
-      const auto button = std::ranges::find_if(kWaysBack, &Bot::CanTap);
-      if (button != std::end(kWaysBack)) bot.Tap(*button);
+    } else if (button != std::end(kWaysBack)) {
+      bot.Tap(*button);
     }
   }
   return false;

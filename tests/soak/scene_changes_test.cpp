@@ -5,7 +5,8 @@
 #include <fstream>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count, which leaves out what it holds back from reuse.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "engine/scene/scene.h"
