@@ -184,11 +184,16 @@ bool FindTheWayBack(Bot& bot) {
     }
     if (InRunningPlay()) return true;
     // The back key every third time, which leaves a chance to take a way out that it opens.
-    const auto button = std::ranges::find_if(kWaysBack, &Bot::CanTap);
-    if (attempt % 3 == 0 || (!FollowTheLessonsFinger(bot) && button == std::end(kWaysBack))) {
+    if (attempt % 3 == 0) {
       bot.PressBack();
-    } else if (button != std::end(kWaysBack)) {
+      continue;
+    }
+    if (FollowTheLessonsFinger(bot)) continue;
+    const auto button = std::ranges::find_if(kWaysBack, &Bot::CanTap);
+    if (button != std::end(kWaysBack)) {
       bot.Tap(*button);
+    } else {
+      bot.PressBack();
     }
   }
   return false;
@@ -248,7 +253,8 @@ void PlayOneLaunch(SoakRun run, const std::filesystem::path& progress) {
     bot.Tap("Start");
     bot.WaitForPlay();
   }
-  Monkey monkey(static_cast<uint64_t>(run.seed) << 16 | run.launches);
+  Monkey monkey((static_cast<uint64_t>(run.save) << 32) | (static_cast<uint64_t>(run.seed) << 16) |
+                static_cast<uint64_t>(run.launches));
   const int faults = FaultCount();
   const auto check = [&](std::string_view what, bool holds) {
     if (!holds) {
