@@ -149,7 +149,7 @@ void Fuzz(std::string_view reader, const std::vector<std::string>& seeds,
   const auto end =
       std::chrono::steady_clock::now() + std::chrono::seconds(SoakKnob("FUZZ_SECONDS", 60));
   Mutator mutator(SoakKnob("SEED", 1));
-  long iteration = 0, refused = 0;
+  long iteration = 0;
   std::string bytes;
   const CrashNote note([&] {
     LeaveFinding(reader, iteration, bytes);
@@ -161,7 +161,7 @@ void Fuzz(std::string_view reader, const std::vector<std::string>& seeds,
     try {
       read(bytes);
     } catch (const Error&) {
-      ++refused;
+      // refused, as it may be
     } catch (const std::exception& error) {
       LeaveFinding(reader, iteration, bytes);
       FAIL() << fmt::format("input {} of the {} fuzzer threw {}: {}", iteration, reader,
@@ -169,8 +169,7 @@ void Fuzz(std::string_view reader, const std::vector<std::string>& seeds,
     }
     ASSERT_EQ(FaultCount(), faults) << fmt::format("input {} of the {} fuzzer", iteration, reader);
   }
-  fmt::print("{}: {} inputs in {} s, {} refused\n", reader, iteration, SoakKnob("FUZZ_SECONDS", 60),
-             refused);
+  fmt::print("{}: {} inputs in {} s\n", reader, iteration, SoakKnob("FUZZ_SECONDS", 60));
 }
 
 std::string Resource(std::string_view path) { return ReadFile(DataFolder() / "Resources" / path); }
