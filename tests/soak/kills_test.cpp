@@ -36,11 +36,19 @@ Saved Inspect(const fs::path& folder) {
   return saved;
 }
 
-// Earns a coin and saves, over and over; each balance that was saved goes down `reports`.
+constexpr int kInPlay = -1;
+
+void Report(int reports, int value) {
+  if (write(reports, &value, sizeof value) != sizeof value) _exit(1);
+}
+
+// Earns a coin and saves, over and over; each balance that was saved goes down `reports`, after
+// kInPlay once play has begun.
 [[noreturn]] void SaveAgainAndAgain(int reports, uint64_t seed) {
   Random random(seed);
   Bot bot({.play = GameScenes::NoviceVillage});
   bot.WaitForPlay();
+  Report(reports, kInPlay);
   for (;;) {
     StepFrames(random.Between(0, 6));
     if (random.Below(8) == 0) {
@@ -49,16 +57,14 @@ Saved Inspect(const fs::path& folder) {
     }
     GameDataSave::AddGold(1);
     GameDataSave::SaveDatas();
-    if (preferences::Flush()) {
-      const int gold = GameDataSave::Gold;
-      if (write(reports, &gold, sizeof gold) != sizeof gold) _exit(1);
-    }
+    if (preferences::Flush()) Report(reports, GameDataSave::Gold);
   }
 }
 
 TEST(Kills, EachNextLaunchFindsAWholeSave) {
   const int kills = static_cast<int>(SoakKnob("KILLS", 200));
-  constexpr int kLatestKillMilliseconds = 5000;
+  constexpr int kLatestKillMilliseconds = 5000, kInPlayMilliseconds = 1500;
+  int saves = 0;
   Random random(SoakKnob("SEED", 1));
   PrepareVeteran();
   int saved = Inspect(Folder()).gold;
@@ -72,11 +78,19 @@ TEST(Kills, EachNextLaunchFindsAWholeSave) {
       SaveAgainAndAgain(reports[1], round);
     }
     close(reports[1]);
-    usleep(random.Between(0, kLatestKillMilliseconds) * 1000);
+    // Every other kill falls during the launch, which saves too; the rest once play has begun.
+    int report = 0;
+    const bool duringLaunch = round % 2 == 0;
+    while (!duringLaunch && read(reports[0], &report, sizeof report) == sizeof report &&
+           report != kInPlay) {
+    }
+    usleep(random.Between(0, duringLaunch ? kLatestKillMilliseconds : kInPlayMilliseconds) * 1000);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    for (int gold = 0; read(reports[0], &gold, sizeof gold) == sizeof gold;) saved = gold;
+    while (read(reports[0], &report, sizeof report) == sizeof report) {
+      if (report != kInPlay) saved = report, ++saves;
+    }
     close(reports[0]);
 
     // The balance last reported saved, or one more when the kill fell between a save and its
@@ -87,8 +101,9 @@ TEST(Kills, EachNextLaunchFindsAWholeSave) {
         << fmt::format("after kill {}, {} gold was saved and {} found", round, saved, found.gold);
     saved = found.gold;
   }
-  fmt::print("{} kills, and every next launch found a whole save, with {} gold at the end\n", kills,
-             saved);
+  fmt::print("{} kills among {} saves, and every next launch found a whole save, with {} gold\n",
+             kills, saves, saved);
+  EXPECT_GT(saves, kills);  // most kills came among saves
 }
 
 // --- A folder of its own, in a mount namespace of its own, that can fill up or turn read-only.
