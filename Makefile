@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 export DUSTWATER_BAKE_JOBS ?= $(JOBS)
 
-.PHONY: all run test sanitize shots bench package lint format clean packages
+.PHONY: all run test sanitize sanitized soak shots bench package lint format clean packages
 
 all: packages
 	@test -f build/build.ninja || cmake --preset default
@@ -15,10 +15,19 @@ test: all
 	@ctest --preset default -j $(JOBS)
 
 # Uses the files that the ordinary build has baked.
-sanitize: all
+sanitized: all
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	@cmake --build --preset sanitize -j $(JOBS)
+
+sanitize: sanitized
 	@ctest --preset sanitize -j $(JOBS)
+
+# Hours of random play, kills, scene changes and fuzzing under the sanitizers, and the campaign's
+# play-through, which CI leaves out. SOAK_JOBS runs so many at once.
+SOAK_JOBS ?= 3
+soak: sanitized
+	@ctest --preset soak -j $(SOAK_JOBS)
+	@ctest --preset sanitize -R '^Play\.Campaign$$' --no-tests=ignore --timeout 14400
 
 shots: all
 	@scripts/shots

@@ -134,6 +134,16 @@ TEST_F(PlayingUI, ItsBackKeyGoesUnderAWindowThatKeepsItAndIsNeverDoubled) {
   EXPECT_EQ(window.presses, 2);
 }
 
+TEST_F(PlayingUI, TheMinimapOpensNoMapOverTheShop) {
+  UI_Manage::Send(UI_Manage_Message::UMM_Shop_Show,
+                  ShopParam{ShopWindow::Clothes, UIWindows::PlayingUI, {}});
+  bot.Wait(0.5);
+  Hud().CommonButtonClicked(UICommonButtons::MiniMapPack);
+  bot.Wait(0.5);
+  EXPECT_FALSE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Map_Show));
+  EXPECT_TRUE(test::Bot::CanTap("TopBar/Back"));
+}
+
 TEST_F(PlayingUI, TheMissionPanelComesOutForANewGoalAndTucksItselfAway) {
   using State = UI_PlayingUI_MissionDescribe::MissionButtonState;
   const auto& panel = Part("MissionPanel").Require<UI_PlayingUI_MissionDescribe>();

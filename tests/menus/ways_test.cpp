@@ -13,6 +13,8 @@ using enum UI_Manage_Message;
 // What a step may be, other than a button to tap.
 constexpr std::string_view kBack = "the back key";
 constexpr std::string_view kDie = "die";
+constexpr std::string_view kBackAsPlayEnds = "leave for the menu, and press back at once";
+constexpr std::string_view kAwardsAsPlayEnds = "leave for the menu, and tap the awards at once";
 constexpr std::string_view kSitThroughCredits = "sit through the credits";
 constexpr std::string_view kAskForRating = "ask for a rating";
 constexpr std::string_view kWarn = "warn";
@@ -77,6 +79,11 @@ const Way kWays[] = {
     {{kDie, kCloseAnOffer, "DiedRecover/Rest"}, Play},
     {{kBack, "Pause/MainMenu"}, Menu},
     {{"MainMenu/Start"}, Play},
+    // No pause can freeze the way to the menu.
+    {{kBack, kBackAsPlayEnds}, Menu},
+    {{"MainMenu/Start"}, Play},
+    {{kBack, kAwardsAsPlayEnds}, Menu},
+    {{"MainMenu/Start"}, Play},
 };
 
 class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting> {
@@ -84,6 +91,19 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
   static void Take(std::string_view step) {
     if (step == kBack) return PressBack();
     if (step == kDie) return Die();
+    if (step == kBackAsPlayEnds || step == kAwardsAsPlayEnds) {
+      // The frame after the tap, as the scene is being left and the pause fades out.
+      const Vec2 awards = Find("Pause/Awards")->Require<TouchArea>().CentreInPixels();
+      Input::FingerDown(0, Find("Pause/MainMenu")->Require<TouchArea>().CentreInPixels());
+      StepFrames();
+      Input::FingerUp(0);
+      StepFrames();
+      if (step == kBackAsPlayEnds) return PressBack();
+      Input::FingerDown(0, awards);
+      StepFrames();
+      Input::FingerUp(0);
+      return StepSeconds(1);
+    }
     if (step == kCloseAnOffer) {
       if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
       return;

@@ -77,6 +77,15 @@ TEST(WindowManager, TheBackKeyClosesOneWindowAtATimeAndPlayResumesAfterTheLast) 
   EXPECT_TRUE(WindowCreator<Lower>::IsShowing());
 }
 
+TEST(WindowManager, AWindowShownTwiceClosesAtOneBackAndLetsPlayRun) {
+  Launch(SystemPerformance::High);
+  UI_Manage::Send(UMM_Pause_Show);
+  UI_Manage::Send(UMM_Pause_Show);
+  PressBack();
+  EXPECT_FALSE(Lower::GetInstance()->IsOpen());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(WindowManager, TheWeakestTierDestroysAWindowInItsOwnClickButKeepsMiniGames) {
   Launch(SystemPerformance::low);
   EXPECT_FALSE(Lower::GetInstance());

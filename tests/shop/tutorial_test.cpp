@@ -58,6 +58,17 @@ class ShopLesson : public MenuTest {
   }
 };
 
+TEST_F(ShopLesson, OnceOnTheWeaponTabNoTabTakesTheListFromTheFreeGun) {
+  TapAt(tutorial::ClickWeapon.FingerPos);
+  Shop().SetTutorialStep(UIShopTutorialStep::Step_ScrollWeapon);
+  for (Button* tab : {List().buttonClothes.Get(), List().buttonGun.Get()}) {
+    TapAt(Ui::ToUnits(tab->CentreInPixels()));
+    EXPECT_EQ(List().CurrentTab(), ShopWindow::Weapon);
+  }
+  for (const Ref<UI_Shop_EquipmentItem>& card : List().Cards())
+    EXPECT_EQ(card->buttonBuy->GetNode().IsActive(), card.Get() == &FreeGun()) << card->ID;
+}
+
 TEST_F(ShopLesson, TheFingersSpotsLeadToTheFreeGunAndPutItInHand) {
   TapAt(tutorial::ClickWeapon.FingerPos);
   ASSERT_EQ(List().CurrentTab(), ShopWindow::Weapon);

@@ -259,6 +259,9 @@ void UI_MainMenu::EndFakeLoading() {
 }
 
 void UI_MainMenu::OpenDailyWindow() {
+  // A quick Start may have left the menu while the launch's ad was up: a window opened now would
+  // freeze the play that is loading, behind its loading screen.
+  if (!isMenuShowing) return;
   const int today = MathfVec::GetNativeDayTime();
   if (CanRewardDailyBonus()) {
     OpenOverMenu(UMM_SevenDaily_Show);

@@ -47,8 +47,10 @@ void UI_Pause::BindButtons() {
   OnClick(*buttonResume, Resume, AudioName::ui_button_close);
   OnClick(*buttonMainMenu, LeaveForMainMenu);
   OnClick(*buttonCharacters, [] { UI_Manage::Send(UMM_Character_Show); });
-  // The one button that DisableButtons leaves alone.
-  buttonAchevement->clicked.Connect(*this, [] {
+  // The one button that DisableButtons leaves alone. Yet it must not open the achievements while
+  // the pause fades out, when play may be on its way to the menu: they would freeze the next scene.
+  buttonAchevement->clicked.Connect(*this, [this] {
+    if (!IsOpen()) return;
     PlayUiSound(AudioName::ui_button_normal);
     UI_Manage::Send(UMM_Achievement_Show, UIWindows::Pause);
   });

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/device_tier.h"
+#include "game/core/play_state.h"
 #include "game/data/save/game_data_save.h"
 #include "game/overlay/pools/blood_bars.h"
 #include "game/overlay/pools/damage_numbers.h"
@@ -126,6 +127,10 @@ void UI_Manage::PopInputEscapeLisener(const InputEscapeLisener& lisener) {
 void UI_Manage::OnUpdate() {
   if (!Input::BackPressed() || inputEscapeLiseners.empty()) return;
   if (services::Ads().IsFullInterstitialShowing()) return;
+  // Nor while a scene is being left or loaded: a window opened then would outlive the scene, and
+  // the play that it froze would stay frozen in the next.
+  const Ref<PlayState> play = PlayState::GetInstance();
+  if ((play && play->isExitingGame) || UI_Common_Loading::IsLoadingActive) return;
   const InputEscapeLisener top = inputEscapeLiseners.back();  // a copy: it is likely to pop itself
   top();
 }

@@ -17,12 +17,15 @@ void UI_Window::OnCreate() {
 }
 
 void UI_Window::Show(const std::any&) {
-  isOpen_ = true;
-  if (play_ == Play::Frozen) PlayState::SetTimeScale(0);
+  // Shown again while open, it fills itself in afresh, but one hide must still undo the show.
+  const bool wasOpen = std::exchange(isOpen_, true);
+  if (play_ == Play::Frozen && !wasOpen) PlayState::SetTimeScale(0);
   if (!std::exchange(hasSetScale, true)) GetNode().SetLocalScale(Vec3(1));
   GetNode().SetActiveWithChildren(true);
   EnableButtons();
-  UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &UI_Window::KeyEscapeClicked});
+  if (!wasOpen) {
+    UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &UI_Window::KeyEscapeClicked});
+  }
   uiAnimationCtrl->Show(
       animation_, [this] { AnimationInFinished(); }, [this] { AnimationOutFinished(); });
 }

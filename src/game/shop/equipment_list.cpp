@@ -78,6 +78,11 @@ void UI_Shop_EquipmentList::OnCreate() {
 }
 
 void UI_Shop_EquipmentList::TabClicked(ShopWindow tab) {
+  // The lesson leads to the weapon tab and on to the free gun: no tab may take the list from it
+  // again, for the lesson could not find the gun after that, nor let the player out.
+  if (InShopTutorial() && (tab != ShopWindow::Weapon || currentEquipType == ShopWindow::Weapon)) {
+    return;
+  }
   PlayUiSound(AudioName::ui_button_normal);
   SetEquipmentType(tab, false);
   if (tab == ShopWindow::Weapon && InShopTutorial())

@@ -24,7 +24,9 @@ TEST(Markup, ForgivesWhatWritersLeaveOpen) {
       {"[i][i]A[/i]B[/i]", "A/B"},
       {"[FF00]A[x][FF0000", "[FF00]A[x][FF0000"},
       {"A[", "A["},
-      {"é—\xFF\xE2\x80", "<E9><2014><FFFD><FFFD>"}};
+      {"é—\xFF\xE2\x80", "<E9><2014><FFFD><FFFD>"},
+      // Too long a spelling of "/", a surrogate half, one past the last letter, the last letter.
+      {"\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xF4\x8F\xBF\xBF", "<FFFD><FFFD><FFFD><10FFFF>"}};
   for (const auto& [text, spelt] : cases) EXPECT_EQ(Spelt(text), spelt);
 }
 

@@ -36,16 +36,6 @@ Options InTestFolder(Options options) {
   return options;
 }
 
-std::vector<TouchArea*> Tappable() {
-  std::vector<TouchArea*> areas;
-  for (Node* top : Scene::TopNodes()) {
-    for (TouchArea* area : top->GetAllInSubtree<TouchArea>()) {
-      if (area->IsRunning() && area->IsTopHit()) areas.push_back(area);
-    }
-  }
-  return areas;
-}
-
 float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
 
 // The first corner of the way that is not as good as reached.
@@ -75,6 +65,16 @@ std::optional<Vec2> FreeSpot() {
 
 Bot::Bot(Options options)
     : app_(InTestFolder(std::move(options))), nextFinger_(kFirstButtonFinger) {}
+
+std::vector<TouchArea*> Bot::Tappable() {
+  std::vector<TouchArea*> areas;
+  for (Node* top : Scene::TopNodes()) {
+    for (TouchArea* area : top->GetAllInSubtree<TouchArea>()) {
+      if (area->IsRunning() && area->IsTopHit()) areas.push_back(area);
+    }
+  }
+  return areas;
+}
 
 std::string Bot::Whereabouts() {
   std::string text = fmt::format("in {}, at time scale {}", Scene::Name(), Time::Scale());

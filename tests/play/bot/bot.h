@@ -48,6 +48,8 @@ class Bot {
   // would reach the widget.
 
   static bool CanTap(std::string_view name) { return FindTappable(name); }
+  // Every widget that a finger would reach.
+  static std::vector<TouchArea*> Tappable();
   void Tap(std::string_view name);
   // One widget of many alike, such as a button on one card of a list.
   void Tap(const TouchArea& widget);

@@ -36,6 +36,12 @@ char32_t TakeLetter(std::string_view& text) {
     code = code << 6 | (text.front() & 0x3F);
     text.remove_prefix(1);
   }
+  // A letter spelt with more bytes than it needs, a surrogate half, or beyond the last letter.
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr char32_t kLast = 0x10FFFF;
+  if (code < kShortest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > kLast) {
+    return kReplacementLetter;
+  }
   return code;
 }
 

@@ -65,6 +65,9 @@ void OpenStoreFromButton() {
 }
 
 void OpenMap() {
+  // The map and the shop share the top bar: the map over the shop would take the shop's Back away
+  // with it, as when the minimap is tapped in the frame that opens the shop.
+  if (UI_Manage::GetInstance()->ActiveWindow(UMM_Shop_Show)) return;
   PlayMenuMusic();
   UI_Manage::Send(UMM_Map_Show, UIWindows::PlayingUI);
   TellTutorialOfWindow(GameDataSave::TutorialMapFinshed, FSMMessageType::ClickedButtonMap);

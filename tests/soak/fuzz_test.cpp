@@ -1,0 +1,319 @@
+// A minute of damaged input for each reader of bytes from outside the program: the tables, the
+// saved records and the save itself, the settings, bundles, label markup, the ads' remote tuning
+// and the pending analytics file. Each input is a real one, mutated a few times over. A reader may
+// refuse it with an Error, never in any other way, and never by dying.
+//
+// DUSTWATER_SOAK_FUZZ_SECONDS sets the time of each reader. A failure names its reader and
+// iteration, and the input is left in soak-findings/ in the working folder.
+#include <chrono>
+#include <fstream>
+
+#include "adlib/analytics_collector.h"
+#include "adlib/remote_config.h"
+#include "app/settings.h"
+#include "engine/base/random.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/io/zip.h"
+#include "engine/ui/text/markup.h"
+#include "game/data/achievements.h"
+#include "game/data/loadout.h"
+#include "game/data/missions.h"
+#include "game/data/save/game_data_save.h"
+#include "game/data/table/table_reader.h"
+#include "game/data/weapons.h"
+#include "soak/soak.h"
+#include "support/support.h"
+
+namespace dw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes that mean something to one reader or another.
+constexpr std::array<std::string_view, 41> kTokens = {",",
+                                                      "\n",
+                                                      "\r\n",
+                                                      " ",
+                                                      "[",
+                                                      "]",
+                                                      "{",
+                                                      "}",
+                                                      "\"",
+                                                      ":",
+                                                      "\\",
+                                                      "-",
+                                                      ".",
+                                                      "0",
+                                                      "-1",
+                                                      "1e9",
+                                                      "nan",
+                                                      "inf",
+                                                      "2147483648",
+                                                      "-2147483649",
+                                                      "true",
+                                                      "null",
+                                                      "[-]",
+                                                      "[i]",
+                                                      "[/i]",
+                                                      "[FF0000]",
+                                                      "[FFFFFFFF]",
+                                                      "\xC3",
+                                                      "\xE2\x82",
+                                                      "\xFF",
+                                                      std::string_view("\0", 1),
+                                                      "=",
+                                                      "#",
+                                                      "'''",
+                                                      "\"\"\"",
+                                                      "[[",
+                                                      "]]",
+                                                      "PK\x03\x04",
+                                                      "PK\x01\x02",
+                                                      "PK\x05\x06",
+                                                      "\"version\":"};
+
+class Mutator {
+ public:
+  explicit Mutator(uint64_t seed) : random_(seed) {}
+
+  std::string Mutate(const std::vector<std::string>& seeds) {
+    std::string bytes = random_.OneOf(seeds);
+    const int rounds = 1 << random_.Below(4);
+    for (int round = 0; round < rounds; ++round) MutateOnce(bytes, seeds);
+    return bytes;
+  }
+
+ private:
+  size_t Place(const std::string& bytes) {
+    return random_.Below(static_cast<int>(bytes.size()) + 1);
+  }
+
+  void MutateOnce(std::string& bytes, const std::vector<std::string>& seeds) {
+    const size_t at = Place(bytes);
+    const size_t length = std::min<size_t>(bytes.size() - at, 1 << random_.Below(8));
+    switch (random_.Below(7)) {
+      case 0:
+        if (at < bytes.size()) bytes[at] ^= static_cast<char>(1 << random_.Below(8));
+        return;
+      case 1:
+        if (at < bytes.size()) bytes[at] = static_cast<char>(random_.Below(256));
+        return;
+      case 2:
+        bytes.insert(at, random_.OneOf(kTokens));
+        return;
+      case 3:
+        bytes.erase(at, length);
+        return;
+      case 4:
+        bytes.insert(Place(bytes), bytes.substr(at, length));
+        return;
+      case 5: {
+        const std::string& other = random_.OneOf(seeds);
+        const size_t from = Place(other);
+        bytes.replace(at, length, other.substr(from, 1 << random_.Below(10)));
+        return;
+      }
+      default:
+        bytes.resize(at);
+    }
+  }
+
+  Random random_;
+};
+
+// A file of the resources whose contents each input replaces.
+class FuzzedAsset final : public AssetSource {
+ public:
+  std::string Name() const override { return "fuzzed"; }
+  bool Has(std::string_view path) const override { return files_.contains(std::string(path)); }
+  std::string Read(std::string_view path) const override {
+    if (!Has(path)) throw Error("fuzzed: no {}", path);
+    return files_.at(std::string(path));
+  }
+  void Set(std::string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
+
+ private:
+  std::map<std::string, std::string> files_;
+};
+
+void LeaveFinding(std::string_view reader, long iteration, const std::string& bytes) {
+  fs::create_directories("soak-findings");
+  std::ofstream(fmt::format("soak-findings/{}-{}", reader, iteration), std::ios::binary) << bytes;
+}
+
+// Feeds mutated seeds to `read` for the soak's time, and says how many it read.
+void Fuzz(std::string_view reader, const std::vector<std::string>& seeds,
+          const std::function<void(const std::string&)>& read) {
+  ASSERT_FALSE(seeds.empty());
+  const auto end =
+      std::chrono::steady_clock::now() + std::chrono::seconds(SoakKnob("FUZZ_SECONDS", 60));
+  Mutator mutator(SoakKnob("SEED", 1));
+  long iteration = 0;
+  std::string bytes;
+  const CrashNote note([&] {
+    LeaveFinding(reader, iteration, bytes);
+    return fmt::format("reading input {} of the {} fuzzer", iteration, reader);
+  });
+  const int faults = FaultCount();
+  for (; std::chrono::steady_clock::now() < end; ++iteration) {
+    bytes = mutator.Mutate(seeds);
+    try {
+      read(bytes);
+    } catch (const Error&) {
+      // refused, as it may be
+    } catch (const std::exception& error) {
+      LeaveFinding(reader, iteration, bytes);
+      FAIL() << fmt::format("input {} of the {} fuzzer threw {}: {}", iteration, reader,
+                            TypeName(typeid(error)), error.what());
+    }
+    ASSERT_EQ(FaultCount(), faults) << fmt::format("input {} of the {} fuzzer", iteration, reader);
+  }
+  fmt::print("{}: {} inputs in {} s\n", reader, iteration, SoakKnob("FUZZ_SECONDS", 60));
+}
+
+std::string Resource(std::string_view path) { return ReadFile(DataFolder() / "Resources" / path); }
+
+template <class Row>
+void ReadWholeTable(std::string_view resource) {
+  const TableReader table(resource);
+  for (int position = 0;; ++position) {
+    Row row;
+    table.ReadRow(position, Fields::Of(row));  // ends with a FatalError past the last row
+  }
+}
+
+TEST(Fuzz, Tables) {
+  const auto asset = std::make_shared<FuzzedAsset>();
+  MountResources(asset);
+  const std::vector<std::string> seeds = {Resource("Configs/guns.csv"),
+                                          Resource("Configs/mission_main.csv"),
+                                          Resource("Configs/myplayer.csv")};
+  Fuzz("tables", seeds, [&](const std::string& bytes) {
+    asset->Set("Fuzzed/table.csv", bytes);
+    // The same text through rows of three shapes: numbers, names and lists.
+    for (const auto& read : {ReadWholeTable<GunOriData>, ReadWholeTable<MissionMainOriData>,
+                             ReadWholeTable<MyPlayerOriData>}) {
+      try {
+        read("Fuzzed/table");
+      } catch (const FatalError&) {
+      }
+    }
+  });
+}
+
+TEST(Fuzz, SavedRecords) {
+  GameDataSave::FirstInstallGame = false;
+  GunRealtimeData gun{{.ID = 3, .own = true}, 2, 6};
+  MissionRealData mission{.ID = 4, .hasFinished = true};
+  AchievementRealtimeData ever;
+  MyPlayerRealtimeData player;
+  const auto text = [](auto& record) { return Fields::Of(record).Write().Dump(); };
+  Fuzz("saved records", {text(gun), text(mission), text(ever), text(player)},
+       [](const std::string& bytes) {
+         preferences::SetString("Fuzzed", bytes);
+         // An unreadable record is replaced alone: nothing may be thrown for it.
+         try {
+           ReadRecord<GunRealtimeData>("Fuzzed");
+           ReadRecord<MissionRealData>("Fuzzed");
+           ReadRecord<AchievementRealtimeData>("Fuzzed");
+           ReadRecord<MyPlayerRealtimeData>("Fuzzed");
+         } catch (const Error& error) {
+           FAIL() << error.what();
+         }
+       });
+}
+
+TEST(Fuzz, TheSave) {
+  const fs::path file = Folder() / "save.db";
+  preferences::Open(file);
+  GameDataSave::FirstInstallGame = false;
+  preferences::SetInt("Gold_Name", 300);
+  preferences::SetString("Fuzzed", "{\"ID\":3,\"own\":true}");
+  ASSERT_TRUE(preferences::Flush());
+  preferences::Close();
+  const std::vector<std::string> seeds = {ReadFile(file)};
+  Fuzz("save", seeds, [&](const std::string& bytes) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) fs::remove(entry);
+    WriteFile(file, bytes);
+    const preferences::SaveHealth health = preferences::Open(file);
+    // A damaged save is set aside, and the game goes on with a sound one.
+    preferences::SetInt("Gold_Name", health == preferences::SaveHealth::Sound ? 1 : 2);
+    EXPECT_TRUE(preferences::Flush());
+    preferences::Close();
+  });
+}
+
+TEST(Fuzz, Settings) {
+  const fs::path file = Folder() / "settings.toml";
+  Settings::Load(file);
+  Fuzz("settings", {ReadFile(file)}, [&](const std::string& bytes) {
+    WriteFile(file, bytes);
+    Settings::Load(file);
+  });
+}
+
+TEST(Fuzz, Bundles) {
+  const std::map<std::string, std::string> files = {
+      {"Configs/guns.csv", Resource("Configs/guns.csv")},
+      {"UIPrefab/UI_Exit.json", Resource("UIPrefab/UI_Exit.json")},
+      {"a/b/c.txt", std::string(300, 'x')},
+      {"empty", ""}};
+  Fuzz("bundles", {WriteZip(files), WriteZip({{"one", "1"}})}, [&](const std::string& bytes) {
+    const ZipLimits limits{.files = 64, .unpackedBytes = 1 << 20};
+    for (const ZipCheck check : {ZipCheck::Index, ZipCheck::Everything}) {
+      try {
+        const AssetSourcePtr bundle = OpenZip("fuzzed", bytes, check, limits);
+        for (const auto& [path, contents] : files) {
+          if (bundle->Has(path)) bundle->Read(path);
+        }
+      } catch (const Error&) {
+      }
+    }
+  });
+}
+
+TEST(Fuzz, LabelMarkup) {
+  const std::vector<std::string> seeds = {
+      "[E71E1D]red [36D80F]green[-] red again[-]", "[i]italic[/i] and [FFFFFF80]faint[-]",
+      "plain [words] in brackets ]]", "Gold: 300\nGems: 0 \xE2\x98\x85"};
+  Fuzz("label markup", seeds, [](const std::string& bytes) {
+    for (const MarkedLetter& letter : ParseMarkup(bytes)) {
+      EXPECT_LE(letter.code, 0x10FFFFu);
+    }
+  });
+}
+
+TEST(Fuzz, RemoteTuning) {
+  const std::vector<std::string> seeds = {
+      R"({"version": 3, "loadRetryInitialSeconds": 2.5, "loadRetryMaxSeconds": 60,)"
+      R"( "readyUnusedExpireSeconds": 3600, "replaceAfterShowWithoutClickSeconds": 30,)"
+      R"( "replaceMinShowSeconds": 10.25})",
+      R"({"data":{"version":-1,"replaceMinShowSeconds":"7"}})"};
+  Fuzz("remote tuning", seeds, [](const std::string& bytes) {
+    for (const char* key : {"version", "loadRetryInitialSeconds", "replaceMinShowSeconds"}) {
+      ImmersiveAdRemoteConfig::FindNumberText(bytes, key);
+      ImmersiveAdRemoteConfig::ReadInteger(bytes, key);
+      ImmersiveAdRemoteConfig::ReadDecimal(bytes, key);
+    }
+  });
+}
+
+TEST(Fuzz, PendingAnalytics) {
+  AppAnalyticsCollector::Configure("", Folder());
+  AppAnalyticsCollector::Track("level_start", [](Json& event) { event["level"] = 3; });
+  AppAnalyticsCollector::Track("purchase", [](Json& event) { event["sku"] = "gems_100"; });
+  const std::vector<std::string> seeds = {ReadFile(AppAnalyticsCollector::PendingFile())};
+  Fuzz("pending analytics", seeds, [](const std::string& bytes) {
+    WriteFile(AppAnalyticsCollector::PendingFile(), bytes);
+    AppAnalyticsCollector::Reset();
+    AppAnalyticsCollector::Initialize();
+    // What is kept is whole events, and the file agrees with it.
+    for (const std::string& line : AppAnalyticsCollector::Pending()) {
+      EXPECT_TRUE(Json::Parse(line).IsObject());
+    }
+  });
+}
+
+}  // namespace
+}  // namespace dw::test
