@@ -144,6 +144,19 @@ TEST_F(PlayingUI, TheMinimapOpensNoMapOverTheShop) {
   EXPECT_TRUE(test::Bot::CanTap("TopBar/Back"));
 }
 
+TEST_F(PlayingUI, TheStoreButtonOpensNoShopOverTheMap) {
+  UI_Manage::Send(UI_Manage_Message::UMM_Map_Show, UIWindows::PlayingUI);
+  bot.Wait(0.5);
+  Part("buttonStore").Require<Button>().clicked.Emit();
+  bot.Wait(0.5);
+  EXPECT_FALSE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Shop_Show));
+  // Past the map's interstitial, its Back is still there.
+  bot.WaitUntil("the map's Back", [] { return test::Bot::CanTap("TopBar/Back"); });
+  bot.PressBack();
+  bot.Wait(0.5);
+  EXPECT_FALSE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Map_Show));
+}
+
 TEST_F(PlayingUI, TheMissionPanelComesOutForANewGoalAndTucksItselfAway) {
   using State = UI_PlayingUI_MissionDescribe::MissionButtonState;
   const auto& panel = Part("MissionPanel").Require<UI_PlayingUI_MissionDescribe>();

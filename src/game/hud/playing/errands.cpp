@@ -18,6 +18,9 @@ bool RefusesShop() {
 }
 
 void OpenShop(ShopWindow page) {
+  // The shop and the map share the top bar: the shop over the map would take the map's Back away
+  // when it closes, as when the store button is tapped in the frame that opens the map.
+  if (UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Map_Show)) return;
   UI_Manage::Send(UI_Manage_Message::UMM_Shop_Show, ShopParam{page, UIWindows::PlayingUI, {}});
 }
 
