@@ -41,7 +41,10 @@ void Run(const Arguments& arguments) {
   const IVec2 size = arguments.Size("--size", Screen::kDefaultSize);
   const ScratchFolder folder;
   Studio studio;
-  const App app({.dataDir = folder.path, .size = size, .seed = 1, .printOnly = {}});
+  App app({.dataDir = folder.path, .size = size, .seed = 1, .printOnly = {}});
+  // Pages that ask for an interstitial would be pictured under it; the ads have set-ups of their
+  // own.
+  if (!name.starts_with("ad-")) app.GetHost().knobs.adFree = true;
   Screen::SetSize(size);
   RunUntil(HasArrived);
   RunFor(0.5f);
