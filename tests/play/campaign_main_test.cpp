@@ -252,6 +252,13 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
           if (Player* target = NearestEnemy()) {
             const Vec3 at = target->GetNode().Position();
             const float distance = glm::distance(at, Bot::Position());
+            // One that his shots do not touch at arm's length lies at his feet or against a
+            // wall, below where the camera can look: he steps back to get a line on it.
+            if (wasted >= kWastedShots && distance <= kArmsLength) {
+              wasted = 0;
+              BackAway(at, over);
+              return over();
+            }
             if (distance > kShootingRange || wasted >= kWastedShots) {
               // Closes in, as a player would on what is out of range or behind cover.
               const float near = wasted >= kWastedShots ? kArmsLength : kShootingRange / 2;
