@@ -15,6 +15,7 @@
 #include "game/player/combat/gunfire.h"
 #include "game/services/mini_games.h"
 #include "play/bot/bot.h"
+#include "play/bot/errands.h"
 #include "play/bot/saves.h"
 #include "play/bot/shopping.h"
 
@@ -134,28 +135,9 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
     return [step] { return !MissionCtrl::IsInMission() || StepIndex() != step; };
   }
 
-  // Rides where his horse can come to him; elsewhere he walks.
-  void Saddle() {
-    if (Bot::Game().isOnHorse || !Bot::CanTap("buttonHorse")) return;
-    switch (SceneStatus::currentScene) {
-      case GameScenes::NoviceVillage:
-      case GameScenes::Canyon:
-      case GameScenes::Forest:
-      case GameScenes::Cemetery:
-        break;
-      default:
-        return;
-    }
-    // A horse left far behind takes too long to come: he walks then.
-    try {
-      bot.Mount();
-    } catch (const Error&) {
-    }
-  }
-
   void Travel(GameScenes scene) {
     while (SceneStatus::currentScene != scene) {
-      Saddle();
+      Saddle(bot);
       bot.TakeExit(SceneStatus::GetNextScene(SceneStatus::currentScene, scene));
     }
   }
@@ -163,7 +145,7 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
   void GoToPost(ScenePosType post, const std::function<bool()>& done) {
     const std::optional<Vec3> place = FindPost(post);
     ASSERT_TRUE(place) << fmt::format("no post {} in {}", post, SceneStatus::currentScene);
-    Saddle();
+    Saddle(bot);
     bot.GoTo(*place, 0.3f, done);
   }
 
@@ -252,6 +234,13 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
           if (Player* target = NearestEnemy()) {
             const Vec3 at = target->GetNode().Position();
             const float distance = glm::distance(at, Bot::Position());
+            // One that his shots do not touch at arm's length lies at his feet or against a
+            // wall, below where the camera can look: he steps back to get a line on it.
+            if (wasted >= kWastedShots && distance <= kArmsLength) {
+              wasted = 0;
+              BackAway(at, over);
+              return over();
+            }
             if (distance > kShootingRange || wasted >= kWastedShots) {
               // Closes in, as a player would on what is out of range or behind cover.
               const float near = wasted >= kWastedShots ? kArmsLength : kShootingRange / 2;
@@ -322,10 +311,10 @@ class CampaignMain : public testing::TestWithParam<MainMission> {
 
   void Free(const std::function<bool()>& done) {
     ShootItOut([] { return NearestEnemy() == nullptr && Entity().GetTargetPlayer(); });
-    Player* captive = Entity().GetTargetPlayer();
-    bot.GoTo(captive->GetNode().Position(), kMountReach,
-             [] { return Bot::CanTap("buttonFollow"); });
-    bot.Tap("buttonFollow");
+    test::Free(bot, [] {
+      Player* captive = Entity().GetTargetPlayer();
+      return captive ? &captive->GetNode() : nullptr;
+    });
     bot.WaitUntil("him to be free", done, kErrandSeconds);
   }
 

@@ -98,7 +98,6 @@ class SidePlayer {
       const std::string error = ErrorOf([&] { PlayStep(); });
       if (error.empty()) continue;
       if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw Error("{}", error);
-      bot_.LetGoOfStick();
       bot_.Tap("RetryContinue/Retry");
       bot_.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
     }

@@ -92,7 +92,12 @@ std::string Bot::Whereabouts() {
 
 void Bot::GiveUp(std::string_view goal) {
   SavePicture("gave-up");
-  throw Error("gave up waiting for {}, {}", goal, Whereabouts());
+  Error error("gave up waiting for {}, {}", goal, Whereabouts());
+  // A page that came up under his fingers, as when he fell, took their touches: he lifts them, or
+  // the stick would not answer the thumb he puts down next.
+  if (stickCentre_) LetGoOfStick();
+  while (!fingersOnWidgets_.empty()) Release(fingersOnWidgets_.begin()->first);
+  throw error;
 }
 
 void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& condition, double seconds) {
