@@ -100,7 +100,7 @@ TEST_F(Gear, ClothesComeSuitBySuit) {
     const ClothesOriData& piece = ClothesLoader::GetClothesOriDatasIndex(position);
     EXPECT_EQ(piece.ID, position / kPieces + position % kPieces * ClothesLoader::kSuits);
     EXPECT_EQ(piece.src_index, piece.ID);
-    EXPECT_NE(piece.specAddtype, PropertyAddType::Defense) << "the shop cannot show it";
+    EXPECT_NE(piece.bonusType, PropertyAddType::Defense) << "the shop cannot show it";
   }
 }
 

@@ -99,8 +99,8 @@ TEST_F(Inventory, CountsStayWithinTheirLimitsAndMoneyIsAccountedFor) {
 }
 
 TEST_F(Inventory, OnlyAWholeSuitGivesItsHatsBonus) {
-  SetCells("clothes", 6, {{"ID", "2"}, {"hp", "1"}, {"spec", "MoveUp"}, {"spec_num", "10"}});
-  SetCells("clothes", 7, {{"ID", "10"}, {"hp", "2"}, {"spec", "HpAdd"}});
+  SetCells("clothes", 6, {{"ID", "2"}, {"hp", "1"}, {"bonus", "MoveUp"}, {"bonus_amount", "10"}});
+  SetCells("clothes", 7, {{"ID", "10"}, {"hp", "2"}, {"bonus", "HpAdd"}});
   SetCells("clothes", 8, {{"ID", "18"}, {"hp", "4"}});
   SetCells("clothes", 11, {{"ID", "19"}, {"hp", "8"}});
   Launch();

@@ -122,13 +122,13 @@ TEST_F(RewardsTest, OffersRunUntilTheyAreBoughtOrTheirTimeIsUp) {
   for (int row : {0, 1, 2}) SetCells("limited_offer", row, {{"time", row == 1 ? "3600" : "10"}});
   Launch();
   Time::SkipRealTime(3600);
-  EXPECT_TRUE(LimitedOfferLoader::CanShowSpecialOffer());
+  EXPECT_TRUE(LimitedOfferLoader::CanShowSaleOffer());
   bool& bought = LimitedOfferLoader::GetLimitedOfferRealtimeData(1).Buyed;
   bought = true;
-  EXPECT_FALSE(LimitedOfferLoader::CanShowSpecialOffer());
+  EXPECT_FALSE(LimitedOfferLoader::CanShowSaleOffer());
   bought = false;
   Time::SkipRealTime(1);
-  EXPECT_FALSE(LimitedOfferLoader::CanShowSpecialOffer());
+  EXPECT_FALSE(LimitedOfferLoader::CanShowSaleOffer());
 }
 
 TEST_F(RewardsTest, ABoughtOfferOutlastsACrashAndRefundsWhatIsOwned) {

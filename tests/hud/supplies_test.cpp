@@ -1,6 +1,6 @@
 #include "game/data/supplies.h"
 #include "game/characters/body/ammunition.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
 #include "game/services/missions.h"

@@ -36,7 +36,7 @@ TEST_F(DeathDialog, ContinuesAreFreeWhileTheDaysLastAndThenCostFiveGems) {
 
   Die();
   // The third death brings the special offers in place of an ad.
-  if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
+  if (Shows("SaleOffer")) Tap("SaleOffer/Close");
   EXPECT_TRUE(Shows("DiedRecover/Cost"));
   Tap("DiedRecover/Continue");
   EXPECT_EQ(GameDataSave::Gem, 4);

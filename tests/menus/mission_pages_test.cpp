@@ -204,7 +204,7 @@ TEST_P(MissionPages, AfterTheGiveUpPageTheBackKeyStillReachesThePause) {
     Ctrl().AcceptMission(MissionUnlockType::Main, 0);
     DieInMission();
     // The second failure brings the special offers in place of an ad.
-    if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
+    if (Shows("SaleOffer")) Tap("SaleOffer/Close");
     Tap("MissionRelate/FailedPage/Close");
     ASSERT_TRUE(Shows("MissionRelate/GiveUpPage"));
     PressBack();  // as Back: the failed page is there again
@@ -272,7 +272,7 @@ TEST_P(MissionPages, FailuresInARowBringTheirHintsOnce) {
     StepSeconds(kPastTheAdSpacing);
     Open(MissionFailed_Retry);
     // Every second failure brings the special offers in place of an ad.
-    if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
+    if (Shows("SaleOffer")) Tap("SaleOffer/Close");
   };
 
   // The third failure of a rich player with no good gun points at the shop.

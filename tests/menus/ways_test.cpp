@@ -42,7 +42,7 @@ const Way kWays[] = {
     {{kBack, "Exit/MoreGames", kBack}, Menu},
     {{"MainMenu/MoreGames"}, Menu},
     {{kVisitShop}, Menu},
-    {{"MainMenu/Offer", "SpecialOffer/Close"}, Menu},
+    {{"MainMenu/Offer", "SaleOffer/Close"}, Menu},
     {{"MainMenu/Offer", kBack}, Menu},
     {{"MainMenu/Awards", "Achievement/Close"}, Menu},
     {{"MainMenu/Awards", kBack}, Menu},
@@ -105,7 +105,7 @@ class EveryWay : public MenuTest, public testing::WithParamInterface<TierSetting
       return StepSeconds(1);
     }
     if (step == kCloseAnOffer) {
-      if (Shows("SpecialOffer")) Tap("SpecialOffer/Close");
+      if (Shows("SaleOffer")) Tap("SaleOffer/Close");
       return;
     }
     if (step == kVisitShop) {

@@ -6,7 +6,7 @@
 #include "game/data/save/game_data_save.h"
 #include "game/data/texts/my_string.h"
 #include "game/overlay/ui_manage.h"
-#include "game/shop/offers/special_offer.h"
+#include "game/shop/offers/sale_offer.h"
 #include "platform/host/desktop_host.h"
 
 #include "menus/menu_test.h"
@@ -16,15 +16,15 @@ namespace {
 
 constexpr int kGreenhornGun = 44;  // in offer 0
 
-class SpecialOffer : public MenuTest {
+class SaleOffer : public MenuTest {
  protected:
   void SetUp() override {
     Launch();
-    ASSERT_FALSE(UI_SpecialOffer_Creator::IsShowing());  // today's has been seen
-    GameDataSave::HasClickedSpecialOffer = false;
+    ASSERT_FALSE(UI_SaleOffer_Creator::IsShowing());  // today's has been seen
+    GameDataSave::HasClickedSaleOffer = false;
   }
 
-  static UI_SpecialOffer& Window() { return *UI_SpecialOffer::GetInstance(); }
+  static UI_SaleOffer& Window() { return *UI_SaleOffer::GetInstance(); }
   static std::vector<std::string> Pictures() {
     std::vector<std::string> pictures;
     for (const auto& page : Window().Pages())
@@ -38,33 +38,33 @@ class SpecialOffer : public MenuTest {
   }
 };
 
-TEST_F(SpecialOffer, TheMenuButtonOpensAPageForEachOfferOnSale) {
+TEST_F(SaleOffer, TheMenuButtonOpensAPageForEachOfferOnSale) {
   LimitedOfferLoader::GetLimitedOfferRealtimeData(1).Buyed = true;
   Tap("MainMenu/Offer");
-  ASSERT_TRUE(UI_SpecialOffer_Creator::IsShowing());
+  ASSERT_TRUE(UI_SaleOffer_Creator::IsShowing());
   EXPECT_EQ(Pictures(), (std::vector<std::string>{"1", "3"}));
-  EXPECT_TRUE(Shows("SpecialOffer/SwipeHint"));
-  EXPECT_TRUE(Shows("SpecialOffer/Buy"));
-  EXPECT_EQ(Text("SpecialOffer/Buy/Price"), "$1.99");
-  EXPECT_FALSE(Shows("SpecialOffer/Left"));
-  EXPECT_TRUE(Shows("SpecialOffer/Right"));
+  EXPECT_TRUE(Shows("SaleOffer/SwipeHint"));
+  EXPECT_TRUE(Shows("SaleOffer/Buy"));
+  EXPECT_EQ(Text("SaleOffer/Buy/Price"), "$1.99");
+  EXPECT_FALSE(Shows("SaleOffer/Left"));
+  EXPECT_TRUE(Shows("SaleOffer/Right"));
 
   // The arrow turns to the last page, which has its own price and no arrow onwards.
-  Tap("SpecialOffer/Right");
+  Tap("SaleOffer/Right");
   StepSeconds(1);
-  EXPECT_EQ(Text("SpecialOffer/Buy/Price"), "$14.99");
+  EXPECT_EQ(Text("SaleOffer/Buy/Price"), "$14.99");
   EXPECT_EQ(Window().CurrentOffer(), 2);
-  EXPECT_FALSE(Shows("SpecialOffer/Right"));
-  EXPECT_FALSE(Shows("SpecialOffer/SwipeHint"));
+  EXPECT_FALSE(Shows("SaleOffer/Right"));
+  EXPECT_FALSE(Shows("SaleOffer/SwipeHint"));
 
   PressBack();
-  EXPECT_FALSE(UI_SpecialOffer_Creator::IsShowing());
-  EXPECT_TRUE(GameDataSave::HasClickedSpecialOffer);
+  EXPECT_FALSE(UI_SaleOffer_Creator::IsShowing());
+  EXPECT_TRUE(GameDataSave::HasClickedSaleOffer);
   Tap("MainMenu/Offer");
-  EXPECT_FALSE(Shows("SpecialOffer/SwipeHint"));
+  EXPECT_FALSE(Shows("SaleOffer/SwipeHint"));
 }
 
-TEST_F(SpecialOffer, BuyingABundleWithAnOwnedGunRefundsItAndSavesAtOnce) {
+TEST_F(SaleOffer, BuyingABundleWithAnOwnedGunRefundsItAndSavesAtOnce) {
   const Equipment gun = *FindEquipment(BoxDropType::Guns, kGreenhornGun);
   gun.own = true;
   const int gold = GameDataSave::Gold, gems = GameDataSave::Gem;
@@ -72,7 +72,7 @@ TEST_F(SpecialOffer, BuyingABundleWithAnOwnedGunRefundsItAndSavesAtOnce) {
   LimitedOfferLoader::GetLimitedOfferRealtimeData(1).Buyed = true;
   LimitedOfferLoader::GetLimitedOfferRealtimeData(2).Buyed = true;
   Tap("MainMenu/Offer");
-  Tap("SpecialOffer/Buy");
+  Tap("SaleOffer/Buy");
   StepFrames(2);
 
   EXPECT_TRUE(LimitedOfferLoader::GetLimitedOfferRealtimeData(0).Buyed);
@@ -80,8 +80,8 @@ TEST_F(SpecialOffer, BuyingABundleWithAnOwnedGunRefundsItAndSavesAtOnce) {
   EXPECT_EQ(GameDataSave::Gold, gold + gun.price_gold + 3000);
   EXPECT_EQ(GameDataSave::Gem, gems + gun.price_gem);
   EXPECT_EQ(ToastText(), MyString::LTOtrade);
-  EXPECT_FALSE(Shows("SpecialOffer/Buy"));
-  EXPECT_EQ(Text("SpecialOffer/TimeLeft/Time"), "00:00:00");
+  EXPECT_FALSE(Shows("SaleOffer/Buy"));
+  EXPECT_EQ(Text("SaleOffer/TimeLeft/Time"), "00:00:00");
   StepSeconds(3);
   EXPECT_EQ(ToastText(), MyString::LTOtrade);
   StepSeconds(1.5);
@@ -94,16 +94,16 @@ TEST_F(SpecialOffer, BuyingABundleWithAnOwnedGunRefundsItAndSavesAtOnce) {
   EXPECT_TRUE(LimitedOfferLoader::GetLimitedOfferRealtimeData(0).Buyed);
 }
 
-TEST_F(SpecialOffer, ABoughtOfferIsGoneOnReopeningAndAnUnconfirmedOneStaysOnSale) {
+TEST_F(SaleOffer, ABoughtOfferIsGoneOnReopeningAndAnUnconfirmedOneStaysOnSale) {
   app->GetHost().knobs.sale = DesktopHost::SaleOutcome::Cancel;
   Tap("MainMenu/Offer");
-  Tap("SpecialOffer/Buy");
+  Tap("SaleOffer/Buy");
   StepFrames(2);
   EXPECT_FALSE(LimitedOfferLoader::GetLimitedOfferRealtimeData(0).Buyed);
   EXPECT_EQ(Pictures().size(), 3u);
 
   app->GetHost().knobs.sale = DesktopHost::SaleOutcome::Confirm;
-  Tap("SpecialOffer/Buy");
+  Tap("SaleOffer/Buy");
   StepFrames(2);
   EXPECT_EQ(ToastText(), "");  // nothing in it was owned
   PressBack();
@@ -111,53 +111,53 @@ TEST_F(SpecialOffer, ABoughtOfferIsGoneOnReopeningAndAnUnconfirmedOneStaysOnSale
   EXPECT_EQ(Pictures(), (std::vector<std::string>{"2", "3"}));
 }
 
-TEST_F(SpecialOffer, AnExpiredPageCannotBeBoughtAndShowsItsOwnPrice) {
+TEST_F(SaleOffer, AnExpiredPageCannotBeBoughtAndShowsItsOwnPrice) {
   Tap("MainMenu/Offer");
   ASSERT_EQ(Window().CurrentOffer(), 0);
   // Runs out while it is open.
   Expire(0);
   StepSeconds(0.5);
-  EXPECT_FALSE(Shows("SpecialOffer/Buy"));
-  EXPECT_EQ(Text("SpecialOffer/TimeLeft/Time"), "00:00:00");
-  EXPECT_EQ(Text("SpecialOffer/Buy/Price"), "$1.99");
-  Tap("SpecialOffer/Right");
+  EXPECT_FALSE(Shows("SaleOffer/Buy"));
+  EXPECT_EQ(Text("SaleOffer/TimeLeft/Time"), "00:00:00");
+  EXPECT_EQ(Text("SaleOffer/Buy/Price"), "$1.99");
+  Tap("SaleOffer/Right");
   StepSeconds(1);
-  EXPECT_TRUE(Shows("SpecialOffer/Buy"));
-  EXPECT_EQ(Text("SpecialOffer/Buy/Price"), "$4.99");
+  EXPECT_TRUE(Shows("SaleOffer/Buy"));
+  EXPECT_EQ(Text("SaleOffer/Buy/Price"), "$4.99");
 }
 
-TEST_F(SpecialOffer, WithEveryOfferOverItShowsTheFirstUnboughtOneAsEnded) {
+TEST_F(SaleOffer, WithEveryOfferOverItShowsTheFirstUnboughtOneAsEnded) {
   for (int ID : {0, 1, 2}) Expire(ID);
   LimitedOfferLoader::GetLimitedOfferRealtimeData(0).Buyed = true;
-  UI_Manage::Send(UI_Manage_Message::UMM_SpecialOffer_Show, UIWindows::MainMenu);
+  UI_Manage::Send(UI_Manage_Message::UMM_SaleOffer_Show, UIWindows::MainMenu);
   StepSeconds(1);
   EXPECT_EQ(Pictures(), (std::vector<std::string>{"2"}));
-  EXPECT_FALSE(Shows("SpecialOffer/Buy"));
-  EXPECT_FALSE(Shows("SpecialOffer/Left"));
-  EXPECT_FALSE(Shows("SpecialOffer/Right"));
+  EXPECT_FALSE(Shows("SaleOffer/Buy"));
+  EXPECT_FALSE(Shows("SaleOffer/Left"));
+  EXPECT_FALSE(Shows("SaleOffer/Right"));
 
   // With every offer bought there is no page at all, and nothing to centre.
   for (int ID : {1, 2}) LimitedOfferLoader::GetLimitedOfferRealtimeData(ID).Buyed = true;
   PressBack();
-  UI_Manage::Send(UI_Manage_Message::UMM_SpecialOffer_Show, UIWindows::MainMenu);
+  UI_Manage::Send(UI_Manage_Message::UMM_SaleOffer_Show, UIWindows::MainMenu);
   StepSeconds(1);
   EXPECT_TRUE(Window().Pages().empty());
-  EXPECT_FALSE(Shows("SpecialOffer/Buy"));
+  EXPECT_FALSE(Shows("SaleOffer/Buy"));
 }
 
-TEST_F(SpecialOffer, ClosingDisablesItsButtonsAtOnce) {
+TEST_F(SaleOffer, ClosingDisablesItsButtonsAtOnce) {
   Tap("MainMenu/Offer");
   Window().KeyEscapeClicked();
-  EXPECT_FALSE(Find("SpecialOffer/Close")->Require<Button>().IsEnabled());
-  EXPECT_FALSE(Find("SpecialOffer/Buy")->Require<Button>().IsEnabled());
+  EXPECT_FALSE(Find("SaleOffer/Close")->Require<Button>().IsEnabled());
+  EXPECT_FALSE(Find("SaleOffer/Buy")->Require<Button>().IsEnabled());
   // A second Back during the fade reaches nothing else.
   Window().KeyEscapeClicked();
   StepSeconds(1);
-  EXPECT_FALSE(UI_SpecialOffer_Creator::IsShowing());
+  EXPECT_FALSE(UI_SaleOffer_Creator::IsShowing());
   EXPECT_TRUE(CanTap("MainMenu/Offer"));
 }
 
-TEST(SpecialOfferTimeLeft, CountsHoursMinutesAndSeconds) {
+TEST(SaleOfferTimeLeft, CountsHoursMinutesAndSeconds) {
   const std::pair<int64_t, std::string_view> cases[] = {{7265, "02:01:05"},
                                                         {36 * 3600, "36:00:00"},
                                                         {59, "00:00:59"},

@@ -6,7 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/services/analytics.h"
 #include "game/services/blood_bars.h"
 #include "game/services/hud.h"

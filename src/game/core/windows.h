@@ -35,7 +35,7 @@ NAMED_ENUM(UI_Manage_Message, UMM_NULL,
   UMM_Dart_Show, UMM_Dart_Hide,
   UMM_TwentyOne_Show, UMM_TwentyOne_Hide,
   UMM_Map_Show, UMM_Map_Hide,
-  UMM_SpecialOffer_Show, UMM_SpecialOffer_Hide,
+  UMM_SaleOffer_Show, UMM_SaleOffer_Hide,
   UMM_SevenDaily_Show, UMM_SevenDaily_Hide,
   UMM_Warnning_Show, UMM_Warnning_Hide,
   UMM_DiedRecover_Show, UMM_DiedRecover_Hide);

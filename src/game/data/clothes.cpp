@@ -9,7 +9,7 @@ namespace dw {
 void ClothesOriData::Describe(Fields& fields) {
   fields("ID", ID)("name", name)("src_index", src_index)("hp", hp);
   fields("price_gold", price_gold)("price_gem", price_gem);
-  fields.Required("spec", specAddtype)("spec_num", spec_num);
+  fields.Required("bonus", bonusType)("bonus_amount", bonusAmount);
 }
 
 void ClothesLoader::LoadData() {
@@ -41,7 +41,7 @@ void ClothesLoader::AddClothesProperty(PropertyAdd& propertyAdd) {
   }
   if (IsSuit(worn.head_ID, worn.body_ID, worn.pant_ID)) {
     const ClothesOriData& hat = rows_.At(worn.head_ID);
-    AddProperty(hat.specAddtype, hat.spec_num, propertyAdd);
+    AddProperty(hat.bonusType, hat.bonusAmount, propertyAdd);
   }
 }
 

@@ -13,8 +13,8 @@ struct ClothesOriData {
   int hp = 0;         // defence in hundredths
   int price_gold = 0, price_gem = 0;
   // The bonus for wearing the whole suit is the one of its hat.
-  PropertyAddType specAddtype{};
-  int spec_num = 0;  // in hundredths, but for HpAdd
+  PropertyAddType bonusType{};
+  int bonusAmount = 0;  // in hundredths, but for HpAdd
 
   void Describe(Fields& fields);
 };

@@ -68,7 +68,7 @@ void LimitedOfferLoader::SaveLimitedOfferRealTimeData() {
   StoreRecords(GameDataSave::LimitedOfferRealTimeData_Name, records_);
 }
 
-bool LimitedOfferLoader::CanShowSpecialOffer() {
+bool LimitedOfferLoader::CanShowSaleOffer() {
   const int64_t now = MathfVec::GetNativeSeconds();
   return std::ranges::any_of(records_, [now](const LimitedOfferRealtimeData& offer) {
     return !offer.Buyed && offer.StartTime >= now - rows_.At(offer.ID).time;

@@ -38,7 +38,7 @@ class LimitedOfferLoader : public TableLoader<LimitedOfferOriData, 3> {
   static LimitedOfferRealtimeData& GetLimitedOfferRealtimeData(int ID) { return records_.At(ID); }
   static Table<LimitedOfferRealtimeData>& GetLimitedOfferRealtimeData() { return records_; }
 
-  static bool CanShowSpecialOffer();
+  static bool CanShowSaleOffer();
   // Delivers an offer that has been paid for, each time it is called, and saves. What the player
   // already owns is refunded at its shop price; the result tells whether there was any such item.
   static bool BuyedItem(int ID);

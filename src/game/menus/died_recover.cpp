@@ -77,11 +77,11 @@ void UI_DiedRecover::WaitingShowAds() {
   constexpr int kAdsBetweenOffers = 2;
   if (whichCallMe == UIWindows::Shop || services::Missions().IsInMission()) return;
   if (!AndroidInteract::CanShowFullScreen()) return;
-  if (++HasShowFullScreenTimes <= kAdsBetweenOffers || !LimitedOfferLoader::CanShowSpecialOffer()) {
+  if (++HasShowFullScreenTimes <= kAdsBetweenOffers || !LimitedOfferLoader::CanShowSaleOffer()) {
     AndroidInteract::showFullScreenSmall();
     return;
   }
-  UI_Manage::Send(UMM_SpecialOffer_Show, UIWindows::UIDieRecover);
+  UI_Manage::Send(UMM_SaleOffer_Show, UIWindows::UIDieRecover);
   HasShowFullScreenTimes = 0;
 }
 

@@ -23,9 +23,9 @@ constexpr std::string_view AdUIMain = "ad_ui_main";
 
 void OpenOverMenu(UI_Manage_Message show) { UI_Manage::Send(show, UIWindows::MainMenu); }
 
-void OpenSpecialOffer() {
+void OpenSaleOffer() {
   AndroidInteract::FlurryTouched(FlurryType::LTO_show, 1);
-  OpenOverMenu(UMM_SpecialOffer_Show);
+  OpenOverMenu(UMM_SaleOffer_Show);
 }
 
 // By then the menu has been drawn behind it.
@@ -40,7 +40,7 @@ void UI_MainMenu::Describe(Fields& fields) {
   UI_Window::Describe(fields);
   fields("uiLogoScroll", uiLogoScroll)("objectButtoNStart", objectButtoNStart);
   fields("buttonSetting", buttonSetting)("buttonDailyBonus", buttonDailyBonus);
-  fields("buttonSpecialOffer", buttonSpecialOffer)("buttonStart", buttonStart);
+  fields("buttonSaleOffer", buttonSaleOffer)("buttonStart", buttonStart);
   fields("buttonMoreGame", buttonMoreGame)("buttonAchievement", buttonAchievement);
   fields("buttonStore", buttonStore)("MoregamePoint", MoregamePoint);
   fields("AchievementPoint", AchievementPoint)("SevenBonusPoint", SevenBonusPoint);
@@ -65,7 +65,7 @@ void UI_MainMenu::OnDestroy() {
 
 void UI_MainMenu::Show(const std::any& parameter) {
   UI_Window::Show(parameter);
-  CheckSpecialOffer();
+  CheckSaleOffer();
   if (GameDataSave::ClickedMoregames || !GameDataSave::HasPlayedTutorial || !IsNetworkReachable()) {
     MoregamePoint->SetActive(false);
   }
@@ -112,7 +112,7 @@ void UI_MainMenu::BindButtons() {
     AndroidInteract::ResetServeTime();
     OpenOverMenu(UMM_SevenDaily_Show);
   });
-  OnSpacedClick(*buttonSpecialOffer, OpenSpecialOffer);
+  OnSpacedClick(*buttonSaleOffer, OpenSaleOffer);
   OnSpacedClick(
       *buttonStart, [this] { ButtonStartClicked(); }, std::nullopt);
   OnSpacedClick(*buttonMoreGame, [this] { OpenMoreGames(); });
@@ -179,10 +179,10 @@ void UI_MainMenu::KeyEscapeClicked() {
 
 // --- What waits for the player
 
-bool UI_MainMenu::CheckSpecialOffer() {
+bool UI_MainMenu::CheckSaleOffer() {
   if (!GetNode().IsActive()) return false;
-  const bool onSale = LimitedOfferLoader::CanShowSpecialOffer();
-  buttonSpecialOffer->GetNode().SetActiveWithChildren(onSale);
+  const bool onSale = LimitedOfferLoader::CanShowSaleOffer();
+  buttonSaleOffer->GetNode().SetActiveWithChildren(onSale);
   return onSale;
 }
 
@@ -266,10 +266,10 @@ void UI_MainMenu::OpenDailyWindow() {
   if (CanRewardDailyBonus()) {
     OpenOverMenu(UMM_SevenDaily_Show);
     curState = MainMenuStates::ShowingSevenDaily;
-  } else if (GameDataSave::LTO_ShowDay != today && CheckSpecialOffer()) {
+  } else if (GameDataSave::LTO_ShowDay != today && CheckSaleOffer()) {
     GameDataSave::LTO_ShowDay = today;
-    OpenSpecialOffer();
-    curState = MainMenuStates::ShowingSpecialOffer;
+    OpenSaleOffer();
+    curState = MainMenuStates::ShowingSaleOffer;
   }
 }
 

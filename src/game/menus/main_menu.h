@@ -21,7 +21,7 @@ class UI_MainMenu final : public WindowOf<UI_MainMenu> {
   // Enters the saved scene, or offers its download.
   void ButtonStartClicked();
   // Shows the offer's button only while there is an offer, and says whether there is.
-  bool CheckSpecialOffer();
+  bool CheckSaleOffer();
   void UpdateAchievementPoint();
   void UpdateSevenBonusPoint();
   static bool CanRewardDailyBonus();
@@ -37,7 +37,7 @@ class UI_MainMenu final : public WindowOf<UI_MainMenu> {
     Null,
     ShowingFullScreen,
     ShowingSevenDaily,
-    ShowingSpecialOffer
+    ShowingSaleOffer
   };
   enum class UIMianMenuTutorialStep { Setp_ClickStart, Finish };
 
@@ -58,7 +58,7 @@ class UI_MainMenu final : public WindowOf<UI_MainMenu> {
   void OpenDailyWindow();
 
   Ref<UI_LogoScroll> uiLogoScroll;
-  Ref<Button> buttonSetting, buttonDailyBonus, buttonSpecialOffer, buttonStart, buttonMoreGame,
+  Ref<Button> buttonSetting, buttonDailyBonus, buttonSaleOffer, buttonStart, buttonMoreGame,
       buttonAchievement, buttonStore;
   Ref<Node> MoregamePoint, AchievementPoint, SevenBonusPoint;
   Ref<Node> objectButtoNStart;

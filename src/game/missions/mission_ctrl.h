@@ -17,7 +17,7 @@
 #include <string>
 
 #include "game/core/singleton.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/missions/mission_entity.h"
 #include "game/missions/offers/guidance.h"
 #include "game/missions/offers/offers.h"

@@ -24,7 +24,7 @@ constexpr UI_Manage_Message kCreationOrder[] = {
     UMM_Credits_Show,       UMM_Downloading_Show, UMM_FreeReward_Show,    UMM_Exit_Show,
     UMM_Achievement_Show,   UMM_Pause_Show,       UMM_ReplayMission_Show, UMM_MissionRelate_Show,
     UMM_ShootPractice_Show, UMM_QuickDraw_Show,   UMM_HorseRide_Show,     UMM_Dart_Show,
-    UMM_TwentyOne_Show,     UMM_Map_Show,         UMM_SpecialOffer_Show,  UMM_SevenDaily_Show,
+    UMM_TwentyOne_Show,     UMM_Map_Show,         UMM_SaleOffer_Show,     UMM_SevenDaily_Show,
     UMM_DiedRecover_Show,   UMM_Warnning_Show,
 };
 

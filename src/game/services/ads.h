@@ -24,7 +24,7 @@ class AdService : public Service<AdService> {
   virtual void RewardedVideoOpen(bool open) = 0;
   // A video's end, watched or not, holds the return interstitial back a little longer.
   virtual void OnRewardedVideoFlowEnded() {}
-  // A window that keeps the return interstitial away while it is up: "UI_Store", "UI_SpecialOffer".
+  // A window that keeps the return interstitial away while it is up: "UI_Store", "UI_SaleOffer".
   virtual void SetUIInterstitialBlocked(std::string_view /*window*/, bool /*blocked*/) {}
 
   virtual bool ShowUIAds(std::string_view configName) = 0;

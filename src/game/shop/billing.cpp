@@ -12,7 +12,7 @@
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/services/ads.h"
-#include "game/shop/offers/special_offer.h"
+#include "game/shop/offers/sale_offer.h"
 #include "platform/host/host.h"
 #include "platform/host/products.h"
 
@@ -86,8 +86,7 @@ void BillingManager::onPurcaseSuccess(const std::string& sku) {
   }
   for (int j = 0; j < kOffers; ++j) {
     if (kProducts[GOODS_COUNT + j].id != sku) continue;
-    if (!DeliverSpecialOffer(sku))
-      LogWarning("onPurcaseSuccess: no special offer {} to deliver", j);
+    if (!DeliverSaleOffer(sku)) LogWarning("onPurcaseSuccess: no special offer {} to deliver", j);
     return;
   }
   const bool adFree = AndroidInteract::GetAdFree();

@@ -6,7 +6,7 @@
 #include "game/shop/equipment_list.h"
 #include "game/shop/gifts.h"
 #include "game/shop/info_panels.h"
-#include "game/shop/offers/special_offer.h"
+#include "game/shop/offers/sale_offer.h"
 #include "game/shop/pentagon.h"
 #include "game/shop/preview.h"
 #include "game/shop/shop_window.h"
@@ -24,7 +24,7 @@ void RegisterShopComponents() {
                      ParticleIgnoreTimeScale, Rotate, MyRotateAndMoveObject>();
   RegisterComponents<BillingManager, UI_Store, UI_Store_Item, UI_Shop_VideoAdsGet,
                      UI_Shop_VipGet>();
-  RegisterComponents<UI_SpecialOffer, UI_SpecialOffer_Item>();
+  RegisterComponents<UI_SaleOffer, UI_SaleOffer_Item>();
   RegisterComponents<UI_Shop_BoxInfo, UI_Shop_BoxInfo_Get, UI_Shop_BoxOpen, UI_Shop_BoxHelp,
                      UI_Shop_Model_BoxCtrl>();
 }

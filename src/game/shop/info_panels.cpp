@@ -64,14 +64,14 @@ void UI_Shop_ClothesInfo::UpdateState(int headID, int bodyID, int pantID) {
   lPropertyNoSpeical->GetNode().SetActive(false);
   if (ClothesLoader::IsSuit(headID, bodyID, pantID)) {
     const ClothesOriData& head = ClothesLoader::GetClothesOriDataID(headID);
-    if (head.specAddtype == PropertyAddType::Null) {
+    if (head.bonusType == PropertyAddType::Null) {
       lPropertyNoSpeical->GetNode().SetActive(true);
       lPropertyNoSpeical->SetText("No special ability.");
-    } else if (const std::optional<SuitBonus> bonus = BonusOf(head.specAddtype)) {
+    } else if (const std::optional<SuitBonus> bonus = BonusOf(head.bonusType)) {
       objectProperty->SetActiveWithChildren(true);
       lPropertyDescribe->GetNode().SetActive(true);
       sProperty->SetSprite(MyString::ClothesSuitIcon.at(bonus->icon));
-      lProperty->SetText(fmt::format("+{}{}", head.spec_num, bonus->unit));
+      lProperty->SetText(fmt::format("+{}{}", head.bonusAmount, bonus->unit));
       lPropertyDescribe->SetText(bonus->describe);
     }
   }

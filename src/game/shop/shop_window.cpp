@@ -130,10 +130,10 @@ void UI_Shop::DisableButtons() {
 
 void UI_Shop::AnimationInFinished() {
   if (!GameDataSave::HasPlayedSevenDailyTutorial || !GameDataSave::HasPlayedTutorial) return;
-  if (!LimitedOfferLoader::CanShowSpecialOffer()) return;
+  if (!LimitedOfferLoader::CanShowSaleOffer()) return;
   const int today = MathfVec::GetNativeDayTime();
   if (GameDataSave::LTO_ShowDay_InStore == today) return;
-  UI_Manage::Send(UMM_SpecialOffer_Show, UIWindows::Shop);
+  UI_Manage::Send(UMM_SaleOffer_Show, UIWindows::Shop);
   GameDataSave::LTO_ShowDay_InStore = today;
 }
 

@@ -12,9 +12,9 @@ using enum UI_Manage_Message;
 // The special offers over the main menu, as its Offer button opens them.
 void ShowOffers(bool firstTime) {
   FinishedTutorial();
-  GameDataSave::HasClickedSpecialOffer = !firstTime;
+  GameDataSave::HasClickedSaleOffer = !firstTime;
   UI_Manage::Send(UMM_MainMenu_Show);
-  UI_Manage::Send(UMM_SpecialOffer_Show, UIWindows::MainMenu);
+  UI_Manage::Send(UMM_SaleOffer_Show, UIWindows::MainMenu);
 }
 
 // The first offer bought: its page is gone, and the second is centred.
@@ -24,8 +24,8 @@ void ShowOffersOneBought() {
 }
 
 const WindowSetups setups({
-    {"special-offer", {[] { ShowOffers(true); }, 1}},
-    {"special-offer-bought", {ShowOffersOneBought, 1}},
+    {"sale-offer", {[] { ShowOffers(true); }, 1}},
+    {"sale-offer-bought", {ShowOffersOneBought, 1}},
 });
 
 }  // namespace

@@ -110,7 +110,7 @@ class GameDataSave {
   // The tutorial, and hints that are shown once.
   static inline bool HasPlayedTutorial = false;  // while false, every launch wipes the store
   static inline bool HasPlayedUpgradWeapon = false;
-  static inline bool HasClickedSpecialOffer = false;
+  static inline bool HasClickedSaleOffer = false;
   static inline bool HasPlayedBuyWeapon = false;
   static inline bool HasPlayedCloseGiveUp = false;
   static inline bool TutorialHasRideHorse = false;

@@ -59,7 +59,7 @@ constexpr Save::Scalar kScalars[] = {
     {"ShouldReplayMission_Name", &Save::ShouldReplayMission},
     {"HasPlayedTutorial_Name", &Save::HasPlayedTutorial},
     {"HasPlayedUpgradWeapon_Name", &Save::HasPlayedUpgradWeapon},
-    {"HasClickedSpecialOffer_Name", &Save::HasClickedSpecialOffer},
+    {"HasClickedSpecialOffer_Name", &Save::HasClickedSaleOffer},
     {"HasPlayedBuyWeapon_Name", &Save::HasPlayedBuyWeapon},
     {"HasPlayedCloseGiveUp_Name", &Save::HasPlayedCloseGiveUp},
     {"TutorialHasRideHorse_Name", &Save::TutorialHasRideHorse},

@@ -1,7 +1,7 @@
 #include "game/core/play_state.h"
 #include "game/data/goods.h"
 #include "game/data/loadout.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/data/save/game_data_save.h"
 #include "game/hud/backpack/supplies.h"
 #include "game/hud/map/ui_map.h"

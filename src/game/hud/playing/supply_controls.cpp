@@ -2,7 +2,7 @@
 
 #include "game/characters/body/ammunition.h"
 #include "game/data/loadout.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/supplies.h"
 #include "game/data/texts/my_string.h"

@@ -161,8 +161,8 @@ void UI_MissionFailed::ShowAdOrHint() {
     case 1:
       break;
     case 2:
-      if (LimitedOfferLoader::CanShowSpecialOffer()) {
-        return UI_Manage::Send(UMM_SpecialOffer_Show, UIWindows::MissionRelateUI);
+      if (LimitedOfferLoader::CanShowSaleOffer()) {
+        return UI_Manage::Send(UMM_SaleOffer_Show, UIWindows::MissionRelateUI);
       }
       break;
     case 3:

@@ -4,7 +4,7 @@
 #include "game/core/scene_status.h"
 #include "game/data/achievements.h"
 #include "game/data/loot.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/supplies.h"
 #include "game/overlay/pools/drop_notices.h"

@@ -2,7 +2,7 @@
 
 #include "game/characters/logic/enemy_factory.h"
 #include "game/core/scene_status.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/data/texts/param_data.h"
 #include "game/data/weapons.h"
 #include "game/player/my_ctrl_player.h"

@@ -1,7 +1,7 @@
 #include "game/player/combat/vitals.h"
 
 #include "game/core/mathf_vec.h"
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 #include "game/overlay/pools/damage_numbers.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"

@@ -1,6 +1,6 @@
 #include "baker/cast/animals/animals.h"
 
-#include "baker/cast/animals/species.h"
+#include "baker/cast/animals/kinds.h"
 #include "baker/rig/bundles.h"
 
 namespace dw::baker {

@@ -1,7 +1,7 @@
 // A grizzly: humped, shaggy and flat-footed, with a dished face carried low.
 #include "baker/cast/animals/features.h"
+#include "baker/cast/animals/kinds.h"
 #include "baker/cast/animals/moves.h"
-#include "baker/cast/animals/species.h"
 #include "baker/kit/solids.h"
 
 namespace dw::baker::animals {

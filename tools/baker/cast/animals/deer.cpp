@@ -1,7 +1,7 @@
 // A white-tailed buck: fine legs, an upright neck, great ears and a rack of antlers.
 #include "baker/cast/animals/features.h"
+#include "baker/cast/animals/kinds.h"
 #include "baker/cast/animals/moves.h"
-#include "baker/cast/animals/species.h"
 
 namespace dw::baker::animals {
 namespace {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "baker/cast/animals/features.h"
-#include "baker/cast/animals/species.h"
+#include "baker/cast/animals/kinds.h"
 
 namespace dw::baker::animals {
 namespace {

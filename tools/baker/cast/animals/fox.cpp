@@ -1,7 +1,7 @@
 // A red fox: slight, sharp-faced and big-eared, in black stockings, with a brush as long as itself.
 #include "baker/cast/animals/features.h"
+#include "baker/cast/animals/kinds.h"
 #include "baker/cast/animals/moves.h"
-#include "baker/cast/animals/species.h"
 
 namespace dw::baker::animals {
 namespace {

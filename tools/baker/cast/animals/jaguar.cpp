@@ -1,7 +1,7 @@
 // A jaguar: long and low, with a broad round head, heavy paws and a coat of rosettes.
 #include "baker/cast/animals/features.h"
+#include "baker/cast/animals/kinds.h"
 #include "baker/cast/animals/moves.h"
-#include "baker/cast/animals/species.h"
 
 namespace dw::baker::animals {
 namespace {

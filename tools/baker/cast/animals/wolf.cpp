@@ -1,7 +1,7 @@
 // A timber wolf: deep narrow chest, long legs, a heavy ruff and a low brush.
 #include "baker/cast/animals/features.h"
+#include "baker/cast/animals/kinds.h"
 #include "baker/cast/animals/moves.h"
-#include "baker/cast/animals/species.h"
 
 namespace dw::baker::animals {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shop/offers/special_offer.h"
+#include "game/shop/offers/sale_offer.h"
 
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
@@ -51,54 +51,54 @@ std::string FormatTimeLeft(int64_t seconds) {
 
 // --- A page
 
-void UI_SpecialOffer_Item::Describe(Fields& fields) { fields("spritFront", spritFront); }
+void UI_SaleOffer_Item::Describe(Fields& fields) { fields("spritFront", spritFront); }
 
-void UI_SpecialOffer_Item::Show(int offerID) {
+void UI_SaleOffer_Item::Show(int offerID) {
   ID = offerID;
   if (offerID >= 0 && offerID <= 2) spritFront->SetSprite(std::to_string(offerID + 1));
 }
 
 // --- The window
 
-void UI_SpecialOffer::Describe(Fields& fields) {
+void UI_SaleOffer::Describe(Fields& fields) {
   UI_Window::Describe(fields);
   fields("buttonBack", buttonBack)("buttonBuy", buttonBuy)("buttonLeft", buttonLeft);
   fields("buttonRight", buttonRight)("labelCost", labelCost)("labelTimeLeft", labelTimeLeft);
-  fields("specialOfferItemTemplate", specialOfferItemTemplate);
+  fields("saleOfferItemTemplate", saleOfferItemTemplate);
   fields("uiCenterOnChild", uiCenterOnChild)("uiGrid", uiGrid)("uiScrollView", uiScrollView);
   fields("scrollViewPanel", scrollViewPanel)("objectForTutorial", objectForTutorial);
 }
 
-void UI_SpecialOffer::BindButtons() {
-  OnBack(*buttonBack, [] { UI_Manage::Send(UI_Manage_Message::UMM_SpecialOffer_Hide); });
+void UI_SaleOffer::BindButtons() {
+  OnBack(*buttonBack, [] { UI_Manage::Send(UI_Manage_Message::UMM_SaleOffer_Hide); });
   OnClick(
       *buttonBuy, [this] { BuyClicked(); }, std::nullopt);
   OnClick(*buttonLeft, [this] { TurnPage(-1); });
   OnClick(*buttonRight, [this] { TurnPage(1); });
 }
 
-void UI_SpecialOffer::Show(const std::any& parameter) {
+void UI_SaleOffer::Show(const std::any& parameter) {
   UI_Window::Show(parameter);
   CreatItem();
   CheckTutorial();
   m_tTimeRegulator.ResetPeriodTime(kRefreshSeconds);
 }
 
-void UI_SpecialOffer::Hide(const std::any& parameter) {
+void UI_SaleOffer::Hide(const std::any& parameter) {
   UI_Window::Hide(parameter);
-  GameDataSave::HasClickedSpecialOffer = true;
-  WindowCreator<UI_MainMenu>::Forward(&UI_MainMenu::CheckSpecialOffer);
+  GameDataSave::HasClickedSaleOffer = true;
+  WindowCreator<UI_MainMenu>::Forward(&UI_MainMenu::CheckSaleOffer);
 }
 
-void UI_SpecialOffer::AnimationOutFinished() {
+void UI_SaleOffer::AnimationOutFinished() {
   m_tTimeRegulator.DisableRegulator();
   UI_Window::AnimationOutFinished();
 }
 
-void UI_SpecialOffer::CreatItem() {
-  for (const Ref<UI_SpecialOffer_Item>& page : specialOfferList)
+void UI_SaleOffer::CreatItem() {
+  for (const Ref<UI_SaleOffer_Item>& page : saleOfferList)
     if (page) Destroy(&page->GetNode());
-  specialOfferList.clear();
+  saleOfferList.clear();
   const std::vector<int> offers = OffersToShow();
   if (offers.empty()) {
     buttonBuy->GetNode().SetActiveWithChildren(false);
@@ -108,39 +108,39 @@ void UI_SpecialOffer::CreatItem() {
     labelTimeLeft->SetText(kNoTimeLeft);
   } else {
     for (int ID : offers) {
-      Node& page = specialOfferItemTemplate.Instantiate(&uiGrid->GetNode());
+      Node& page = saleOfferItemTemplate.Instantiate(&uiGrid->GetNode());
       page.SetLocalPose(Vec3(0), Quat(1, 0, 0, 0), Vec3(1));
       page.SetActiveWithChildren(true);
-      UI_SpecialOffer_Item& item = page.Require<UI_SpecialOffer_Item>();
+      UI_SaleOffer_Item& item = page.Require<UI_SaleOffer_Item>();
       item.Show(ID);
-      specialOfferList.push_back(Ref(item));
+      saleOfferList.push_back(Ref(item));
     }
     UpdateState(offers.front());
   }
   uiGrid->Reposition();
   uiScrollView->ResetPosition();
   // With no page there is nothing to centre.
-  if (!specialOfferList.empty()) StartRoutine(CentreFirstPage());
+  if (!saleOfferList.empty()) StartRoutine(CentreFirstPage());
 }
 
-Routine UI_SpecialOffer::CentreFirstPage() {
+Routine UI_SaleOffer::CentreFirstPage() {
   co_await NextFrame();
-  if (specialOfferList.empty()) co_return;
-  if (GameDataSave::HasClickedSpecialOffer) {
-    uiCenterOnChild->CentreOn(Random::Shared().OneOf(specialOfferList)->GetNode());
+  if (saleOfferList.empty()) co_return;
+  if (GameDataSave::HasClickedSaleOffer) {
+    uiCenterOnChild->CentreOn(Random::Shared().OneOf(saleOfferList)->GetNode());
   } else {
     uiScrollView->ResetPosition();
     uiCenterOnChild->Recentre();
   }
 }
 
-void UI_SpecialOffer::CheckTutorial() {
+void UI_SaleOffer::CheckTutorial() {
   objectForTutorial->SetActiveWithChildren(false);
-  if (!GameDataSave::HasClickedSpecialOffer && specialOfferList.size() >= 2)
+  if (!GameDataSave::HasClickedSaleOffer && saleOfferList.size() >= 2)
     objectForTutorial->SetActiveWithChildren(true);
 }
 
-void UI_SpecialOffer::UpdateState(int offerID) {
+void UI_SaleOffer::UpdateState(int offerID) {
   if (!LimitedOfferLoader::GetLimitedOfferRealtimeData().Has(offerID)) return;
   const LimitedOfferRealtimeData& offer = LimitedOfferLoader::GetLimitedOfferRealtimeData(offerID);
   const LimitedOfferOriData& row = LimitedOfferLoader::GetLimitedOfferOriDataID(offerID);
@@ -164,33 +164,32 @@ void UI_SpecialOffer::UpdateState(int offerID) {
   curID = offerID;
 }
 
-void UI_SpecialOffer::UpdateState() {
+void UI_SaleOffer::UpdateState() {
   if (GetNode().IsActive()) UpdateState(curID);
 }
 
-int UI_SpecialOffer::CentredIndex() const {
+int UI_SaleOffer::CentredIndex() const {
   const Node* centred = uiCenterOnChild->Centred();
   if (!centred) return -1;
-  for (size_t i = 0; i < specialOfferList.size(); ++i)
-    if (specialOfferList[i] && &specialOfferList[i]->GetNode() == centred)
-      return static_cast<int>(i);
+  for (size_t i = 0; i < saleOfferList.size(); ++i)
+    if (saleOfferList[i] && &saleOfferList[i]->GetNode() == centred) return static_cast<int>(i);
   return -1;
 }
 
-void UI_SpecialOffer::OnUpdate() {
+void UI_SaleOffer::OnUpdate() {
   if (!m_tTimeRegulator.IsTimeEnd()) return;
   m_tTimeRegulator.ReEnableRegulator();
   const int index = CentredIndex();
   if (index < 0) return;
-  UpdateState(specialOfferList[index]->GetID());
+  UpdateState(saleOfferList[index]->GetID());
   const bool first = index == 0;
-  const bool last = index == std::ssize(specialOfferList) - 1;
+  const bool last = index == std::ssize(saleOfferList) - 1;
   buttonLeft->GetNode().SetActiveWithChildren(!first);
   buttonRight->GetNode().SetActiveWithChildren(!last);
   if (last) objectForTutorial->SetActiveWithChildren(false);
 }
 
-void UI_SpecialOffer::BuyClicked() {
+void UI_SaleOffer::BuyClicked() {
   if (curID < 0) return;
   services::Analytics().FlurryTouched(FlurryType::LTO_buy, curID);
   PlayUiSound(AudioName::ui_button_normal);
@@ -198,24 +197,24 @@ void UI_SpecialOffer::BuyClicked() {
   UpdateState(curID);
 }
 
-void UI_SpecialOffer::TurnPage(int direction) {
+void UI_SaleOffer::TurnPage(int direction) {
   const int index = CentredIndex();
   if (index < 0) return;
   const int next = index + direction;
-  if (next < 0 || next >= std::ssize(specialOfferList)) return;
-  uiCenterOnChild->CentreOn(specialOfferList[next]->GetNode());
+  if (next < 0 || next >= std::ssize(saleOfferList)) return;
+  uiCenterOnChild->CentreOn(saleOfferList[next]->GetNode());
 }
 
 // --- Delivery
 
-bool DeliverSpecialOffer(std::string_view productId) {
+bool DeliverSaleOffer(std::string_view productId) {
   for (int ID : LimitedOfferLoader::GetLimitedOfferKindIDs()) {
     const size_t product = static_cast<size_t>(ID + kFirstOfferProduct);
     if (product >= kProducts.size() || kProducts[product].id != productId) continue;
     if (LimitedOfferLoader::BuyedItem(ID))
       Overlay().uiWordHints->PlayDisappearAni(MyString::LTOtrade, kRefundNoticeSeconds);
-    UI_SpecialOffer_Creator::Forward(
-        static_cast<void (UI_SpecialOffer::*)()>(&UI_SpecialOffer::UpdateState));
+    UI_SaleOffer_Creator::Forward(
+        static_cast<void (UI_SaleOffer::*)()>(&UI_SaleOffer::UpdateState));
     return true;
   }
   return false;

@@ -1,4 +1,4 @@
-#include "game/data/mission_special_data.h"
+#include "game/data/mission_objectives.h"
 
 #include "engine/base/log.h"
 #include "game/core/scene_status.h"

@@ -14,7 +14,7 @@
 namespace dw {
 
 // One page: the picture of its bundle.
-class UI_SpecialOffer_Item final : public Component {
+class UI_SaleOffer_Item final : public Component {
  public:
   void Describe(Fields& fields) override;
   // Offers 0, 1 and 2 have the pictures "1", "2" and "3".
@@ -26,9 +26,9 @@ class UI_SpecialOffer_Item final : public Component {
   int ID = -1;
 };
 
-class UI_SpecialOffer final : public WindowOf<UI_SpecialOffer> {
+class UI_SaleOffer final : public WindowOf<UI_SaleOffer> {
  public:
-  UI_SpecialOffer() : WindowOf(UIAnimationType::Alpha_Scale, Play::Runs) {}
+  UI_SaleOffer() : WindowOf(UIAnimationType::Alpha_Scale, Play::Runs) {}
   void Describe(Fields& fields) override;
 
   void Show(const std::any& parameter) override;
@@ -40,7 +40,7 @@ class UI_SpecialOffer final : public WindowOf<UI_SpecialOffer> {
   // The offer that Buy would purchase, after a sale; only while the window is open.
   void UpdateState();
 
-  const std::vector<Ref<UI_SpecialOffer_Item>>& Pages() const { return specialOfferList; }
+  const std::vector<Ref<UI_SaleOffer_Item>>& Pages() const { return saleOfferList; }
   int CurrentOffer() const { return curID; }
 
  private:
@@ -56,22 +56,22 @@ class UI_SpecialOffer final : public WindowOf<UI_SpecialOffer> {
 
   Ref<Button> buttonBack, buttonBuy, buttonLeft, buttonRight;
   Ref<Label> labelCost, labelTimeLeft;
-  Template specialOfferItemTemplate;
+  Template saleOfferItemTemplate;
   Ref<CentreOnChild> uiCenterOnChild;
   Ref<Grid> uiGrid;
   Ref<ScrollView> uiScrollView;
   Ref<Panel> scrollViewPanel;
-  std::vector<Ref<UI_SpecialOffer_Item>> specialOfferList;
+  std::vector<Ref<UI_SaleOffer_Item>> saleOfferList;
   Ref<Node> objectForTutorial;
   FlexibleRealTimeRegulator m_tTimeRegulator;
   int curID = -1;  // kept from one show to the next
 };
 
-using UI_SpecialOffer_Creator = WindowCreator<UI_SpecialOffer>;
+using UI_SaleOffer_Creator = WindowCreator<UI_SaleOffer>;
 
 // The receipt of a paid offer: delivers the bundle, tells the player about what was refunded, and
 // refreshes the window. False for a product that is not an offer.
-bool DeliverSpecialOffer(std::string_view productId);
+bool DeliverSaleOffer(std::string_view productId);
 
 // "02:01:05"; the hours may take more than two digits.
 std::string FormatTimeLeft(int64_t seconds);
