@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
+#include "game/device/android_interact.h"
 #include "game/flow/game_ctrl.h"
 #include "game/flow/tutorial_flags.h"
 #include "game/overlay/ui_common.h"
@@ -40,8 +41,13 @@ void MenuTest::SawTodaysPopups() {
   GameDataSave::DailuBonusRewardDay = MathfVec::GetServeDayTime();
 }
 
+// The launch menu starts its music and asks for its advertisement five seconds in; a player who
+// waits that long closes the advertisement before going on.
 void MenuTest::AwaitMenu() {
+  constexpr float kLaunchSeconds = 5.5f;
   ASSERT_TRUE(StepUntilAnswered([] { return Shows("MainMenu"); }, 60));
+  ASSERT_TRUE(StepUntil([] { return AndroidInteract::GetCurrentRunTime() >= kLaunchSeconds; }));
+  CloseInterstitial();
   StepSeconds(1);
 }
 

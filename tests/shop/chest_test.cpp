@@ -66,10 +66,12 @@ class Chests : public MenuTest {
     return given;
   }
 
-  // Leaves the candidates and the flags as a save point would have written them.
+  // Leaves the candidates and the flags as a save point would have written them, with room in the
+  // pack for any vials the chest may hold.
   static void SavePoint() {
     BoxLoader::CheckShouldRefresh(kWooden);
     GameDataSave::HasShowBoxHelp = true;
+    GameDataSave::MinBloodCurNum = GameDataSave::MaxBloodCurNum = 0;
     GameDataSave::SaveDatas();
   }
   void KillAndRelaunch() {

@@ -16,8 +16,6 @@ namespace {
 
 using namespace host_message;
 
-// The menu gives a phone's loading screen this long. There is none here, so it counts as over.
-constexpr float kLoadingScreenSeconds = 5;
 constexpr int kLeastMegabytes = 1100;
 constexpr size_t kRecordedEvents = 4096;
 
@@ -28,7 +26,7 @@ void SetDeviceClock(int64_t utcSeconds) {
 
 }  // namespace
 
-DesktopHost::DesktopHost() { ResetServeTime(); }
+DesktopHost::DesktopHost() : started_(Time::Real()) { ResetServeTime(); }
 
 DesktopHost::~DesktopHost() {
   Destroy(saleSheet_);
@@ -45,8 +43,11 @@ void DesktopHost::RunOnUiThread(std::function<void()> task) { Later(std::move(ta
 
 // --- Clocks
 
+// There is no loading screen of the host's own, so this is the time since launch: the menu starts
+// its music and asks for its launch advertisement five seconds in, as on a phone, which leaves the
+// advertisement time to load.
 float DesktopHost::internalGetLeftTime() {
-  return static_cast<float>((kLoadingScreenSeconds + Time::Real()) * 1000);
+  return static_cast<float>((Time::Real() - started_) * 1000);
 }
 
 // The game adds the time since the message to the value, so the two change in one step.

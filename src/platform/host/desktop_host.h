@@ -120,6 +120,7 @@ class DesktopHost final : public Host {
   Ref<Node> videoCard_;
   bool videoPlaying_ = false;
   int64_t serverTime_ = -1;
+  double started_ = 0;       // real time
   int64_t serverAhead_ = 0;  // of the device's calendar, in seconds
   bool serverTimeMissed_ = false;
 };
