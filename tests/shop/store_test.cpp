@@ -2,8 +2,10 @@
 #include "engine/base/clock.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/shell/application.h"
 #include "engine/shell/messages.h"
 #include "engine/ui/label.h"
+#include "game/ads/ads_instance.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
 #include "game/menus/vip/vip_window.h"
@@ -16,6 +18,7 @@
 #include "platform/host/desktop_host.h"
 #include "platform/host/products.h"
 
+#include "ads/close_interstitial.h"
 #include "menus/menu_test.h"
 
 namespace dw::test {
@@ -124,7 +127,14 @@ TEST_F(Store, TheHostsMessagesGrantByProductIdAndAgainWhenRepeated) {
   EXPECT_EQ(GameDataSave::Gem, 100);
 }
 
+// While it shows, a trip out of the game (to pay, say) brings no advertisement on return.
 TEST_F(Store, AStoreShownTwiceClosesWithOneBackAndGivesTheOpenersScaleBack) {
+  const auto awayAndBack = [] {
+    Application::SetBackground(true);
+    StepFrames();
+    Application::SetBackground(false);
+    StepSeconds(0.5);
+  };
   UI_Manage::Send(UMM_Pause_Show);
   StepSeconds(0.5);
   ASSERT_EQ(Time::Scale(), 0);
@@ -132,10 +142,15 @@ TEST_F(Store, AStoreShownTwiceClosesWithOneBackAndGivesTheOpenersScaleBack) {
   UI_Manage::Send(UMM_Store_Show, StoreParam{PriceType::Gem, UIWindows::Pause});
   StepSeconds(0.5);
   EXPECT_EQ(Text("Store/Title"), "DIAMONDS");
+  awayAndBack();
+  EXPECT_FALSE(AdsInstance::IsFullInterstitialShowing());
   PressBack();
   EXPECT_FALSE(Shows("Store"));
   EXPECT_TRUE(Shows("Pause"));
   EXPECT_EQ(Time::Scale(), 0) << "the pause still holds play";
+  awayAndBack();
+  EXPECT_TRUE(AdsInstance::IsFullInterstitialShowing()) << "the store no longer holds it back";
+  CloseInterstitial();
   PressBack();
   EXPECT_FALSE(Shows("Pause"));
   EXPECT_EQ(Time::Scale(), 1);

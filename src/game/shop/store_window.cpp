@@ -5,6 +5,7 @@
 #include "game/overlay/common/top_bar.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
+#include "game/services/ads.h"
 #include "game/shop/billing.h"
 
 namespace dw {
@@ -50,6 +51,8 @@ void UI_Store::Show(const std::any& parameter) {
   // A "+" of the top bar while it shows only turns the list: a second freeze and back-key
   // listener would outlive the one Hide.
   if (std::exchange(isShowing, true)) return SetPriceType(param.window);
+  // Someone who leaves the game to pay comes back to the store, not to an advertisement.
+  services::Ads().SetUIInterstitialBlocked("UI_Store", true);
   UI_Window::Show(parameter);
   for (int i = 0; i < std::ssize(storeItems); ++i) {
     storeItems[i]->uiStore = *this;
@@ -61,6 +64,7 @@ void UI_Store::Show(const std::any& parameter) {
 
 void UI_Store::Hide(const std::any& parameter) {
   if (!std::exchange(isShowing, false)) return;
+  services::Ads().SetUIInterstitialBlocked("UI_Store", false);
   LiftCounters(false);
   UI_Window::Hide(parameter);
 }

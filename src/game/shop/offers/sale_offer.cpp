@@ -10,6 +10,7 @@
 #include "game/menus/main_menu.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
+#include "game/services/ads.h"
 #include "game/services/analytics.h"
 #include "platform/host/host.h"
 #include "platform/host/products.h"
@@ -78,6 +79,7 @@ void UI_SaleOffer::BindButtons() {
 }
 
 void UI_SaleOffer::Show(const std::any& parameter) {
+  services::Ads().SetUIInterstitialBlocked("UI_SaleOffer", true);
   UI_Window::Show(parameter);
   CreatItem();
   CheckTutorial();
@@ -85,6 +87,7 @@ void UI_SaleOffer::Show(const std::any& parameter) {
 }
 
 void UI_SaleOffer::Hide(const std::any& parameter) {
+  services::Ads().SetUIInterstitialBlocked("UI_SaleOffer", false);
   UI_Window::Hide(parameter);
   GameDataSave::HasClickedSaleOffer = true;
   WindowCreator<UI_MainMenu>::Forward(&UI_MainMenu::CheckSaleOffer);
