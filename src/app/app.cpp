@@ -59,6 +59,8 @@ App::App(const Options& options) : files_(UserFiles::Locate(options.dataDir)) {
   }
   Scene::Load(options.scene);
   ReportSaveHealth(health);
+  settingsWatch_.emplace(files_.settings,
+                         [this](const Settings& changed) { TakeChangedSettings(changed); });
   preferences::FlushFailed().Connect(lifetime_,
                                      [this](const std::string& why) { ReportFailedSave(why); });
 }
@@ -92,6 +94,15 @@ void App::ReadSettings(const Options& options) {
   settings_.tier = options.tier.value_or(settings_.tier);
 }
 
+// A phone's host sells the ad-free entitlement in its own store; here it comes with the setting,
+// at once when it is turned on during play. The other settings wait for the next launch.
+void App::TakeChangedSettings(const Settings& changed) {
+  if (!changed.adFree || host_.knobs.adFree) return;
+  LogInfo("The advertisements are removed, as the settings now ask");
+  settings_.adFree = true;
+  host_.GrantAdFree();
+}
+
 void App::ConfigureHost() {
   DesktopHost::Knobs& knobs = host_.knobs;
   knobs.adFree = settings_.adFree;
@@ -102,6 +113,9 @@ void App::ConfigureHost() {
 
 // The ad library starts when the game's ad bootstrap asks; here it only learns its settings.
 void App::ConfigureAds() {
+  // A phone without a connection finds no advertisement to load.
+  constexpr int kNetworkError = 2;
+  if (settings_.offline) adsNetwork_.script.failure = {kNetworkError, "No network connection"};
   ImmersiveNativeAdRelease::CaptureMainThread();
   NetworkAdsBackend::EnsureRegistered();
   AppAnalyticsCollector::Configure(settings_.analyticsUrl, files_.save.parent_path());

@@ -5,7 +5,10 @@
 //   app.GetHost().knobs.sale = DesktopHost::SaleOutcome::Confirm;
 #pragma once
 
+#include <optional>
+
 #include "app/options.h"
+#include "app/settings_watch.h"
 #include "app/user_files.h"
 #include "engine/io/preferences.h"
 #include "platform/ads_sdk/desktop_ads_sdk.h"
@@ -34,6 +37,7 @@ class App {
   void ConfigureAds();
   void ReportSaveHealth(preferences::SaveHealth health) const;
   void ReportFailedSave(const std::string& reason);
+  void TakeChangedSettings(const Settings& changed);
 
   UserFiles files_;
   Settings settings_;
@@ -42,6 +46,7 @@ class App {
   Lifetime lifetime_;
   Ref<Node> saveNotice_;
   double nextSaveNotice_ = 0;  // real time
+  std::optional<SettingsWatch> settingsWatch_;
 };
 
 }  // namespace dw

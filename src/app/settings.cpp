@@ -30,14 +30,14 @@ constexpr std::string_view kFirstRunText = R"(## Dustwater's settings, read at l
 ## "automatic", "high", "middle", "low_middle" or "low". Below "high" the game plays as on a weak
 ## phone: 30 frames a second and fewer enemies, and on "low" only the bar.
 # tier = "automatic"
-## Removes the advertisements.
+## Removes the advertisements, at once if it is turned on while the game runs.
 # ad_free = false
 
 [network]
 ## Nothing leaves this machine unless a URL is set here.
 ## The folder that the outlying scenes are fetched from; empty for the installed one.
 # scene_bundle_url = ""
-## Plays as a phone without a connection: no daily bonus, videos or store.
+## Plays as a phone without a connection: no daily bonus, videos, store or advertisements.
 # offline = false
 ## Where the game's analytics events are posted, in batches; empty sends nothing.
 # analytics_url = ""

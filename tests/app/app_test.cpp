@@ -87,6 +87,30 @@ TEST(App, AForcedTierIsTheOneThatTheGameMeasures) {
   }
 }
 
+// Turning ad-free on while the game runs grants it at once; a file that does not read is skipped
+// until it is mended, and turning it off again takes nothing back.
+TEST(App, AdFreeTurnedOnInTheSettingsDuringPlayIsGrantedAtOnce) {
+  const std::filesystem::path file = Folder() / "settings.toml";
+  WriteFile(file, "game.ad_free = false");
+  App app(Bare());
+  const auto rewrite = [&](std::string_view text) {
+    WriteFile(file, text);
+    // A clock that ticks coarsely must still see a change.
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+    test::StepSeconds(1.5);
+  };
+  test::StepSeconds(1.5);
+  EXPECT_FALSE(app.GetHost().knobs.adFree);
+  rewrite("game.ad_free = tru");
+  EXPECT_FALSE(app.GetHost().knobs.adFree);
+  rewrite("game.ad_free = true");
+  EXPECT_TRUE(app.GetHost().knobs.adFree);
+  EXPECT_TRUE(app.GetSettings().adFree);
+  rewrite("game.ad_free = false");
+  EXPECT_TRUE(app.GetHost().knobs.adFree);
+}
+
 TEST(App, StartsWithoutALogOrASettingsFileWhenTheyCannotBeWritten) {
   create_directories(Folder() / "dustwater.log" / "obstacle");
   create_directories(Folder() / "dustwater.1.log" / "obstacle");
