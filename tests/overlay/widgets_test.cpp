@@ -89,6 +89,33 @@ TEST_F(SmallWidgets, AFollowerHangsOverADoorAndOutlivesIt) {
   EXPECT_TRUE(Near(follower.GetNode().Position(), Vec3(0)));
 }
 
+// The world point lies straight ahead, at the middle of the screen.
+TEST_F(SmallWidgets, AFollowerStaysOffTheControlItMustNotCover) {
+  struct Case {
+    Vec3 control;
+    Vec3 follower;
+  };
+  const Case cases[] = {
+      {{200, 0, 0}, {0, 0, 0}},           // far enough already
+      {{20, 0, 0}, {-60, 0, 0}},          // pushed straight away from its centre
+      {{0, -50, 0}, {0, 30, 0}},          // and from below
+      {{0, 0, 0}, {-56.57f, 56.57f, 0}},  // right over it: up and to the left
+  };
+  Node& target = Node::Create("target");
+  target.SetPosition({0, 0, 10});
+  Camera& eye = Node::Create("eye").Add<Camera>();
+  for (const Case& c : cases) {
+    Node& control = Build(R"({})");
+    control.SetPosition(c.control);
+    auto& follower =
+        Build(R"({"components": {"UIFollowing": {"clearance": 80}}})").Require<UIFollowing>();
+    follower.keepsClearOf = &control;
+    follower.SetTarget(&target, &eye);
+    EXPECT_TRUE(Near(follower.GetNode().Position(), c.follower, 0.01f))
+        << "control at " << c.control.x << ", " << c.control.y;
+  }
+}
+
 }  // namespace
 
 }  // namespace dw

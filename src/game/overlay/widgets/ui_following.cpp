@@ -38,7 +38,19 @@ void UIFollowing::UpdatePos() {
     const float height = play && play->isOnHorse ? kHeightOnHorse : kHeightOnFoot;
     colliderParam->followPoint->SetLocalPosition({0, height, 0});
   }
-  GetNode().SetPosition(WorldToUi(*mainCamera, target->Position()));
+  GetNode().SetPosition(KeptClear(WorldToUi(*mainCamera, target->Position())));
+}
+
+Vec3 UIFollowing::KeptClear(Vec3 point) const {
+  if (!keepsClearOf || !keepsClearOf->IsLive() || clearance <= 0) return point;
+  const Vec3 centre = keepsClearOf->Position();
+  const float least = clearance * keepsClearOf->WorldScale().x;
+  Vec2 away(point - centre);
+  const float distance = glm::length(away);
+  if (distance >= least) return point;
+  // Straight over the centre it goes up and to the left, towards the open screen.
+  away = distance > 0 ? away / distance : glm::normalize(Vec2(-1, 1));
+  return centre + Vec3(away * least, 0);
 }
 
 }  // namespace dw
