@@ -11,7 +11,7 @@ namespace dw::test {
 
 using namespace MyCtrlPlayerStates;
 
-PlayerTest::PlayerTest() {
+PlayerTest::PlayerTest(Options options) : bot(std::move(options)) {
   bot.WaitForPlay();
   // The open street that the tutorial walks up.
   const ScenePosCtrl& places = *ScenePosCtrl::GetInstance();

@@ -18,7 +18,8 @@ class PlayerTest : public testing::Test {
   static constexpr int kPlainsRifle = 132;
   static constexpr int kTwinRanchHands = 176;
 
-  PlayerTest();
+  PlayerTest() : PlayerTest(VeteranIn(GameScenes::NoviceVillage)) {}
+  explicit PlayerTest(Options options);
 
   static MyCtrlPlayer& Ctrl() { return *MyCtrlPlayer::GetInstance(); }
   static Player& Cowboy() { return *Ctrl().ctrlPlayer; }
@@ -46,7 +47,7 @@ class PlayerTest : public testing::Test {
   // As the window that opens on his death does.
   static void Revive();
 
-  Bot bot{VeteranIn(GameScenes::NoviceVillage)};
+  Bot bot;
   testing::NiceMock<MockMissions> missions;
 };
 
