@@ -32,7 +32,8 @@ class Assault {
         Plan();
         break;
       case RunToAttackRange:
-        IsInRange(kToStop) ? Guard(kWindUpSeconds) : CloseIn();
+        HasClosedIn(body_, playerPos_, monster_.AttackRange(), kToStop) ? Guard(kWindUpSeconds)
+                                                                        : CloseIn();
         break;
       case ReadyToAttack:
         TurnToUser(body_);
