@@ -32,8 +32,7 @@ class Assault {
         Plan();
         break;
       case RunToAttackRange:
-        HasClosedIn(body_, playerPos_, monster_.AttackRange(), kToStop) ? Guard(kWindUpSeconds)
-                                                                        : CloseIn();
+        IsInRange(kToStop) ? Guard(kWindUpSeconds) : CloseIn();
         break;
       case ReadyToAttack:
         TurnToUser(body_);
