@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/nav/nav_obstacle.h"
 #include "engine/scene/scene.h"
 #include "game/npc/animals/animal.h"
 #include "game/npc/animals/eagles.h"
@@ -100,6 +101,26 @@ TEST_F(Wildlife, AWolfBitesAUserWhoCanBeHurtAndGivesUpOnlyAfterItHasBitten) {
   bot.WaitUntil(
       "it to give up", [&] { return IsIn(wolf, States::WalkRandom::Instance()); }, 1.5);
   EXPECT_FALSE(wolf.hasAttackPlayer);
+}
+
+// Pressed against a fence just before the user, it is within its reach but can come no nearer than
+// that: it must bite from there rather than run on the spot for ever.
+TEST_F(Wildlife, AWolfHeldUpWithinReachBitesFromWhereItStands) {
+  constexpr float kFenceAhead = 0.9f;
+  const Vec3 ahead = Normalised(Flattened(Bot::Game().m_pCtrlPlayer->GetHeading()));
+  Node& fence = Node::Create("Fence");
+  fence.SetPosition(Bot::Position() + kFenceAhead * ahead);
+  fence.SetEuler({0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0});
+  fence.Add<NavObstacle>().size = {6, 2, 0.1f};
+
+  Animal& wolf = Release(kGreyWolf, 4);
+  const int blood = UserBlood();
+  bot.WaitUntil(
+      "the bite to land", [&] { return UserBlood() < blood; }, 6);
+  const float reach = wolf.AttackRange();
+  EXPECT_GT(Gap(wolf.m_dPlayer), reach - 0.3f) << "the fence held it back";
+  EXPECT_LE(Gap(wolf.m_dPlayer), reach);
+  Destroy(&fence);
 }
 
 TEST_F(Wildlife, AHitMakesItFlinchAttackOrFleeByChance) {

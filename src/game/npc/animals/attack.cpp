@@ -34,7 +34,8 @@ class Hunt {
         Plan();
         break;
       case RunToAttackRange:
-        IsInRange(kToStop) ? Guard(kWindUpSeconds) : CloseIn();
+        HasClosedIn(body_, playerPos_, animal_.AttackRange(), kToStop) ? Guard(kWindUpSeconds)
+                                                                       : CloseIn();
         break;
       case ReadyToAttack:
         TurnToUser(body_);

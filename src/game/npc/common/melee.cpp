@@ -35,6 +35,12 @@ bool IsWithinReach(Vec3 from, Vec3 to, float reach) {
   return SquaredLength(Flattened(to - from)) <= reach * reach;
 }
 
+bool HasClosedIn(const Player& attacker, Vec3 playerPos, float reach, float margin) {
+  const Vec3 position = attacker.GetPosition();
+  if (IsWithinReach(position, playerPos, reach + margin)) return true;
+  return IsWithinReach(position, playerPos, reach) && ComesNoNearer(attacker);
+}
+
 void StrikeUser(const PlayerBase& attacker, float reach) {
   const Vec3 position = attacker.m_dPlayer.GetPosition();
   if (!CanHitUser() || !IsWithinReach(position, UserPosition(), reach)) return;

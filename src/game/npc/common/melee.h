@@ -22,6 +22,10 @@ struct ChaseTuning {
 // On the ground plane, the end included.
 bool IsWithinReach(Vec3 from, Vec3 to, float reach);
 
+// Near enough to stop and strike: `margin` well within its reach, or anywhere within it once it can
+// come no nearer, held up against a wall or at the end of its way.
+bool HasClosedIn(const Player& attacker, Vec3 playerPos, float reach, float margin);
+
 // A blow, which lands if the user can be hit and is still within reach.
 void StrikeUser(const PlayerBase& attacker, float reach);
 

@@ -31,4 +31,10 @@ bool HasArrived(const Player& body) {
   return body.IsArriveXZ() || !agent || !agent->HasDestination() || agent->IsStopped();
 }
 
+bool ComesNoNearer(const Player& body) {
+  // Slower than this on its way, it is pressing against something rather than moving.
+  constexpr float kHeldUpSpeed = 0.05f;
+  return HasArrived(body) || glm::length(body.navMeshAgent->Velocity()) < kHeldUpSpeed;
+}
+
 }  // namespace dw

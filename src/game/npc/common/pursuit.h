@@ -16,5 +16,7 @@ void WalkTo(Player& body, Vec3 destination);
 inline void Halt(Player& body) { body.SetCurrentMoveStates(Player::MoveType::Idle); }
 // At its destination, or as near as it will ever get: nobody waits for an arrival that cannot come.
 bool HasArrived(const Player& body);
+// Arrived, or held up on its way by a wall, a fence or a crowd: it will come no nearer.
+bool ComesNoNearer(const Player& body);
 
 }  // namespace dw
