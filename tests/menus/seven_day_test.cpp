@@ -1,6 +1,7 @@
 #include "game/menus/seven_day/seven_day.h"
 
 #include "engine/base/clock.h"
+#include "engine/io/preferences.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/weapons.h"
@@ -85,6 +86,10 @@ TEST_F(SevenDay, DayOnePaysOnceAndTheNextServerDayOffersOnlyDayTwo) {
   EXPECT_EQ(GameDataSave::Gold, gold + 500);
   EXPECT_EQ(GameDataSave::DailuBonusHasRewardDays, 1);
   EXPECT_EQ(GameDataSave::DailuBonusRewardDay, MathfVec::GetServeDayTime());
+  // Stored with the gold it paid, so that a crash cannot offer the day again.
+  EXPECT_EQ(preferences::GetInt("Gold_Name"), gold + 500);
+  EXPECT_EQ(preferences::GetInt("DailuBonusHasRewardDays_Name"), 1);
+  EXPECT_EQ(preferences::GetInt("DailuBonusRewardDay_Name"), MathfVec::GetServeDayTime());
   EXPECT_TRUE(Shows("SevenDaily/Day1/Rewarded"));
   EXPECT_EQ(Claimable(), 0);
   PressBack();

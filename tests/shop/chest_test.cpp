@@ -186,6 +186,8 @@ TEST_F(Chests, GoodsThatDoNotFitWaitInTheChestUntilTakenOrDropped) {
   wooden.Index[static_cast<int>(BoxDropLevel::Common)] = 2;    // 3 small ones
   GameDataSave::MinBloodCurNum = GameDataSave::MinBloodMaxNum;
   GameDataSave::MaxBloodCurNum = GameDataSave::MaxBloodMaxNum;
+  const float restingX = Card(kWooden).GetNode().Position().x;
+  const float cardSpacing = Card(kWooden + 1).GetNode().Position().x - restingX;
 
   Buy(kWooden);
   ASSERT_TRUE(StepUntil(RewardShows));
@@ -198,6 +200,9 @@ TEST_F(Chests, GoodsThatDoNotFitWaitInTheChestUntilTakenOrDropped) {
   Tap("Shop/Later/Keep");
   EXPECT_FALSE(RewardShows());
   EXPECT_EQ(Card(kWooden).buttonState, ShopButtonState::Open);
+  StepSeconds(0.5);
+  // The rebuilt cards lie where they were, whichever of them is chosen.
+  EXPECT_NEAR(Card(kWooden).GetNode().Position().x, restingX, cardSpacing / 20);
   Buy(kWooden);
   StepSeconds(2.5);
   EXPECT_EQ(GameDataSave::Gold, 5000 - kWoodenPrice) << "a chest that holds goods is not sold";

@@ -63,6 +63,8 @@ Files BakeMarkers(const JobInputs& inputs) {
                      {"Cup", ModelOf(Cup().Weld().ToMeshData())},
                      {"PistolShell", Glowing(PistolShell(), kSignGlow)},
                      {"ShotgunShell", Glowing(ShotgunShell(), kSignGlow)},
+                     {"PistolRound", Glowing(PistolRound(), kThingGlow)},
+                     {"RifleRound", Glowing(RifleRound(), kThingGlow)},
                      {"Halo", Translucent(Halo())},
                      {"Column", Translucent(Column())},
                      {"Curtain", Translucent(Curtain())},

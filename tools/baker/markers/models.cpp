@@ -229,6 +229,56 @@ Shape PistolShell() {
   return shell += Drum(.02f, -.042f, -.03f, kDarkWood);
 }
 
+namespace {
+
+// A brass case with its rim and, seated in its mouth, a bullet with a rounded nose. The case's
+// profile runs from the head up to the mouth; the bullet's from its heel, hidden in the case, to
+// the tip. Both stand upright about the origin.
+Shape Cartridge(const std::vector<Vec2>& caseProfile, const std::vector<Vec2>& bulletProfile,
+                Rgb bullet) {
+  constexpr Rgb kCaseBrass = Hex(0xc9922e);
+  constexpr int kSides = 14;
+  Shape round = Lathe(caseProfile, kSides, kCaseBrass).Smoothed(.6f);
+  return round += Lathe(bulletProfile, kSides, bullet).Smoothed();
+}
+
+}  // namespace
+
+Shape PistolRound() {
+  constexpr Rgb kLead = Hex(0x8e9099);
+  return Cartridge(
+      {{0, -.036f}, {.0195f, -.036f}, {.0195f, -.031f}, {.016f, -.03f}, {.016f, .014f}, {0, .014f}},
+      {{0, .01f},
+       {.0152f, .01f},
+       {.0152f, .022f},
+       {.0138f, .032f},
+       {.0105f, .041f},
+       {.0055f, .047f},
+       {0, .049f}},
+      kLead);
+}
+
+Shape RifleRound() {
+  constexpr Rgb kCopper = Hex(0xc46a3c);
+  return Cartridge({{0, -.052f},
+                    {.0185f, -.052f},
+                    {.0185f, -.047f},
+                    {.0145f, -.046f},
+                    {.016f, -.042f},
+                    {.0152f, .016f},
+                    {.0105f, .026f},
+                    {.0105f, .04f},
+                    {0, .04f}},
+                   {{0, .034f},
+                    {.0098f, .034f},
+                    {.0098f, .048f},
+                    {.0085f, .06f},
+                    {.0052f, .072f},
+                    {.002f, .079f},
+                    {0, .08f}},
+                   kCopper);
+}
+
 Shape ShotgunShell() {
   Shape shell = Drum(.018f, -.025f, .045f, kScarlet);
   return shell += Drum(.02f, -.045f, -.02f, kGold);

@@ -32,8 +32,12 @@ Shape WhiskyBottle();
 // A coffee cup whose top faces +z, as the drinking hand holds it; its base is at the origin.
 Shape Cup();
 // Larger than life, or they would never be seen.
+// A spent case, as a gun throws it out.
 Shape PistolShell();
 Shape ShotgunShell();
+// Whole cartridges, upright about the origin, as the shop shows them.
+Shape PistolRound();
+Shape RifleRound();
 
 // The shop's chest, in two parts: the body stands on the origin, 0.618 high and 0.952 deep; the
 // lid is hinged along its own x axis and reaches from there to z = 0.952. Both are pale, to be

@@ -252,6 +252,9 @@ void UI_SevenDaily::ClickedClaimed(int index, bool isFirst) {
 void UI_SevenDaily::SetReward(int index) {
   GameDataSave::DailuBonusRewardDay = ServerDayOrNone();
   const int claims = ++GameDataSave::DailuBonusHasRewardDays;
+  // The gold and gems of a claim are written at once, so the claim must be too: else a crash
+  // before the next save point offers the same day, and pays it, a second time.
+  GameDataSave::SaveDatas();
   if (claims == 1) AndroidInteract::FlurryTouched(FlurryType::guide_18_claim_daily_bonus, 1);
   AndroidInteract::FlurryTouched(FlurryType::daily_bonus, (claims - 1) % kDays + 1);
   itemsList.at(index)->UpdateState();
