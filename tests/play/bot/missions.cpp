@@ -87,6 +87,17 @@ Vec3 BodyCentre(Player& body) {
   return body.GetNode().Position() + kUp * kChestHeight;
 }
 
+// The failed page's continue, where it shows as free.
+bool FreeContinue() {
+  for (TouchArea* area : Bot::Tappable()) {
+    if (!area->GetNode().Path().ends_with("/RetryContinue/Continue")) continue;
+    Node* page = area->GetNode().Parent();
+    const Node* free = page ? page->FindInSubtree("Free") : nullptr;
+    return free && free->IsLive();
+  }
+  return false;
+}
+
 }  // namespace
 
 bool MissionPlayer::Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
@@ -373,9 +384,12 @@ void MissionPlayer::PlayToTheEnd(int retries, const std::function<bool()>& pause
       ++windows_;
       continue;
     }
-    const char* retry = Bot::CanTap("RetryContinue/Retry") ? "RetryContinue/Retry"
-                        : Bot::CanTap("RetryOnly/Retry")   ? "RetryOnly/Retry"
-                                                           : nullptr;
+    // A continue that the page offers free of charge keeps what the fight has won so far; else
+    // the fight begins afresh.
+    const char* retry = FreeContinue()                       ? "RetryContinue/Continue"
+                        : Bot::CanTap("RetryContinue/Retry") ? "RetryContinue/Retry"
+                        : Bot::CanTap("RetryOnly/Retry")     ? "RetryOnly/Retry"
+                                                             : nullptr;
     if (!retry || ++tried > retries) throw Error("{}", error);
     ++retried_;
     bot_.Tap(retry);
