@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 export DUSTWATER_BAKE_JOBS ?= $(JOBS)
 
-.PHONY: all run test sanitize sanitized soak shots bench package lint format clean packages
+.PHONY: all run test sanitize sanitized soak campaign shots bench package lint format clean packages
 
 all: packages
 	@test -f build/build.ninja || cmake --preset default
@@ -27,7 +27,12 @@ sanitize: sanitized
 SOAK_JOBS ?= 3
 soak: sanitized
 	@ctest --preset soak -j $(SOAK_JOBS)
-	@ctest --preset sanitize -R '^Play\.Campaign$$' --no-tests=ignore --timeout 14400
+	@ctest --test-dir build/sanitize -L campaign -V --no-tests=error --timeout 14400
+
+# The whole story in one save, twice with one seed: some twenty minutes, which the other runs leave
+# out.
+campaign: all
+	@ctest --preset campaign
 
 shots: all
 	@scripts/shots

@@ -2,32 +2,23 @@
 // just unlocked it: to the giver, through every step, to the pay.
 #include <fstream>
 
-#include "engine/nav/nav_mesh.h"
-#include "engine/physics/box_collider.h"
 #include "engine/shell/application.h"
 #include "engine/ui/label.h"
 #include "game/characters/body/player.h"
-#include "game/core/mathf_vec.h"
-#include "game/core/play_state.h"
-#include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/missions/mission_ctrl.h"
-#include "game/missions/signposts.h"
 #include "game/overlay/common/time_left.h"
-#include "game/player/combat/gunfire.h"
 #include "play/bot/bot.h"
-#include "play/bot/errands.h"
 #include "play/bot/mini_games.h"
+#include "play/bot/missions.h"
 #include "play/bot/saves.h"
 #include "play/bot/shopping.h"
 
 namespace dw::test {
 namespace {
 
-constexpr float kChestHeight = 1.1f;
 constexpr double kStepSeconds = 240;
-constexpr float kReach = 15;  // metres, within which the pistol hits hard
 
 // A pistol by the id of its first level, and what the shop asks for it.
 struct Pistol {
@@ -67,220 +58,11 @@ Options SaveFor(const SideMission& mission) {
   return {.play = mission.receiveScene};
 }
 
-class SidePlayer {
+class SidePlayer : public MissionPlayer {
  public:
-  explicit SidePlayer(Bot& bot) : bot_(bot) {}
-
-  void Accept(int id) {
-    bot_.WaitUntil("the giver",
-                   [&] { return Ctrl().GetMissionPlayer(MissionUnlockType::Branch, id); });
-    const Vec3 giver = Ctrl().GetMissionPlayer(MissionUnlockType::Branch, id)->GetNode().Position();
-    // Another post's zone may lie on the way, and its action button looks the same.
-    constexpr float kGiversReach = 3;
-    bot_.GoTo(giver, 1.5f, [giver] {
-      return Bot::CanTap("buttonFollow") && glm::distance(Bot::Position(), giver) < kGiversReach;
-    });
-    bot_.Tap("buttonFollow");
-    bot_.WaitUntil("the offer", [] { return Bot::CanTap("Content/Accept"); });
-    bot_.Tap("Content/Accept");
-    bot_.Wait(0.5);
-  }
-
-  // The success page: a mini-game's errand is not offered for replay.
-  static bool Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
-
-  // Plays step after step until the success page comes. A lost fight he tries again, a few times,
-  // from the failed page.
-  void PlayToTheEnd() {
-    constexpr int kRetries = 3;
-    int retries = 0;
-    while (!Paid()) {
-      const std::string error = ErrorOf([&] { PlayStep(); });
-      if (error.empty()) continue;
-      if (!Bot::CanTap("RetryContinue/Retry") || ++retries > kRetries) throw Error("{}", error);
-      bot_.Tap("RetryContinue/Retry");
-      bot_.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
-    }
-  }
-
-  // Plays the step at hand until the mission moves on.
-  void PlayStep() {
-    const int index = GameDataSave::MissionTypeCurrentIndex;
-    const auto stepDone = [index] {
-      return GameDataSave::MissionTypeCurrentIndex != index || Paid();
-    };
-    switch (Step()) {
-      case MissionType::ArriveScene:
-        TravelTo(step_row::SceneToReach().gameScene);
-        break;
-      case MissionType::ArriveDes:
-        TravelTo(step_row::Destination().gameScene);
-        bot_.GoTo(*FindPost(step_row::Destination().scenePosType), 0.3f, stepDone);
-        break;
-      case MissionType::KillEnemy:
-        TravelTo(step_row::Fight().gameScene);
-        FightAndGather(stepDone);
-        break;
-      case MissionType::FindNpc:
-        TravelTo(step_row::Find().gameScene);
-        // His guards first; then a word with him.
-        FightAndGather([] { return !NearestEnemy() && Ctrl().Entity().GetTargetPlayer(); });
-        Free(bot_, [] { return NodeOf(Ctrl().Entity().GetTargetPlayer()); });
-        break;
-      case MissionType::BringNpcBack:
-        // Those who guard the way out come one by one.
-        if (step_row::FightHere(step_row::Delivery())) {
-          FightAndGather([] { return Ctrl().Entity().IsFightOver(); });
-        }
-        [[fallthrough]];
-      case MissionType::BringBootyBack:
-        TravelTo(step_row::Delivery().gameScene);
-        ReachMissionPerson(stepDone);
-        break;
-      case MissionType::SmallGame:
-        TravelTo(step_row::SmallGame().gameScene);
-        Play(bot_, step_row::SmallGame().miniGameType, stepDone);
-        break;
-      case MissionType::Null:
-        bot_.WaitUntil("the success page", Paid);
-        break;
-      default:
-        throw Error("the bot cannot play a step of type {}", Step());
-    }
-    bot_.WaitUntil("the next step", stepDone);
-  }
-
-  void TravelTo(GameScenes scene) {
-    while (SceneStatus::currentScene != scene) {
-      Saddle(bot_);
-      bot_.TakeExit(SceneStatus::GetNextScene(SceneStatus::currentScene, scene));
-    }
-  }
-
-  // Shoots the nearest enemy, and walks over the drops that the step waits for. He fights on foot,
-  // and backs off ogres that come too near to shoot them again from a few steps.
-  void FightAndGather(const std::function<bool()>& over) {
-    if (Bot::Game().isOnHorse) bot_.Dismount();
-    bot_.WaitUntil(
-        "the end of the fight",
-        [&] {
-          if (over()) return true;
-          if (Player* target = NearestEnemy()) {
-            if (!BacksOff(*target, over)) ShootAt(*target);
-          } else if (Node* drop = NearestDrop()) {
-            bot_.GoTo(drop->Position(), 0.3f, [&] { return over() || !NearestDrop(); });
-          } else {
-            bot_.Wait(0.2);
-          }
-          return over();
-        },
-        kStepSeconds);
-  }
-
-  // Ogres hurt only at arm's length, hit hard, and run slower than he does.
-  static bool Outrun(const Player& body) {
-    switch (body.m_player->Property().modelType) {
-      case ModelBonesType::Ogre:
-      case ModelBonesType::OgreBoss:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  static float DistanceTo(const Player& body) {
-    return glm::distance(body.GetNode().Position(), Bot::Position());
-  }
-
-  // Backs away from one who has come too near and whom he can outrun, and tells whether he did.
-  bool BacksOff(Player& target, const std::function<bool()>& over) {
-    constexpr float kTooNear = 3.5f;  // metres: a little beyond an ogre's arm
-    constexpr float kClear = 8;       // from every ogre, where he turns to shoot again
-    if (!Outrun(target) || DistanceTo(target) > kTooNear) return false;
-    const Vec3 from = Bot::Position();
-    const Vec3 away = Normalised(Flattened(from - target.GetNode().Position()));
-    const auto clear = [&] {
-      if (over()) return true;
-      for (PlayerBase* enemy : std::vector(Ctrl().Entity().Data().enemyList)) {
-        if (enemy && enemy->Property().m_dCurrentBlood > 0 && Outrun(enemy->m_dPlayer) &&
-            DistanceTo(enemy->m_dPlayer) < kClear) {
-          return false;
-        }
-      }
-      return true;
-    };
-    // Straight away if the ground allows, else off to a side; never back into the beast.
-    for (const float turn : {0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f}) {
-      Vec3 spot = from + (AngleAxis(turn, kUp) * away) * (kClear + 4);
-      if (!MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 3)) continue;
-      constexpr float kDetour = 1.6f;
-      if (NavSurface::Current().FindPath(from, spot).Length() > kDetour * (kClear + 4)) continue;
-      if (ErrorOf([&] { bot_.GoTo(spot, 1, clear); }).empty()) return true;
-    }
-    return false;
-  }
-
-  // Closes in to the pistol's sure range, heals when hurt, and fires a shot.
-  void ShootAt(Player& target) {
-    const Ref<Player> aimed(&target);
-    const auto inReach = [&] {
-      return !aimed || glm::distance(aimed->GetNode().Position(), Bot::Position()) < kReach;
-    };
-    if (!inReach()) bot_.GoTo(target.GetNode().Position(), kReach - 1, inReach);
-    if (!aimed) return;
-    // Behind a tent or a trunk he would only spend rounds on the canvas: he closes in until the
-    // line is clear.
-    constexpr float kPointBlank = 4;  // metres, within which the line is always taken as clear
-    const auto clear = [&] {
-      return !aimed || glm::distance(aimed->GetNode().Position(), Bot::Position()) < kPointBlank ||
-             Bot::HasClearShot(*aimed, BodyCentre(*aimed));
-    };
-    if (!clear()) bot_.GoTo(target.GetNode().Position(), kPointBlank, clear);
-    if (!aimed) return;
-    HealWhenHurt();
-    if (Player::GetCurrentGunTypeBullets() == 0) {
-      if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");
-      bot_.Wait(Gunfire::GetReloadTime());
-    }
-    // A beast that circles at his feet cannot be drawn a bead on; he fires all the same.
-    if (!ErrorOf([&] { bot_.AimAt(BodyCentre(target)); }).empty() && !aimed) return;
-    bot_.Hold("buttonShoot");
-    bot_.Wait(0.4);
-    bot_.Release("buttonShoot");
-  }
-
-  // A man at his chest, a beast or an ogre at the middle of its hit box, and so a dead man who
-  // crawls, unless he is at his feet, where the camera cannot look so low.
-  static Vec3 BodyCentre(Player& body) {
-    const ModelBonesType rig = body.m_player->Property().modelType;
-    const Vec3 chest = body.GetNode().Position() + kUp * kChestHeight;
-    if (!body.bodyBoxCollider) return chest;
-    const Vec3 box = body.bodyBoxCollider->WorldBox().centre;
-    constexpr float kCrawling = 0.4f;  // metres above his feet, where the box of a crawler lies
-    constexpr float kAtHisFeet = 3;
-    if (rig == ModelBonesType::NPC) return chest;
-    if (rig == ModelBonesType::Zombies &&
-        (box.y - body.GetNode().Position().y > kCrawling || DistanceTo(body) < kAtHisFeet)) {
-      return chest;
-    }
-    return box;
-  }
-
-  static Node* NodeOf(Player* body) { return body ? &body->GetNode() : nullptr; }
-
-  void ReachMissionPerson(const std::function<bool()>& done) {
-    bot_.WaitUntil("the receiver", [] { return Ctrl().Entity().GetMissionPlayer(); });
-    Reach(
-        bot_, [] { return NodeOf(Ctrl().Entity().GetMissionPlayer()); }, 1, done);
-  }
-
-  void HealWhenHurt() {
-    const MyPlayerRealtimeData& me = MyPlayerLoader::GetMyPlayerRealtimeData();
-    if (me.current_blood * 2 >= me.max_blood) return;
-    for (const char* vial : {"Heal/Big", "Heal/Small"}) {
-      if (Bot::CanTap(vial)) return bot_.Tap(vial);
-    }
-  }
+  explicit SidePlayer(Bot& bot) : MissionPlayer(bot), bot_(bot) {}
+  using MissionPlayer::Accept;
+  void Accept(int id) { Accept(MissionUnlockType::Branch, id); }
 
   // Shoots the nearest townsperson until the town has lost him.
   void KillATownsperson() {
@@ -311,6 +93,7 @@ class SidePlayer {
     }
   }
 
+ private:
   static Player* NearestOf(const std::vector<Ref<Player>>& bodies) {
     Player* nearest = nullptr;
     for (Player* body : bodies) {
@@ -324,30 +107,6 @@ class SidePlayer {
     return nearest;
   }
 
-  static Player* NearestEnemy() {
-    Player* nearest = nullptr;
-    float best = 0;
-    for (PlayerBase* enemy : std::vector(Ctrl().Entity().Data().enemyList)) {
-      if (!enemy || enemy->Property().m_dCurrentBlood <= 0) continue;
-      const float distance = glm::distance(enemy->m_dPlayer.GetNode().Position(), Bot::Position());
-      if (!nearest || distance < best) nearest = &enemy->m_dPlayer, best = distance;
-    }
-    return nearest;
-  }
-
-  static Node* NearestDrop() {
-    Node* nearest = nullptr;
-    for (const Ref<Node>& drop : Ctrl().dropItems) {
-      if (!drop) continue;
-      if (!nearest || glm::distance(drop->Position(), Bot::Position()) <
-                          glm::distance(nearest->Position(), Bot::Position())) {
-        nearest = drop;
-      }
-    }
-    return nearest;
-  }
-
- private:
   Bot& bot_;
 };
 
@@ -373,10 +132,7 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
   ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
   bot.Wait(0.5);  // for the page to fade in
   bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
-  // The page may ask for an interstitial first; the wait closes it.
-  bot.WaitUntil("the success page", &SidePlayer::Paid);
-  bot.Tap(Bot::CanTap("OkReplay/OK") ? "OkReplay/OK" : "OkAlone/OK");
-  bot.Wait(1);
+  ASSERT_NO_FATAL_FAILURE(player.CollectThePay());
   EXPECT_GT(GameDataSave::Gold, gold);
   EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(mission.id));
   EXPECT_FALSE(MissionCtrl::IsInMission());
@@ -569,13 +325,13 @@ TEST(Restart, QuitInMidFightSetsTheSameStepUpAgainAndKeepsTheStatistics) {
     bot.WaitForPlay();
     SidePlayer player{bot};
     player.Accept(4);
-    player.TravelTo(GameScenes::Forest);
+    player.Travel(GameScenes::Forest);
     ASSERT_EQ(Step(), MissionType::KillEnemy);
     const MissionSpecialData& data = Ctrl().m_dMissionSpecialData;
     bot.WaitUntil(
         "a hit",
         [&] {
-          if (Player* enemy = SidePlayer::NearestEnemy()) player.ShootAt(*enemy);
+          if (Player* enemy = MissionPlayer::NearestEnemy()) player.ShootAt(*enemy);
           return data.HitNum > 0;
         },
         kStepSeconds);

@@ -54,7 +54,13 @@ void Reach(Bot& bot, const std::function<Node*()>& person, float within,
 
 void Free(Bot& bot, const std::function<Node*()>& captive) {
   constexpr float kArmsLength = 1.5f;
-  Reach(bot, captive, kArmsLength, [] { return Bot::CanTap(kActionButton); });
+  // An exit's zone brings up a button that looks the same: only his counts.
+  constexpr float kNearHim = 3;
+  Reach(bot, captive, kArmsLength, [&] {
+    const Node* body = captive();
+    return Bot::CanTap(kActionButton) && body &&
+           glm::distance(body->Position(), Bot::Position()) < kNearHim;
+  });
   bot.WaitUntil("the word with him", [] { return Bot::CanTap(kActionButton); });
   bot.Tap(kActionButton);
 }

@@ -15,6 +15,8 @@
 #include "game/minigames/duel/quick_draw_states.h"
 #include "game/minigames/duel/ui_quick_draw.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
+#include "game/minigames/practice/shoot_practice_ctrl.h"
+#include "game/minigames/practice/shoot_practice_states.h"
 #include "game/minigames/race/horse_ride_ctrl.h"
 #include "game/minigames/race/horse_ride_pos_ctrl.h"
 #include "game/minigames/race/horse_ride_states.h"
@@ -22,6 +24,8 @@
 #include "game/minigames/twenty_one/twenty_one_ctrl.h"
 #include "game/minigames/twenty_one/twenty_one_states.h"
 #include "game/minigames/twenty_one/ui_twenty_one.h"
+#include "game/missions/running_mission.h"
+#include "game/services/mini_games.h"
 
 namespace dw::test {
 namespace {
@@ -239,6 +243,33 @@ void FightDuels(Bot& bot, const std::function<bool()>& won) {
   } while (Again(bot, won));
 }
 
+void ShootAtTheRange(Bot& bot, const std::function<bool()>& won) {
+  bot.GoTo(services::MiniGames().MissionReceivePos(MiniGameType::ShootPractice)->Position(), 0.5f,
+           [] { return Bot::CanTap("buttonFollow"); });
+  bot.Tap("buttonFollow");
+  bot.Tap("Accept");
+  bot.WaitUntil("the range", [] { return Bot::CanTap("Shoot"); });
+  using Range = ShootPracticeCtrl;
+  using enum GameCtrlStates::SPstates;
+  while (Range::currentRound <= step_row::SmallGame().finish_time) {
+    bot.WaitUntil("a target", [] {
+      return GameCtrlStates::ShootPracticeState::m_sCurSpState == ShowingTarget &&
+             Range::currentShootTarget &&
+             Range::currentShootTarget->shootTargetRotate->GetUpTime() > 1.1f;
+    });
+    const int score = Range::CurScore;
+    bot.AimAt(Range::currentShootTarget->shootTargetRotate->upperTrans->Find("Head")->Position());
+    bot.Tap("Shoot");
+    bot.WaitUntil(
+        "the hit to count", [&] { return Range::CurScore > score; }, 3);
+  }
+  // Enough rounds: he stops there, and the game over counts them.
+  bot.PressBack();
+  bot.Tap("Yes");
+  bot.WaitUntil("the win", won);
+  bot.Tap("Leave");
+}
+
 void GiveUpTheGame(Bot& bot) {
   bot.PressBack();
   bot.Tap("Yes");
@@ -255,6 +286,8 @@ void Play(Bot& bot, MiniGameType game, const std::function<bool()>& won) {
       return RideRaces(bot, won);
     case MiniGameType::QuickDraw:
       return FightDuels(bot, won);
+    case MiniGameType::ShootPractice:
+      return ShootAtTheRange(bot, won);
     default:
       throw Error("the bot does not play {}", game);
   }

@@ -23,6 +23,9 @@ void RideRaces(Bot& bot, const std::function<bool()>& won);
 // Rounds of the duel, drawing at the call, until `won` or the duel is lost.
 void FightDuels(Bot& bot, const std::function<bool()>& won);
 
+// Rounds at the shooting range, a hit on each target's head, as many as the mission's step asks.
+void ShootAtTheRange(Bot& bot, const std::function<bool()>& won);
+
 // In the middle of any of them: the back key, and yes to giving up; back in free play.
 void GiveUpTheGame(Bot& bot);
 

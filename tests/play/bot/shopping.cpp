@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "game/data/clothes.h"
 #include "game/data/loadout.h"
+#include "game/data/save/game_data_save.h"
+#include "game/data/supplies.h"
 #include "game/data/weapons.h"
 #include "game/shop/equipment_item.h"
 #include "game/shop/equipment_list.h"
@@ -79,12 +81,66 @@ void OpenShop(Bot& bot) {
   });
 }
 
+// A sale offer may come up over the shop, as he buys: he says no to it.
+void TurnDownOffers(Bot& bot) {
+  while (Bot::CanTap("UI_SaleOffer/Fit/Content/Frame/Close")) {
+    bot.Tap("UI_SaleOffer/Fit/Content/Frame/Close");
+    bot.Wait(0.5);
+  }
+}
+
 void CloseShop(Bot& bot) {
+  TurnDownOffers(bot);
   bot.Tap("TopBar/Back");
   bot.WaitForPlay();
 }
 
 }  // namespace
+
+void TopUpSupplies(Bot& bot, int reserve) {
+  struct Supply {
+    SupplyType type;
+    int id;
+    int price;
+    const int& have;
+    const int& most;
+  };
+  const auto vial = [](bool big) {
+    for (const int id : BloodLoader::GetBloodKindIDs()) {
+      if (BloodLoader::GetIsBigBlood(id) == big) return id;
+    }
+    throw Error("the shop sells no {} vial", big ? "big" : "small");
+  };
+  const int rounds = BulletLoader::GetBulletOriData(BulletType::Pistol).ID;
+  const int small = vial(false), big = vial(true);
+  const Supply wants[] = {
+      {SupplyType::Bullet, rounds, BulletLoader::GetBulletOriData(rounds).price_gold,
+       GameDataSave::PistolBullet, GameDataSave::PistolBulletMax},
+      {SupplyType::Blood, small, BloodLoader::GetBloodOriData(small).price_gold,
+       GameDataSave::MinBloodCurNum, GameDataSave::MinBloodMaxNum},
+      {SupplyType::Blood, big, BloodLoader::GetBloodOriData(big).price_gold,
+       GameDataSave::MaxBloodCurNum, GameDataSave::MaxBloodMaxNum}};
+  const auto wanted = [&](const Supply& supply) {
+    return supply.have < supply.most && GameDataSave::Gold >= supply.price + reserve;
+  };
+  if (std::ranges::none_of(wants, wanted)) return;
+  OpenShop(bot);
+  bot.Tap(*List().buttonSupplies);
+  bot.Wait(0.5);
+  for (const Supply& supply : wants) {
+    while (wanted(supply)) {
+      UI_Shop_EquipmentItem& card =
+          BringUp(bot, ShopWindow::Supplies, static_cast<int>(supply.type), supply.id);
+      const int before = supply.have;
+      TurnDownOffers(bot);
+      bot.Tap(*card.buttonBuy);
+      bot.Wait(0.3);
+      if (supply.have == before)
+        throw Error("the shop would not sell supply {}: {}", supply.id, Bot::Whereabouts());
+    }
+  }
+  CloseShop(bot);
+}
 
 void BuyAndEquipGun(Bot& bot, int gunID) {
   OpenShop(bot);

@@ -13,4 +13,8 @@ void BuyAndEquipGun(Bot& bot, int gunID);
 // The same for clothes, each worn in its place.
 void BuyAndWear(Bot& bot, const std::vector<int>& clothesIDs);
 
+// Opens the shop's supplies and taps Buy on the pistol's rounds, then on the small and the big
+// vials, while each is short of its most and the gold left would still pay for `reserve` more.
+void TopUpSupplies(Bot& bot, int reserve = 0);
+
 }  // namespace dw::test

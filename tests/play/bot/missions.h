@@ -1,0 +1,78 @@
+// Missions as a player plays them: accepted from the giver, each step played as its kind asks,
+// fights shot out, a lost fight tried again from the failed page, and the pay collected.
+//
+//   MissionPlayer player(bot);
+//   player.Accept(MissionUnlockType::Main, 3);
+//   player.PlayToTheEnd();
+//   player.CollectThePay();
+#pragma once
+
+#include <functional>
+
+#include "game/core/mission_kinds.h"
+#include "play/bot/bot.h"
+
+namespace dw::test {
+
+class MissionPlayer {
+ public:
+  // A player tries a lost fight again, a few times.
+  static constexpr int kRetries = 4;
+
+  explicit MissionPlayer(Bot& bot) : bot_(bot) {}
+
+  // Goes to the giver in this scene, and takes the mission from his offer.
+  void Accept(MissionUnlockType kind, int id);
+  // Plays the step at hand until the mission moves on.
+  void PlayStep();
+  // Plays step after step until the mission is over, or until `pause` holds before a step. A lost
+  // fight he tries again from the failed page, up to `retries` times.
+  void PlayToTheEnd(int retries = kRetries, const std::function<bool()>& pause = {});
+  // Waits for the success page and closes it with its OK.
+  void CollectThePay();
+  // How many lost fights he has tried again.
+  [[nodiscard]] int Retried() const { return retried_; }
+
+  // Rides or walks from scene to scene until he is in this one.
+  void Travel(GameScenes scene);
+  // Shoots the nearest enemy until `over`; with none alive, picks up what the dead left.
+  void Fight(const std::function<bool()>& over);
+  // One round of the fight against this body: closes in or backs off as it asks, else fires.
+  void ShootAt(Player& target, const std::function<bool()>& over = {});
+  void HealWhenHurt();
+
+  // The living enemies of the step; in the town's last stand, everybody in town.
+  static std::vector<Player*> Targets();
+  static Player* NearestEnemy();
+  // The success page is up.
+  static bool Paid();
+
+ private:
+  // Done once the step has moved on, or the mission has ended.
+  [[nodiscard]] static std::function<bool()> Passed(int step);
+  void GoToPost(ScenePosType post, const std::function<bool()>& done);
+  void Fire(Vec3 at, double seconds);
+  void BackAway(Vec3 from, const std::function<bool()>& over);
+  void FreeTheCaptive(const std::function<bool()>& done);
+  void BreakTheBottle(const std::function<bool()>& done);
+  void Deliver(const std::function<bool()>& done);
+
+  Bot& bot_;
+  int retried_ = 0;
+  int windows_ = 0;
+  // The body he shoots at, and how many of his shots in a row have left it unhurt.
+  Ref<Player> aimed_;
+  int wasted_ = 0;
+  bool cornered_ = false;
+};
+
+// Closes whatever window came up over play of itself, as a gift, an offer or the VIP window, and
+// tells whether there was one. The pages of a mission are left alone.
+bool CloseWindowsOverPlay(Bot& bot);
+
+// In the menu, as after a relaunch or once the credits of the story's end have rolled: it greets
+// him with the week's gifts and a request to rate the game, as on any first visit of a day. He
+// lets them come, claims the one and closes the other, and starts into play.
+void StartFromTheMenu(Bot& bot);
+
+}  // namespace dw::test
