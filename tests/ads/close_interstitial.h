@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/ads/ads_instance.h"
 #include "game/ads/interstitial_panel.h"
+#include "platform/host/host_sheets.h"
 #include "support/support.h"
 
 namespace dw::test {
@@ -19,7 +20,16 @@ inline void CloseInterstitial() {
     return panel && panel->closeButton && panel->closeButton->IsRunning() &&
            panel->closeButton->IsTopHit();
   };
-  EXPECT_TRUE(StepUntil(closable, 10)) << "the interstitial never offered its close button";
+  // A sheet of the host's own, such as a purchase, lies over everything: he answers it first.
+  const auto answerSheetThenClosable = [&] {
+    if (IsSheetShowing()) {
+      Input::KeyDown(Key::Back);
+      Input::KeyUp(Key::Back);
+    }
+    return closable();
+  };
+  EXPECT_TRUE(StepUntil(answerSheetThenClosable, 10))
+      << "the interstitial never offered its close button";
   if (!closable()) return;
   constexpr int kFinger = 7;
   Input::FingerDown(kFinger, panel->closeButton->CentreInPixels());

@@ -116,6 +116,11 @@ Node& ShowNotice(std::string_view title, std::string_view text) {
   return sheet.GetNode();
 }
 
+bool IsSheetShowing() {
+  return std::ranges::any_of(Scene::TopNodes(),
+                             [](const Node* node) { return node->Get<HostSheet>() != nullptr; });
+}
+
 void RegisterHostComponents() { RegisterComponents<HostSheet, HostVideoCard>(); }
 
 }  // namespace dw

@@ -18,6 +18,9 @@ Node& ShowPurchaseSheet(std::string_view product, SheetAnswer onAnswer);
 Node& ShowVideoCard(SheetAnswer onAnswer);
 Node& ShowNotice(std::string_view title, std::string_view text);
 
+// Whether one of them waits for an answer.
+bool IsSheetShowing();
+
 void RegisterHostComponents();
 
 }  // namespace dw
