@@ -81,6 +81,9 @@ TEST_F(PlayingUI, WithoutRoundsHeStabsOnFootAndHasNothingOnHorseback) {
 }
 
 TEST_F(PlayingUI, NothingSticksOnThroughTheDoorOfTheBar) {
+  Save::PistolBullet = 1;
+  Ammunition::UpdateBullets();
+  EXPECT_TRUE(Part("Ammunition", "Offer").IsLive()) << "low on rounds";
   ColliderParam door{ColliderType::SceneInOut_Bar, {}, bot.Game().playerNode};
   Hud().SetUIFollowTarget(std::make_shared<ColliderParam>(door),
                           *bot.Game().cameraCtrl->MainCamera);
@@ -99,6 +102,7 @@ TEST_F(PlayingUI, NothingSticksOnThroughTheDoorOfTheBar) {
   EXPECT_FALSE(InputPool::buttonShootPressing);
   for (const char* name : {"buttonShoot", "buttonBulletsReload", "buttonHorse", "AimCentre"})
     EXPECT_FALSE(Shows(name)) << name;
+  EXPECT_FALSE(Part("Ammunition", "Offer").IsLive()) << "no quick buy where nobody shoots";
 }
 
 TEST_F(PlayingUI, AShowKeepsOnlyACountdownStartedSinceTheLastHide) {

@@ -158,6 +158,29 @@ TEST_F(Practice, BackAfterRetryLeavesTheRangeAsLeaveDoes) {
   EXPECT_EQ(GameDataSave::Gold, 450);
 }
 
+TEST_F(Practice, AnotherGameAfterRetryHoldsTheGunBeforeTheEyeAsTheFirstDid) {
+  GameDataSave::Gold = 500;
+  // Where the body's model hangs under the camera, which is where the gun is seen.
+  const auto heldAt = [] { return Bot::Game().m_pCtrlPlayer->ctrlPlayer->Root->LocalPosition(); };
+  const auto aimed = [] {
+    using enum MyCtrlPlayerStates::ShootingPracticeStates;
+    return MyCtrlPlayerStates::ShootingPractice::currentShootPracticeStates == GunOnHandsAimed;
+  };
+  Enter();
+  bot.WaitUntil("the gun in hand", aimed);
+  const Vec3 first = heldAt();
+  for (int game = 0; game < 2; ++game) {
+    bot.PressBack();
+    bot.Tap("Yes");
+    bot.Tap("Retry");
+    bot.WaitUntil("the enter page", [] { return Shows("Enter"); });
+    bot.Tap("Accept");
+    bot.WaitUntil("the range", [] { return Bot::CanTap("Shoot"); });
+    bot.WaitUntil("the gun in hand", aimed);
+    EXPECT_LT(glm::distance(heldAt(), first), 1e-3f) << "game " << game + 2;
+  }
+}
+
 TEST_F(Practice, ARoundThatRunsOutEndsTheGameWithThePrizeOfTheRoundsBefore) {
   GameDataSave::Gold = 500;
   WalkToThePost();

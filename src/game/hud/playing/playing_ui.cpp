@@ -143,8 +143,7 @@ void UI_PlayingUI::CheckShootAndReloadButton() {
   ScaleObjectForTutorial->SetActive(true);
   const bool armed =
       MyPlayerLoader::GetMyPlayerRealtimeData().isUsingGun && Ammunition::HasBulletsGunType();
-  const bool holstered =
-      (IsInBar() && !DeviceTier::IsVeryBadPhone()) || (IsSo(&PlayState::isOnHorse) && !armed);
+  const bool holstered = IsShootingBarred() || (IsSo(&PlayState::isOnHorse) && !armed);
 
   ObjectShootAndReload->SetActiveWithChildren(!holstered);
   spriteShoot->SetSprite(armed || holstered ? kGunFace : kMeleeFace);
@@ -154,6 +153,9 @@ void UI_PlayingUI::CheckShootAndReloadButton() {
     buttonBulletsReload->GetNode().SetActiveWithChildren(false);
   }
 }
+
+// Inside the Bar guns stay holstered, except on the weakest tier, which keeps the normal rule.
+bool UI_PlayingUI::IsShootingBarred() { return IsInBar() && !DeviceTier::IsVeryBadPhone(); }
 
 void UI_PlayingUI::UpdateGunBullets(int loaded, int rest) {
   if (IsActive()) uiBulletCtrl->UpdateGunBullets(loaded, rest);

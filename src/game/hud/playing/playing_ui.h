@@ -37,6 +37,7 @@ class UI_PlayingUI final : public WindowOf<UI_PlayingUI>, public PlayingAd {
   // --- Weapons and supplies
 
   void CheckShootAndReloadButton();
+  static bool IsShootingBarred();
   void UpdateGunBullets(int loaded, int rest);
   void CheckBuyBulletHints(int gunID);
   void CheckBloodHints() { uiBloodAddCtrl->CheckBloodHints(); }

@@ -134,8 +134,10 @@ void UI_PlayingUI_BulletCtrl::CheckBuyBulletHints(int gunID) {
   if (pouch) {
     for (Sprite* sprite : {spriteBuyBullet, spriteBullet}) sprite->SetSprite(pouch->icon);
   }
+  // Where no gun can be drawn, rounds are no errand.
   const bool isLow = !pouch || pouch->stock < pouch->lowBelow;
-  isLow&& Save::HasPlayedTutorial ? ShowBulletsAdd(row.ID) : HideBulletsAdd();
+  isLow&& Save::HasPlayedTutorial && !UI_PlayingUI::IsShootingBarred() ? ShowBulletsAdd(row.ID)
+                                                                       : HideBulletsAdd();
 }
 
 void UI_PlayingUI_BulletCtrl::ShowBulletsAdd(int id) {

@@ -212,9 +212,13 @@ Routine GenereSpGun(Ref<Player> cowboy) {
 }
 
 // The body turns with the view. It stands back a little, so that the camera looks out from in front
-// of his face, over his arm and gun, and not through his head.
+// of his face, over his arm and gun, and not through his head. After a retry the model is still
+// under the camera: it goes back onto the body first, or each new game would push it further back,
+// until the gun is behind the eye.
 void HoldBeforeEye(Player& cowboy, Node& camera) {
   constexpr float kBehindEye = .32f;
+  cowboy.Root->SetParent(&cowboy.GetNode(), Keep::LocalPose);
+  cowboy.Root->SetLocalPose(Vec3(0), kNoRotation, cowboy.Root->LocalScale());
   cowboy.Root->SetParent(&camera);
   cowboy.Root->SetPosition(cowboy.Root->Position() - Flattened(camera.Forward()) * kBehindEye);
 }
