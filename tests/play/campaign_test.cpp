@@ -8,6 +8,7 @@
 #include <fstream>
 #include <ranges>
 
+#include "adlib/analytics_collector.h"
 #include "app/user_files.h"
 #include "engine/base/clock.h"
 #include "engine/shell/application.h"
@@ -258,15 +259,17 @@ SavedValues ReadSave(const std::filesystem::path& file) {
   return values;
 }
 
-// The keys whose values differ, or that only one of them has.
+// The keys whose values differ, or that only one of them has. The install's own identity for the
+// analytics is drawn afresh on each machine, seed or no seed, and is left out.
 std::vector<std::string> Differences(const SavedValues& one, const SavedValues& other) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : one) {
+    if (key == AppAnalyticsCollector::kUserIdPrefsKey) continue;
     const auto found = other.find(key);
     if (found == other.end() || found->second != value) keys.push_back(key);
   }
   for (const auto& [key, value] : other) {
-    if (!one.contains(key)) keys.push_back(key);
+    if (!one.contains(key) && key != AppAnalyticsCollector::kUserIdPrefsKey) keys.push_back(key);
   }
   return keys;
 }
