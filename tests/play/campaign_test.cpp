@@ -2,10 +2,13 @@
 // every main and side mission in the order the game offers them, with the gear bought from what
 // they paid, a lost fight tried again, a quit in mid-mission and a relaunch, and the credits. The
 // same seed plays the same story to the same save.
+#include <sqlite3.h>
+
 #include <chrono>
 #include <fstream>
 #include <ranges>
 
+#include "adlib/analytics_collector.h"
 #include "app/user_files.h"
 #include "engine/base/clock.h"
 #include "engine/shell/application.h"
@@ -228,12 +231,55 @@ class Campaign {
   double start_ = Time::Real();
 };
 
+using SavedValues = std::map<std::string, std::string>;
+
+// Every key of the save and its value, as text: the file itself is a database, whose pages fall
+// as its writes happened to come.
+SavedValues ReadSave(const std::filesystem::path& file) {
+  sqlite3* database = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(database);
+    throw Error("cannot open the save {}", file.string());
+  }
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> open(database, sqlite3_close);
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(database, "SELECT key, value FROM preferences", -1, &rows, nullptr) !=
+      SQLITE_OK) {
+    throw Error("the save {} holds no preferences", file.string());
+  }
+  SavedValues values;
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const auto text = [&](int column) {
+      const unsigned char* chars = sqlite3_column_text(rows, column);
+      return chars ? std::string(reinterpret_cast<const char*>(chars)) : std::string();
+    };
+    values.emplace(text(0), text(1));
+  }
+  sqlite3_finalize(rows);
+  return values;
+}
+
+// The keys whose values differ, or that only one of them has. The install's own identity for the
+// analytics is drawn afresh on each machine, seed or no seed, and is left out.
+std::vector<std::string> Differences(const SavedValues& one, const SavedValues& other) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : one) {
+    if (key == AppAnalyticsCollector::kUserIdPrefsKey) continue;
+    const auto found = other.find(key);
+    if (found == other.end() || found->second != value) keys.push_back(key);
+  }
+  for (const auto& [key, value] : other) {
+    if (!one.contains(key) && key != AppAnalyticsCollector::kUserIdPrefsKey) keys.push_back(key);
+  }
+  return keys;
+}
+
 struct Tally {
   int won = 0;
   int retried = 0;
   double gameSeconds = 0;
   double wallSeconds = 0;
-  std::string save;
+  SavedValues save;
 };
 
 // One play-through in its own folder: the first launch quits in mid-mission, the second plays on
@@ -279,8 +325,7 @@ Tally PlayTheStory(const std::filesystem::path& folder) {
   tally.won = static_cast<int>(notes.Sum("won"));
   tally.retried = static_cast<int>(notes.Sum("retried"));
   tally.gameSeconds = notes.Sum("seconds");
-  std::ifstream save(UserFiles::Locate(folder).save, std::ios::binary);
-  tally.save.assign(std::istreambuf_iterator<char>(save), {});
+  tally.save = ReadSave(UserFiles::Locate(folder).save);
   return tally;
 }
 
@@ -306,7 +351,13 @@ TEST(Play, Campaign) {
              Clocked(second.wallSeconds));
   EXPECT_EQ(second.won, first.won);
   EXPECT_EQ(second.gameSeconds, first.gameSeconds);
-  EXPECT_TRUE(second.save == first.save) << "the same seed left another save";
+  const std::vector<std::string> differences = Differences(first.save, second.save);
+  for (const std::string& key : differences) {
+    const auto one = first.save.find(key), other = second.save.find(key);
+    fmt::print("{}: {} against {}\n", key, one == first.save.end() ? "none" : one->second,
+               other == second.save.end() ? "none" : other->second);
+  }
+  EXPECT_THAT(differences, testing::IsEmpty()) << "the same seed left another save";
 }
 
 }  // namespace
