@@ -23,14 +23,14 @@ sanitize: sanitized
 	@ctest --preset sanitize -j $(JOBS)
 
 # Hours of random play, kills, scene changes and fuzzing under the sanitizers, and the campaign's
-# play-through, which CI leaves out. SOAK_JOBS runs so many at once.
+# play-through under them too; CI leaves all of it out. SOAK_JOBS runs so many at once.
 SOAK_JOBS ?= 3
 soak: sanitized
 	@ctest --preset soak -j $(SOAK_JOBS)
 	@ctest --test-dir build/sanitize -L campaign -V --no-tests=error --timeout 14400
 
-# The whole story in one save, twice with one seed: some twenty minutes, which the other runs leave
-# out.
+# The whole story in one save, twice with one seed: some ten to twenty minutes, which `make test`
+# leaves out and CI runs beside the sanitizer build's tests.
 campaign: all
 	@ctest --preset campaign
 
