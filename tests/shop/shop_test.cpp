@@ -27,6 +27,7 @@ using enum UI_Manage_Message;
 
 constexpr int kStartingPistol = 0;
 constexpr int kRanchHand = 11;  // a pistol for 1500 gold
+constexpr int kDeputy = 22;     // a pistol for 3500 gold, which no other test buys
 constexpr int kCardSharp = 33;  // a pistol for 50 gems
 
 class Shop : public MenuTest {
@@ -91,9 +92,9 @@ TEST_F(Shop, BuyingAndEquippingAGunPaysItsPriceAndPutsItInHand) {
 // The buttons of the cards used to sit half under the list's bottom edge, and an owned card's
 // price strip stood empty.
 TEST_F(Shop, EveryCardShowsItsButtonWholeAndAnOwnedCardSaysSo) {
-  GameDataSave::Gold = 2000;
+  GameDataSave::Gold = 5000;
   Open(ShopWindow::Weapon);
-  UI_Shop_EquipmentItem& gun = Gun(kRanchHand);
+  UI_Shop_EquipmentItem& gun = Gun(kDeputy);
   TapOn(gun, *gun.buttonBuy);
   ASSERT_EQ(gun.buttonState, ShopButtonState::Owned);
   const Node* mark = gun.buttonEquip->GetNode().FindInSubtree("Owned");
