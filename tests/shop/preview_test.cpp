@@ -76,7 +76,7 @@ TEST_F(Stage, EachWeaponIsFramedWhollyAndLargeInThePicture) {
     EXPECT_GE(seen.low.y, 0);
     EXPECT_LE(seen.high.x, 1);
     EXPECT_LE(seen.high.y, 1);
-    EXPECT_GT(std::max(seen.Size().x, seen.Size().y), 0.6f);
+    EXPECT_GT(std::max(seen.Size().x, seen.Size().y), 0.8f);
   }
 }
 

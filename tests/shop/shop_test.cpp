@@ -2,6 +2,8 @@
 #include "engine/base/clock.h"
 #include "engine/shell/messages.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
 #include "game/data/clothes.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -25,6 +27,7 @@ using enum UI_Manage_Message;
 
 constexpr int kStartingPistol = 0;
 constexpr int kRanchHand = 11;  // a pistol for 1500 gold
+constexpr int kDeputy = 22;     // a pistol for 3500 gold, which no other test buys
 constexpr int kCardSharp = 33;  // a pistol for 50 gems
 
 class Shop : public MenuTest {
@@ -84,6 +87,37 @@ TEST_F(Shop, BuyingAndEquippingAGunPaysItsPriceAndPutsItInHand) {
   EXPECT_EQ(Loadout().pistol_ID, kRanchHand);
   EXPECT_EQ(Loadout().gun_kind_ID, kRanchHand);
   EXPECT_TRUE(Loadout().isUsingGun);
+}
+
+// The buttons of the cards used to sit half under the list's bottom edge, and an owned card's
+// price strip stood empty.
+TEST_F(Shop, EveryCardShowsItsButtonWholeAndAnOwnedCardSaysSo) {
+  GameDataSave::Gold = 5000;
+  Open(ShopWindow::Weapon);
+  UI_Shop_EquipmentItem& gun = Gun(kDeputy);
+  TapOn(gun, *gun.buttonBuy);
+  ASSERT_EQ(gun.buttonState, ShopButtonState::Owned);
+  const Node* mark = gun.buttonEquip->GetNode().FindInSubtree("Owned");
+  ASSERT_TRUE(mark && mark->Get<Label>());
+  const Label* owned = mark->Get<Label>();
+  EXPECT_TRUE(owned->GetNode().IsLive());
+  EXPECT_EQ(owned->Text(), "Owned");
+  EXPECT_FALSE(gun.objectMoney->IsLive());
+
+  const Panel& view = *List().scrollViewPanel;
+  const Rect clip = BoundsOf(view.ClipRect(), view.GetNode());
+  int seen = 0;
+  for (const Ref<UI_Shop_EquipmentItem>& card : List().Cards()) {
+    for (const Button* button : {card->buttonBuy.Get(), card->buttonEquip.Get()}) {
+      const Rect face = button->GetNode().Get<Sprite>()->WorldRect();
+      if (!button->GetNode().IsLive() || face.high.x < clip.low.x || face.low.x > clip.high.x)
+        continue;
+      ++seen;
+      EXPECT_GE(face.low.y, clip.low.y) << card->ID;
+      EXPECT_LE(face.high.y, clip.high.y) << card->ID;
+    }
+  }
+  EXPECT_GE(seen, 5);
 }
 
 TEST_F(Shop, AShortPursePaysNothingAndGemsAreChargedWhereAGemPriceShows) {

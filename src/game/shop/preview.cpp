@@ -1,6 +1,7 @@
 #include "game/shop/preview.h"
 
 #include "engine/base/clock.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/characters/body/game_region.h"
@@ -444,21 +445,48 @@ void UI_Shop_Model::WeaponReady(Node& model) {
   FrameWeapon(model, *modelGunParent);
 }
 
+namespace {
+
+// A part's box as the camera sees it. A tilted gun's box in the world is already larger than the
+// gun, and turning that box again to the camera would frame the gun small in a wide view.
+Bounds SeenBounds(const Renderer& part, const Mat4& toCamera) {
+  const auto* rigid = dynamic_cast<const MeshRenderer*>(&part);
+  if (rigid && rigid->mesh && !rigid->IsSkinned() && !rigid->mesh->LocalBounds().IsEmpty())
+    return rigid->mesh->LocalBounds().Transformed(toCamera * part.GetNode().WorldMatrix());
+  return part.WorldBounds().Transformed(toCamera);
+}
+
+}  // namespace
+
 void UI_Shop_Model::FrameWeapon(Node& model, Node& parent) {
   constexpr float kNarrowest = 8, kWidest = 70;
-  Bounds bounds;
-  for (const Renderer* part : model.GetAllInSubtree<Renderer>())
-    bounds.Include(part->WorldBounds());
-  if (bounds.IsEmpty()) return;
   const Node& camera = renderCamera->GetNode();
-  const Bounds seen = bounds.Transformed(glm::inverse(camera.WorldMatrix()));
+  const Mat4 toCamera = glm::inverse(camera.WorldMatrix());
+  std::vector<Bounds> parts;
+  Bounds seen;
+  for (const Renderer* part : model.GetAllInSubtree<Renderer>()) {
+    parts.push_back(SeenBounds(*part, toCamera));
+    seen.Include(parts.back());
+  }
+  if (seen.IsEmpty()) return;
   const Vec3 centre = seen.Centre();
-  if (centre.z <= 0) return;
+  if (seen.low.z <= 0) return;
   parent.SetPosition(parent.Position() - camera.Right() * centre.x - camera.Up() * centre.y);
-  const Vec3 half = seen.Size() / 2.f;
-  const float halfHeight = std::max(half.y, half.x / renderCamera->Aspect()) * weaponMargin;
+  // The view is as narrow as lets every corner of every part be seen, each at its own depth, once
+  // the weapon stands in the middle: a long gun seen end-on is framed by its near end.
+  float widest = 0;
+  for (const Bounds& part : parts) {
+    if (part.IsEmpty()) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at(corner & 1 ? part.high.x : part.low.x, corner & 2 ? part.high.y : part.low.y,
+                    corner & 4 ? part.high.z : part.low.z);
+      const Vec2 off =
+          Vec2(std::abs(at.x - centre.x) / renderCamera->Aspect(), std::abs(at.y - centre.y));
+      widest = std::max(widest, std::max(off.x, off.y) / at.z);
+    }
+  }
   framedFieldOfView =
-      std::clamp(glm::degrees(2 * std::atan2(halfHeight, centre.z - half.z)), kNarrowest, kWidest);
+      std::clamp(glm::degrees(2 * std::atan(widest * weaponMargin)), kNarrowest, kWidest);
   if (currentType == ShopModelType::Weapon) renderCamera->fieldOfView = framedFieldOfView;
 }
 

@@ -160,7 +160,7 @@ class UI_Shop_Model final : public ComponentSingleton<UI_Shop_Model> {
   // The weapons are posed close to the camera, the figures far from it. Each weapon is then framed
   // to fill the picture, with this much room around it.
   float weaponFieldOfView = 56;
-  float weaponMargin = 1.25f;
+  float weaponMargin = 1.08f;
 
  private:
   void OnCreate() override;

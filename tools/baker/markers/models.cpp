@@ -288,7 +288,7 @@ namespace {
 
 constexpr float kChestWidth = 1.2f, kChestDepth = .952f, kChestHeight = .618f;
 constexpr float kLidRise = .3f;
-constexpr Rgb kChestWood = Hex(0xc9a57c), kChestSeam = Hex(0x8a6a4c), kChestMetal = Hex(0xf4f1ea);
+constexpr Rgb kChestWood = Hex(0xc9a57c), kChestSeam = Hex(0x6e5038), kChestMetal = Hex(0x8f8a84);
 constexpr float kMetalGlow = .18f;
 constexpr float kBandsAt = .41f;  // x of the two straps
 

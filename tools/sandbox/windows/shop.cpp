@@ -99,6 +99,14 @@ const WindowSetups setups({
         Pick(4);
       },
       0.6f}},
+    {"shop-owned",
+     {[] {
+        ShowShop(ShopWindow::Weapon);
+        RunFor(0.5f);
+        UI_Shop_EquipmentList& list = *UI_Shop::GetInstance()->uiEquipmentList;
+        list.ButtonItemBuyClicked(*list.Cards().at(1));
+      },
+      1}},
     {"shop-supplies", {[] { ShowShop(ShopWindow::Supplies); }, 1}},
     {"shop-horses", {[] { ShowShop(ShopWindow::Horse); }, 1.5f}},
     {"shop-long-gun",
