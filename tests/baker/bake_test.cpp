@@ -17,12 +17,13 @@ std::string Filler(size_t size, char seed) {
   return bytes.substr(0, size);
 }
 
-TEST(Bake, StoresLargeModelsPackedAndTheRestAsTheyAre) {
+TEST(Bake, StoresLargeResourcesButPicturesPackedAndTheRestAsTheyAre) {
   const Files made = {
       {"Resources/Places/Town/scenery.glb", Filler(300'000, 'g')},
       {"Resources/Places/Town/ground.nav", Filler(70'000, 'n')},
       {"Resources/Places/Town/small.json", Filler(1'000, 'j')},
       {"Resources/Audio/music.wav", Filler(300'000, 'w')},
+      {"Resources/Sprites/kit0.png", Filler(300'000, 'k')},
       {"ServerDownload/scenes1.scnpack", Filler(300'000, 'p')},
   };
   const Jobs jobs = {{.name = "town", .run = [&](const JobInputs&) { return made; }}};
@@ -32,7 +33,8 @@ TEST(Bake, StoresLargeModelsPackedAndTheRestAsTheyAre) {
   const auto check = [&] {
     const AssetSourcePtr resources = FolderAssets(options.output / "Resources");
     for (const auto& [path, bytes] : made) {
-      const bool packed = path.ends_with(".glb") || path.ends_with(".nav");
+      const bool packed =
+          bytes.size() >= 64 << 10 && path.starts_with("Resources/") && !path.ends_with(".png");
       const std::string stored = ReadFile(options.output / path);
       EXPECT_EQ(IsGzip(stored), packed) << path;
       EXPECT_EQ(packed ? Gunzip(stored) : stored, bytes) << path;

@@ -146,12 +146,12 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
   return files;
 }
 
-// Large models, navigation meshes, descriptions and fonts of Resources/ are stored packed, as they
-// shrink to a half or less; the game's folder reader unpacks them. Pictures and sounds are packed
-// already or barely shrink, and scene packs and bundles are read as they are.
+// Large models, navigation meshes, descriptions, fonts and sounds of Resources/ are stored packed:
+// models shrink to a quarter, sounds by a tenth or more. The game's folder reader unpacks them.
+// Pictures are packed already, and scene packs and bundles are zips read as they are.
 bool StoredPacked(const fs::path& file, uintmax_t size) {
   constexpr uintmax_t kSmallest = 64 << 10;
-  static const std::set<fs::path> kKinds{".glb", ".nav", ".json", ".otf"};
+  static const std::set<fs::path> kKinds{".glb", ".json", ".nav", ".otf", ".wav"};
   return size >= kSmallest && *file.begin() == "Resources" && kKinds.contains(file.extension());
 }
 
