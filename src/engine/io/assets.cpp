@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/io/files.h"
+#include "engine/io/gzip.h"
 
 namespace dw {
 namespace {
@@ -23,7 +24,13 @@ class FolderSource final : public AssetSource {
 
   std::string Read(std::string_view path) const override {
     if (!IsContainedPath(path)) throw Error("{}: '{}' leads out of the folder", Name(), path);
-    return ReadFile(folder_ / path);
+    std::string bytes = ReadFile(folder_ / path);
+    if (!IsGzip(bytes)) return bytes;
+    try {
+      return Gunzip(bytes);
+    } catch (const Error& error) {
+      throw Error("{}/{}: {}", Name(), path, error.what());
+    }
   }
 
  private:

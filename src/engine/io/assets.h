@@ -23,6 +23,7 @@ class AssetSource {
 };
 using AssetSourcePtr = std::shared_ptr<const AssetSource>;
 
+// A file that the baker stored as a gzip stream reads as the bytes it packs.
 AssetSourcePtr FolderAssets(std::filesystem::path folder);
 AssetSourcePtr MemoryAssets(std::string name, std::map<std::string, std::string> files);
 

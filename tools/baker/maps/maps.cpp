@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baker/maps/draughtsman.h"
+#include "baker/pipeline/png.h"
 #include "baker/sprites/svg.h"
 #include "engine/base/fields.h"
 
@@ -78,7 +79,7 @@ Job PictureJob(const Sheet& sheet, const char* drawingFile, const Jobs& jobs) {
     Insert(drawing, "<!-- The places. -->", DrawPlaces(sheet, surveys));
     Image picture = RasteriseSvg(drawing, sheet.pixels / sheet.side);
     Age(picture);
-    return Files{{ResourcePath(fmt::format("{}.png", sheet.name)), picture.ToPng()}};
+    return Files{{ResourcePath(fmt::format("{}.png", sheet.name)), EncodePng(picture)}};
   };
   return {
       .name = fmt::format("maps/{}", sheet.name), .run = run, .sources = {kFolder}, .needs = needs};

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "baker/markers/models.h"
+#include "baker/pipeline/png.h"
 #include "baker/sprites/svg.h"
 
 namespace dw::baker {
@@ -77,7 +78,7 @@ Files BakeMarkers(const JobInputs& inputs) {
   for (const auto& [name, bytes] : models) files["Resources/Models/" + name + ".glb"] = bytes;
   for (const auto& [path, svg] : inputs.Sources(kEmblemFolder)) {
     const std::string name = std::filesystem::path(path).stem();
-    files["Resources/Textures/" + name + ".png"] = RasteriseSvg(svg, 2).ToPng();
+    files["Resources/Textures/" + name + ".png"] = EncodePng(RasteriseSvg(svg, 2));
   }
   return files;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "baker/pipeline/png.h"
 #include "baker/places/chunks.h"
 #include "baker/places/walking.h"
 #include "baker/scenery/lettering.h"
@@ -168,7 +169,7 @@ Files BakePlace(const std::string& name, const Layout& layout, Quality quality) 
   const Lighting lighting(layout, quality);
   files[folder + "/scenery.glb"] = WriteGlb(SceneryModel(layout, lighting, material));
   if (layout.GetTerrain()) {
-    files[folder + "/soil.png"] = lighting.SoilMap().ToPng();
+    files[folder + "/soil.png"] = EncodePng(lighting.SoilMap());
     files["Materials/" + material + ".json"] = GroundMaterial(folder).Dump();
   }
   return files;

@@ -1,12 +1,11 @@
 #include "baker/posters/indexed_png.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
 #include <numeric>
 
+#include "baker/pipeline/png.h"
 #include "engine/base/error.h"
 
 namespace dw::baker {
@@ -81,18 +80,6 @@ int Nearest(const std::vector<Rgb>& palette, Rgb colour) {
   return int(std::ranges::min_element(palette, {}, distance) - palette.begin());
 }
 
-void AppendBigEndian(std::string& bytes, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes += char(value >> shift);
-}
-
-void AppendChunk(std::string& png, std::string_view type, std::string_view data) {
-  AppendBigEndian(png, uint32_t(data.size()));
-  const size_t start = png.size();
-  png.append(type).append(data);
-  const auto* checked = reinterpret_cast<const Bytef*>(png.data() + start);
-  AppendBigEndian(png, uint32_t(crc32(0, checked, uInt(png.size() - start))));
-}
-
 }  // namespace
 
 std::string ToIndexedPng(const Image& image, int colours) {
@@ -116,28 +103,9 @@ std::string ToIndexedPng(const Image& image, int colours) {
       rows += char(found->second);
     }
   }
-  uLongf packedSize = compressBound(uLong(rows.size()));
-  std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
-    throw Error("a picture of {} by {} pixels cannot be packed", size.x, size.y);
-  }
-  packed.resize(packedSize);
-
-  std::string header;
-  AppendBigEndian(header, uint32_t(size.x));
-  AppendBigEndian(header, uint32_t(size.y));
-  header += std::string{8, 3, 0, 0, 0};  // 8 bits, a colour table, no interlace
   std::string table;
   for (const Rgb& entry : palette) table.append(entry.begin(), entry.end());
-
-  std::string png = "\x89PNG\r\n\x1a\n";
-  AppendChunk(png, "IHDR", header);
-  AppendChunk(png, "PLTE", table);
-  AppendChunk(png, "IDAT", packed);
-  AppendChunk(png, "IEND", "");
-  return png;
+  return PngFile(size, PngPixels::Indexed, rows, table);
 }
 
 }  // namespace dw::baker

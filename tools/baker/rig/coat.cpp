@@ -1,5 +1,6 @@
 #include "baker/rig/coat.h"
 
+#include "baker/pipeline/png.h"
 #include "engine/base/error.h"
 
 namespace dw::baker {
@@ -56,7 +57,7 @@ Files CoatFiles(std::string_view name, const std::vector<Rgb>& dyes, const Paint
   std::ranges::copy(dyes, strip.begin() + 1);
   const Image texture = painter ? Picture(strip, painter) : Strip(strip);
   return {{fmt::format("Resources/Materials/{}.json", name), MaterialText(name)},
-          {fmt::format("Resources/{}.png", TexturePath(name)), texture.ToPng()}};
+          {fmt::format("Resources/{}.png", TexturePath(name)), EncodePng(texture)}};
 }
 
 std::string MaterialText(std::string_view coat) {
@@ -66,7 +67,7 @@ std::string MaterialText(std::string_view coat) {
 }
 
 Files PatternFiles(std::string_view name, const Image& tile) {
-  return {{fmt::format("Resources/{}.png", TexturePath(name)), tile.ToPng()}};
+  return {{fmt::format("Resources/{}.png", TexturePath(name)), EncodePng(tile)}};
 }
 
 std::string PatternMaterialText(std::string_view name) {

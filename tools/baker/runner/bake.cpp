@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <set>
 
 #include "baker/runner/fingerprint.h"
 #include "engine/base/error.h"
 #include "engine/io/files.h"
+#include "engine/io/gzip.h"
 
 namespace dw::baker {
 namespace {
@@ -144,13 +146,30 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
   return files;
 }
 
+// Large models, navigation meshes, descriptions, fonts and sounds of Resources/ are stored packed:
+// models shrink to a quarter, sounds by a tenth or more. The game's folder reader unpacks them.
+// Pictures are packed already, and scene packs and bundles are zips read as they are.
+bool StoredPacked(const fs::path& file, uintmax_t size) {
+  constexpr uintmax_t kSmallest = 64 << 10;
+  static const std::set<fs::path> kKinds{".glb", ".json", ".nav", ".otf", ".wav"};
+  return size >= kSmallest && *file.begin() == "Resources" && kKinds.contains(file.extension());
+}
+
+bool StartsPacked(const fs::path& file) {
+  std::string head(2, '\0');
+  std::ifstream(file, std::ios::binary).read(head.data(), 2);
+  return IsGzip(head);
+}
+
 // A copy carries its original's time stamp, by which it is known to be current.
-void CopyIfChanged(const fs::path& from, const fs::path& to) {
+void CopyIfChanged(const fs::path& from, const fs::path& to, const fs::path& file) {
   const auto stamp = fs::last_write_time(from);
+  const bool packed = StoredPacked(file, fs::file_size(from));
   if (fs::exists(to) && fs::last_write_time(to) == stamp &&
-      fs::file_size(to) == fs::file_size(from))
+      (packed ? StartsPacked(to) : fs::file_size(to) == fs::file_size(from)))
     return;
-  WriteFile(to, ReadFile(from));
+  const std::string bytes = ReadFile(from);
+  WriteFile(to, packed ? Gzip(bytes) : bytes);
   fs::last_write_time(to, stamp);
 }
 
@@ -162,7 +181,7 @@ void Install(const std::vector<Step>& steps, const BakeOptions& options) {
       const auto [entry, isNew] = makers.emplace(file, step.job->name);
       if (!isNew)
         throw Error("{} and {} both make {}", entry->second, step.job->name, file.string());
-      CopyIfChanged(step.result / file, options.output / file);
+      CopyIfChanged(step.result / file, options.output / file, file);
     }
   }
   if (!options.only.empty()) return;

@@ -1,5 +1,6 @@
 #include "baker/scenery/textures.h"
 
+#include "baker/pipeline/png.h"
 #include "baker/scenery/lettering.h"
 #include "engine/render/image.h"
 
@@ -59,9 +60,9 @@ Image RutImage() {
 }
 
 Files MakeTextures(const JobInputs&) {
-  return {{"Resources/Textures/lettering.png", LetterImage().ToPng()},
-          {"Resources/Textures/grit.png", GritImage().ToPng()},
-          {"Resources/Textures/rut.png", RutImage().ToPng()}};
+  return {{"Resources/Textures/lettering.png", EncodePng(LetterImage())},
+          {"Resources/Textures/grit.png", EncodePng(GritImage())},
+          {"Resources/Textures/rut.png", EncodePng(RutImage())}};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "baker/pipeline/png.h"
 #include "baker/sprites/font_subset.h"
 #include "baker/sprites/svg.h"
 #include "engine/base/fields.h"
@@ -220,7 +221,7 @@ Files BakeSprites(const Files& sources) {
   Files files{{"Resources/Sprites/index.json", IndexOf(pages).Dump()}};
   for (const Page& page : pages) files[page.File()];
   ParallelFor(std::ssize(pages),
-              [&](int i) { files.at(pages[i].File()) = Compose(pages[i]).ToPng(); });
+              [&](int i) { files.at(pages[i].File()) = EncodePng(Compose(pages[i])); });
   return files;
 }
 

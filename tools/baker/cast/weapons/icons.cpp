@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baker/cast/weapons/workbench.h"
+#include "baker/pipeline/png.h"
 #include "engine/render/image.h"
 
 namespace dw::baker::weapons {
@@ -138,7 +139,7 @@ std::string Picture(const Shape& posed) {
   Plate plate;
   for (size_t i = 0; i + 2 < corners.size(); i += 3)
     plate.Draw(corners[i], corners[i + 1], corners[i + 2]);
-  return plate.Inked().ToPng();
+  return EncodePng(plate.Inked());
 }
 
 }  // namespace

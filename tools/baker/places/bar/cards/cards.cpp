@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "baker/pipeline/png.h"
 #include "baker/sprites/svg.h"
 #include "engine/io/model_data.h"
 
@@ -186,8 +187,8 @@ Files BakeCards(const JobInputs&) {
   return {{"Resources/Models/PlayingCard.glb", PlayingCard()},
           {"Resources/Models/PokerNum.glb", PokerNum()},
           {"Resources/Models/PokerCenter.glb", PokerCenter()},
-          {"Resources/Textures/PokerNumber.png", RasteriseSvg(RankAtlas(), 1).ToPng()},
-          {"Resources/Textures/PokerColor.png", RasteriseSvg(SuitAtlas(), 1).ToPng()}};
+          {"Resources/Textures/PokerNumber.png", EncodePng(RasteriseSvg(RankAtlas(), 1))},
+          {"Resources/Textures/PokerColor.png", EncodePng(RasteriseSvg(SuitAtlas(), 1))}};
 }
 
 }  // namespace

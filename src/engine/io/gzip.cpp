@@ -1,0 +1,69 @@
+#include "engine/io/gzip.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/base/error.h"
+
+namespace dw {
+namespace {
+
+constexpr int kGzipWindow = 15 + 16;  // the largest window, with a gzip header and trailer
+constexpr size_t kStep = size_t(1) << 20;
+
+Bytef* In(std::string_view bytes) {
+  return reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+}
+
+}  // namespace
+
+bool IsGzip(std::string_view bytes) { return bytes.starts_with("\x1f\x8b"); }
+
+std::string Gzip(std::string_view bytes) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
+    throw Error("cannot start packing");
+  }
+  std::string packed(deflateBound(&stream, uLong(bytes.size())), '\0');
+  stream.next_in = In(bytes);
+  stream.avail_in = uInt(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = uInt(packed.size());
+  const int result = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw Error("{} bytes cannot be packed", bytes.size());
+  return packed;
+}
+
+std::string Gunzip(std::string_view stream) {
+  z_stream inflater{};
+  if (inflateInit2(&inflater, kGzipWindow) != Z_OK) throw Error("cannot start unpacking");
+  // The trailer's last four bytes give the unpacked size, modulo 2^32: a hint, never trusted.
+  size_t expected = kStep;
+  if (stream.size() >= 18) {
+    const auto* tail = reinterpret_cast<const uint8_t*>(stream.data() + stream.size() - 4);
+    expected =
+        std::max<size_t>(tail[0] | tail[1] << 8 | tail[2] << 16 | uint32_t(tail[3]) << 24, 1);
+  }
+  std::string bytes(std::min(expected, stream.size() * 1032 + 64), '\0');
+  inflater.next_in = In(stream);
+  inflater.avail_in = uInt(stream.size());
+  int result = Z_OK;
+  while (result == Z_OK) {
+    if (inflater.total_out == bytes.size()) bytes.resize(bytes.size() + kStep);
+    inflater.next_out = reinterpret_cast<Bytef*>(bytes.data() + inflater.total_out);
+    inflater.avail_out = uInt(bytes.size() - inflater.total_out);
+    result = inflate(&inflater, Z_NO_FLUSH);
+  }
+  const bool whole = result == Z_STREAM_END && inflater.avail_in == 0;
+  bytes.resize(inflater.total_out);
+  inflateEnd(&inflater);
+  if (!whole) throw Error("the packed stream is damaged");
+  return bytes;
+}
+
+}  // namespace dw
