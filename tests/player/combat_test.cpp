@@ -1,4 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/scene/template.h"
+#include "engine/shell/frame.h"
 #include "game/core/scene_status.h"
 #include "game/data/loot.h"
 #include "game/data/save/game_data_save.h"
@@ -74,6 +76,27 @@ TEST_F(Combat, ATapWhileHolsteredDrawsTheGunAndFiresNothing) {
   WaitFor<RunWithoutHorseState>();
   EXPECT_FALSE(Cowboy().IsHoldingGun());
   EXPECT_EQ(Magazine(), 5);
+}
+
+// A key tap holds the trigger for a few frames only: often less than the wait for the gun to be
+// ready after the last shot, and at a low frame rate the game clock runs slow as well. Each tap
+// must still fire, once.
+TEST_F(Combat, EachQuickTapOfADrawnGunFiresOneShotAtAnyFrameRate) {
+  for (const bool riding : {false, true}) {
+    if (riding) Mount();
+    for (const double fps : {60.0, 30.0, 5.0}) {
+      SCOPED_TRACE(fmt::format("{} frames a second, riding {}", fps, riding));
+      TakeUp(kRustyPocket, 6, 30);
+      FireOnce();
+      for (int tap = 0; tap < 3; ++tap) {
+        Input::KeyDown(Key::Space);
+        Input::KeyUp(Key::Space);
+        for (int frame = 0; frame < 1.35 * fps; ++frame) StepFrame(1 / fps);
+      }
+      bot.WaitUntil("the holster", [] { return !Play().isHoldingGun; });
+      EXPECT_EQ(Magazine(), 2) << "one shot for each of three taps";
+    }
+  }
 }
 
 TEST_F(Combat, EveryKindOfGunEmptiesAndReloadsOnFootAndInTheSaddle) {

@@ -122,7 +122,11 @@ struct MyCtrlPlayerData {
   MyCtrlPlayerStates::GameFinishWalkOutTownStates curGameFinishWalkOutTownStates{};
 
   bool ReadyToReloadBullets = false;  // asked for; only a finished reload clears it
-  GetOnHorseType m_dHorseOnType{};    // of the mount or dismount under way
+  // A press of the trigger that began with the gun ready, kept until its shot begins: a quick tap
+  // can be over while the last shot is still being made ready.
+  bool shotTapped = false;
+  bool wasShootPressing = false;    // as it was in the last step, to tell a new press
+  GetOnHorseType m_dHorseOnType{};  // of the mount or dismount under way
 };
 
 }  // namespace dw

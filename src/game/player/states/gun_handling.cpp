@@ -18,6 +18,8 @@ bool ShouldReload(const MyCtrlPlayer& ctrl) {
 }
 
 void EnterGunState(MyCtrlPlayer& ctrl) {
+  ctrl.Data().shotTapped = false;
+  ctrl.Data().wasShootPressing = InputPool::buttonShootPressing;
   ctrl.Data().m_tTimeRegulator.ResetPeriodTime(0);
   ctrl.Data().m_tTimeShootRegulator.ResetPeriodTime(0);
   PlayerStatus::SetIsHoldingGun(true);
@@ -61,8 +63,24 @@ void HoldAim(MyCtrlPlayer& ctrl, float patience) {
   ctrl.Data().m_tTimeRegulator.ResetPeriodTime(patience);
 }
 
+void NoteTrigger(MyCtrlPlayer& ctrl, bool ready) {
+  MyCtrlPlayerData& data = ctrl.Data();
+  const bool pressing = InputPool::buttonShootPressing;
+  if (!ready || !Player::HasBulletsClip()) {
+    data.shotTapped = false;
+  } else if (pressing && !data.wasShootPressing) {
+    data.shotTapped = true;
+  }
+  data.wasShootPressing = pressing;
+}
+
+bool WantsShot(const MyCtrlPlayer& ctrl) {
+  return InputPool::buttonShootPressing || ctrl.Data().shotTapped;
+}
+
 bool TryBeginShot(MyCtrlPlayer& ctrl) {
   if (!ctrl.Data().m_tTimeShootRegulator.IsTimeEnd()) return false;
+  ctrl.Data().shotTapped = false;
   Play().isShooting = true;
   ctrl.ctrlPlayer->PlayShootingAni_Player();
   return true;

@@ -28,6 +28,11 @@ void FinishReload(MyCtrlPlayer& ctrl);
 // `patience` is the seconds for which he holds it without a shot.
 void HoldAim(MyCtrlPlayer& ctrl, float patience);
 
+// Each step of a gun state, before anything reads the trigger. `ready`: the gun is in his hands
+// and neither being drawn, reloaded nor put away; only then is a new press kept as a tap.
+void NoteTrigger(MyCtrlPlayer& ctrl, bool ready);
+// Held, or tapped since the last shot began.
+bool WantsShot(const MyCtrlPlayer& ctrl);
 // False while the gun is not ready again.
 bool TryBeginShot(MyCtrlPlayer& ctrl);
 void Fire(MyCtrlPlayer& ctrl, bool isRight);

@@ -43,7 +43,7 @@ void StepUnarmed(MyCtrlPlayer& ctrl, Step& step) {
 void StepLowered(MyCtrlPlayer& ctrl, Step& step) {
   Player& cowboy = *ctrl.ctrlPlayer;
   ctrl.UpdateAimTarget();
-  if (InputPool::buttonShootPressing && Player::HasBulletsClip()) {
+  if (WantsShot(ctrl) && Player::HasBulletsClip()) {
     cowboy.SetRotationCameraDir();
     HoldAim(ctrl, ParamData::PullInGunFromAim);
     cowboy.EnableLook(LookType::gun_look, kArmsRiseSeconds);
@@ -62,7 +62,7 @@ void StepLowered(MyCtrlPlayer& ctrl, Step& step) {
 }
 
 void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
-  if (InputPool::buttonShootPressing && Player::HasBulletsClip()) {
+  if (WantsShot(ctrl) && Player::HasBulletsClip()) {
     if (TryBeginShot(ctrl)) step = GunOnReadToShoot_BeforeShoot1;
   } else if (ShouldReload(ctrl)) {
     Reload(ctrl, step);
@@ -98,6 +98,7 @@ void ShootWithoutHorseState::Execute(MyCtrlPlayer& ctrl) const {
   Player& cowboy = *ctrl.ctrlPlayer;
   cowboy.isHoldingGunIdle = false;
   Step& step = ctrl.Data().currentShootWithoutHorseState;
+  NoteTrigger(ctrl, step >= GunOnHandsIdle && step <= GunOnReadToShoot_AfterShoot);
   switch (step) {
     case Null:
     case NoGunOnHands:

@@ -41,7 +41,7 @@ void StepUnarmed(MyCtrlPlayer& ctrl, Step& step) {
 
 // There is no knife to fall back on: without rounds the trigger does nothing.
 void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
-  if (InputPool::buttonShootPressing && Player::HasBulletsClip()) {
+  if (WantsShot(ctrl) && Player::HasBulletsClip()) {
     if (TryBeginShot(ctrl)) step = GunOnReadToShoot_BeforeShoot1;
   } else if (ShouldReload(ctrl)) {
     BeginReload(ctrl, kArmsToReloadSeconds);
@@ -56,6 +56,7 @@ void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
 
 void StepGun(MyCtrlPlayer& ctrl, Step& step) {
   Player& cowboy = *ctrl.ctrlPlayer;
+  NoteTrigger(ctrl, step >= GunOnHandsIdle && step <= GunOnReadToShoot_AfterShoot);
   switch (step) {
     case Null:
     case NoGunOnHands:
