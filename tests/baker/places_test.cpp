@@ -3,6 +3,7 @@
 #include "baker/places/markers.h"
 #include "baker/places/place.h"
 #include "baker/places/walking.h"
+#include "baker/scenery/buildings.h"
 #include "baker/scenery/props.h"
 #include "engine/base/error.h"
 #include "engine/scene/template.h"
@@ -118,6 +119,37 @@ TEST(Places, WallsShutOutSunAndLamps) {
   EXPECT_LT(behind.x, .75f);
   EXPECT_EQ(behind.y, 0);
   EXPECT_LT(behind.z, open.z / 3);
+}
+
+// The third-person camera keeps out of collision only, so whatever a shop hangs over its boardwalk
+// at the height of the camera must have some: posts, the hanging sign and the lantern.
+TEST(Places, WhatHangsOverABoardwalkStopsTheCamera) {
+  using namespace buildings;
+  constexpr float kReach = .15f;
+  const Piece shop = FalseFronted({"SHERIFF", "JAIL", 7.5f, 1, Parapet::Stepped, Porch::Roof,
+                                   palette::kTimber, palette::kInk, palette::kCream, palette::kInk},
+                                  1);
+  std::vector<Bounds> stops;
+  for (size_t i = 0; i + 2 < shop.collision.corners.size(); i += 3) {
+    Bounds& stop = stops.emplace_back();
+    for (size_t k = i; k < i + 3; ++k) stop.Include(shop.collision.corners[k].position);
+  }
+  int drawn = 0;
+  for (const Shape* shape : {&shop.solid, &shop.detail}) {
+    for (const Vertex& corner : shape->corners) {
+      const Vec3 p = corner.position;
+      // Out over the boardwalk, from the cowboy's shoulder to the lantern's foot.
+      if (p.z > -.3f || p.z < -kDeckDepth - 1.5f || p.y < 1.8f || p.y > 2.6f) continue;
+      ++drawn;
+      const bool stopped = std::ranges::any_of(stops, [&](const Bounds& stop) {
+        return all(greaterThanEqual(p, stop.low - kReach)) &&
+               all(lessThanEqual(p, stop.high + kReach));
+      });
+      EXPECT_TRUE(stopped) << "nothing stops the camera at " << p.x << ", " << p.y << ", " << p.z;
+      if (!stopped) return;
+    }
+  }
+  EXPECT_GT(drawn, 100);
 }
 
 }  // namespace

@@ -71,16 +71,30 @@ TEST_F(CameraTest, ItStaysClearOfWallsAndBacksOutGently) {
   Node& wall = Wall({0, 2, -2}, {20, 9, 1});
   Wall({0, 2, -0.8f}, Vec3(0.5f)).SetLayer(LayerByName("Enemy"));
   Play(2);
-  EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -1.4f}));
+  EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -1.15f}));
 
   // At this angle the line of sight itself just misses the wall.
   Drag(61, 0);
-  EXPECT_GT(rig->GetPosition().z, -1.401f);
+  EXPECT_GT(rig->GetPosition().z, -1.151f);
 
   Drag(-61, 0);
   Destroy(wall);
   Play(0.05f);
   EXPECT_LT(Distance(), 2);
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
+// A post or a hanging sign just beside the line of sight would fill a side of the picture.
+TEST_F(CameraTest, ItKeepsItsDistanceFromWhatIsBesideTheView) {
+  Node& post = Wall({0.25f, 2, -2}, {0.15f, 4, 0.15f});
+  Play(2);
+  EXPECT_LT(Distance(), 1.9f);
+  EXPECT_GT(Distance(), 1.4f);
+
+  // Pressed against a wall, the cowboy still has the camera well back.
+  Destroy(post);
+  Wall({0.3f, 2, 0}, {0.2f, 9, 20});
   Play(3);
   EXPECT_NEAR(Distance(), 3, 0.01f);
 }

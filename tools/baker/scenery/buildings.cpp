@@ -75,7 +75,8 @@ Piece PorchPosts(const Shop& shop) {
                                {kY * height, Vec2(.1f), shop.trim}},
                               4),
                .far = Tube({{}, kY * height}, .12f, 3, shop.trim),
-               .barrier = Column(.1f, 2)};
+               // Up to the roof, or the camera backs into a post at head height.
+               .collision = Column(.1f, height)};
     for (const float way : {-1, 1}) {
       if (abs(x + way * .1f) > half) continue;
       post.detail +=
@@ -83,7 +84,9 @@ Piece PorchPosts(const Shop& shop) {
     }
     posts += post.At(kX * x);
   }
-  posts += props::Lantern().At({half * .2f, kPorchTop - .7f, 0});
+  Piece lantern = props::Lantern();
+  lantern.collision += Block({.34f, .6f, .34f});
+  posts += lantern.At({half * .2f, kPorchTop - .7f, 0});
   return posts.At(kZ * kPorchFront);
 }
 
@@ -137,6 +140,8 @@ Piece Shingle(const Shop& shop) {
                    .Placed(-kY * .46f, 90);
   sign.solid += Beam(kZ, -kZ * .85f, .06f, kInk);
   for (const float z : {-.5f, .5f}) sign.detail += Beam(kZ * z, {0, -.2f, z}, .025f, kInk);
+  // A board at the camera's height, which it would otherwise pass through.
+  sign.collision += Block({.1f, .66f, 1.65f}).At(-kY * .79f);
   return sign.At({shop.width / 2 - .12f, kPorchTop, -kDeckDepth - .85f});
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 // The camera keeps this far from scenery on every side, which holds its near plane too.
 constexpr float kClearance = 0.1f;
+// Where there is room, it keeps this far from everything beside its line of sight too.
+constexpr float kBerth = 0.35f;
 
 }  // namespace
 
@@ -139,18 +141,30 @@ void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
 float CameraTBOrbit::PullIn(Ray backward) {
   if (collisionLayerMask.bits == 0) return distance;
 
-  // A ball finds the wall that the view only grazes. One that is stuck from the start tells
-  // nothing, and would leave the camera in the player's hat; then the bare ray decides.
-  float room = distance;
-  const auto ball =
-      Physics::SphereCast(backward, kClearance, distance, collisionLayerMask, Triggers::Ignore);
-  if (ball && ball->distance > kClearance / 10) {
-    room = ball->distance;
-  } else if (const auto hit =
-                 Physics::Raycast(backward, distance, collisionLayerMask, Triggers::Ignore)) {
-    room = std::max(hit->distance - kClearance, 0.f);
+  // A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging
+  // sign from filling a side of the picture. One that is stuck from the start tells nothing, and
+  // would leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
+  float room = distance, standoff = kClearance;
+  const auto clearOfScenery = [&] {
+    for (const float radius : {kBerth, kClearance}) {
+      const auto ball =
+          Physics::SphereCast(backward, radius, distance, collisionLayerMask, Triggers::Ignore);
+      if (!ball) return true;
+      if (ball->distance > radius / 10) {
+        room = ball->distance;
+        standoff = radius;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!clearOfScenery()) {
+    if (const auto hit =
+            Physics::Raycast(backward, distance, collisionLayerMask, Triggers::Ignore)) {
+      room = std::max(hit->distance - kClearance, 0.f);
+    }
   }
-  distance = std::min(distance, room + kClearance);
+  distance = std::min(distance, room + standoff);
   return room;
 }
 
