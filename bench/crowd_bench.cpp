@@ -1,102 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "app/app.h"
-#include "app/user_files.h"
-#include "engine/base/random.h"
-#include "engine/io/preferences.h"
-#include "engine/scene/scene.h"
 #include "engine/shell/frame.h"
-#include "game/characters/logic/enemy_factory.h"
-#include "game/core/device_tier.h"
-#include "game/core/mathf_vec.h"
-#include "game/flow/game_ctrl.h"
-#include "game/missions/mission_ctrl.h"
-#include "game/overlay/common/loading_screen.h"
-#include "game/player/staging.h"
+#include "village.h"
 
-namespace dw {
+namespace dw::bench {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
-constexpr float kSpread = 35;  // metres about the user
-constexpr int kPatienceFrames = 60 * 120;
-
-using Rig = ModelBonesType;
-
-// The whole game in the village, without a window, for a player who has done the tutorial.
-class Village {
- public:
-  Village() : folder_(std::filesystem::temp_directory_path() / "dustwater-crowd-bench") {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    preferences::Open(UserFiles::Locate(folder_).save);
-    for (const char* key : {"HasPlayedTutorial_Name", "TutorialHasRideHorse_Name",
-                            "TutorialMapFinshed_Name", "TutorialStoreFinshed_Name"}) {
-      preferences::SetInt(key, 1);
-    }
-    // The VIP window, which opens once a day, would freeze play.
-    preferences::SetInt("LastShowVipDayTime_Name", MathfVec::GetNativeDayTime());
-    preferences::Flush();
-    preferences::Close();
-    app_ = std::make_unique<App>(Options{.dataDir = folder_, .play = GameScenes::NoviceVillage});
-    StepUntil([] {
-      const GameCtrl* game = GameCtrl::GetInstance();
-      return game && !UI_Common_Loading::IsLoadingActive && MissionCtrl::GetInstance();
-    });
-    // Nobody may die or be capped while they are timed.
-    DeviceTier::systemPerformance = SystemPerformance::High;
-    GameCtrl::GetInstance()->canHitPlayer = false;
-  }
-
-  ~Village() {
-    app_.reset();
-    Scene::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-
-  // A third each of outlaws in a gunfight, zombies on the attack and wandering deer, spread about
-  // the user.
-  void Populate(int count) {
-    MissionCtrl& ctrl = *MissionCtrl::GetInstance();
-    const size_t before = EnemyFactory::GetInstance()->GetActivePlayer().size();
-    for (int index = 0; index < count; ++index) {
-      switch (index % 3) {
-        case 0:
-          ctrl.StartRoutine(ctrl.GenerateEnemyModel({Rig::NPC}, {index % 5}, Post(), true));
-          break;
-        case 1:
-          ctrl.StartRoutine(ctrl.GenerateEnemyModel({Rig::Zombies}, {index % 7}, Post(), true));
-          break;
-        default:
-          ctrl.StartRoutine(ctrl.GenerateEnemyModel({Rig::Deer}, {17}, Post(), false));
-          break;
-      }
-    }
-    StepUntil(
-        [&] { return EnemyFactory::GetInstance()->GetActivePlayer().size() >= before + count; });
-    const Vec3 centre = GameCtrl::GetInstance()->ControlledNode().Position();
-    const std::vector<Ref<PlayerBase>> all = EnemyFactory::GetInstance()->GetActivePlayer();
-    for (size_t index = before; index < all.size(); ++index) {
-      Vec3 spot = centre;
-      MathfVec::SampleRangeNavMesh(centre, kSpread, spot, PlayState::NavMeshAllMask);
-      Teleport(all[index]->m_dPlayer, spot, Random::Shared().Range(0, 360));
-    }
-  }
-
- private:
-  static ScenePosType Post() { return ScenePosType::NV_DilapidatedHouse; }
-
-  static void StepUntil(const std::function<bool()>& condition) {
-    for (int frame = 0; frame < kPatienceFrames && !condition(); ++frame) StepFrame(kFrame);
-    if (!condition()) throw Error("the village did not get ready");
-  }
-
-  std::filesystem::path folder_;
-  std::unique_ptr<App> app_;
-};
 
 // Every frame of the game but its drawing, with that many characters at work.
 void Crowd(benchmark::State& state) {
@@ -104,10 +12,9 @@ void Crowd(benchmark::State& state) {
   village.Populate(static_cast<int>(state.range(0)));
   for (int frame = 0; frame < 60; ++frame) StepFrame(kFrame);  // all of them under way
   for ([[maybe_unused]] auto iteration : state) StepFrame(kFrame);
-  state.counters["characters"] =
-      static_cast<double>(EnemyFactory::GetInstance()->GetActivePlayer().size());
+  state.counters["characters"] = static_cast<double>(Village::Characters());
 }
 BENCHMARK(Crowd)->Name("Frame/Crowd")->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::bench

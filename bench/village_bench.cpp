@@ -1,0 +1,153 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "engine/shell/frame.h"
+#include "engine/shell/window.h"
+#include "game/core/windows.h"
+#include "game/overlay/ui_manage.h"
+#include "village.h"
+
+namespace dw::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSettleFrames = 120;  // for shaders, meshes and the first townsfolk to settle in
+constexpr int kQuietFrames = 180;
+constexpr int kEventFrames = 120;  // two seconds after the wave is sent or the window is asked for
+constexpr int kWaveSize = 8;
+
+double Milliseconds(Clock::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// The game's window at its usual 1280x720, drawing on the software renderer where there is no GPU.
+struct GameWindow {
+  Window window{{.offscreen = true}};
+  void Draw() {
+    window.DrawFrame();
+    window.GetGraphics().Finish();  // everything drawn to its last pixel
+  }
+  // A sixtieth of a second of the game, drawn.
+  std::function<void()> Stepper() {
+    return [this] { StepFrame(kFrame, [this] { Draw(); }); };
+  }
+};
+
+// One frame of the village as the game plays it: the player, the townsfolk, the NPCs and the HUD,
+// without drawing.
+void VillageLogic(benchmark::State& state) {
+  Village village;
+  for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame);
+  for ([[maybe_unused]] auto iteration : state) StepFrame(kFrame);
+  state.counters["characters"] = static_cast<double>(Village::Characters());
+}
+BENCHMARK(VillageLogic)->Name("Frame/VillageLogic")->Unit(benchmark::kMillisecond);
+
+// The same, drawn with the HUD over it; compare with Frame/Street/samples:1, the street's scenery
+// and a dozen figures drawn alone.
+void VillageDrawn(benchmark::State& state) {
+  GameWindow screen;
+  Village village(screen.Stepper());
+  const auto draw = [&] { screen.Draw(); };
+  for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame, draw);
+  for ([[maybe_unused]] auto iteration : state) StepFrame(kFrame, draw);
+  state.counters["triangles"] = screen.window.GetGraphics().Stats().triangles;
+  state.counters["draws"] = screen.window.GetGraphics().Stats().draws;
+}
+BENCHMARK(VillageDrawn)->Name("Frame/VillageDrawn")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+enum class Event { Wave, Shop, Map };
+
+void Start(Event event, Village& village) {
+  using enum UI_Manage_Message;
+  switch (event) {
+    case Event::Wave:
+      village.StartWave(kWaveSize);
+      break;
+    case Event::Shop:
+      UI_Manage::Send(UMM_Shop_Show, ShopParam{ShopWindow::Weapon, UIWindows::PlayingUI, {}});
+      break;
+    case Event::Map:
+      UI_Manage::Send(UMM_Map_Show, UIWindows::PlayingUI);
+      break;
+  }
+}
+
+// Closes the window again: the shop freezes play until it goes, for the next village too.
+void Finish(Event event) {
+  using enum UI_Manage_Message;
+  if (event == Event::Shop) UI_Manage::Send(UMM_Shop_Hide);
+  if (event == Event::Map) UI_Manage::Send(UMM_Map_Hide);
+  for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame);
+}
+
+// Drawn frames of the village while a wave of outlaws comes or a window opens: the slowest frame
+// of the two seconds after it, against the median frame of quiet play before it.
+void Hitch(benchmark::State& state) {
+  const auto event = static_cast<Event>(state.range(0));
+  GameWindow screen;
+  Village village(screen.Stepper());
+  const auto draw = [&] { screen.Draw(); };
+  for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame, draw);
+  const auto timed = [&] {
+    const Clock::time_point before = Clock::now();
+    StepFrame(kFrame, draw);
+    return Milliseconds(Clock::now() - before);
+  };
+  double median = 0, slowest = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::vector<double> quiet(kQuietFrames);
+    for (double& frame : quiet) frame = timed();
+    std::ranges::nth_element(quiet, quiet.begin() + kQuietFrames / 2);
+    median = quiet[kQuietFrames / 2];
+    Start(event, village);
+    slowest = 0;
+    for (int frame = 0; frame < kEventFrames; ++frame) slowest = std::max(slowest, timed());
+  }
+  Finish(event);
+  state.counters["median_ms"] = median;
+  state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_to_median"] = slowest / median;
+  if (event == Event::Wave)
+    state.counters["characters"] = static_cast<double>(Village::Characters());
+}
+BENCHMARK(Hitch)
+    ->Name("Frame/Hitch")
+    ->ArgName("wave_shop_map")
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From opening the window to the first drawn frame of the village with its loading screen gone,
+// with the files in the system's cache. The program's own start before main is left out; it is
+// the time that `dustwater --version` takes.
+void StartUp(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const Clock::time_point start = Clock::now();
+    GameWindow screen;
+    // As the game runs, each frame steps the game by the real time since the one before.
+    Clock::time_point lap = start;
+    const auto step = [&] {
+      const Clock::time_point before = std::exchange(lap, Clock::now());
+      StepFrame(std::chrono::duration<double>(lap - before).count(), [&] { screen.Draw(); });
+    };
+    Village village(step);
+    step();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(StartUp)
+    ->Name("Start/Village")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+}  // namespace
+}  // namespace dw::bench
