@@ -26,9 +26,10 @@ set(CPACK_PACKAGE_CONTACT "The Dustwater developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A single-player 3D western action game")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries that the program links against become the package's dependencies; the software
-# renderer comes along so that the game runs on a machine without a graphics driver.
+# The libraries that the program links against become the package's dependencies. The window's
+# GL loader is opened at run time (on X11 through GLX), so it and the software renderer are named
+# here: the game then runs on a machine without a graphics driver.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libglx-mesa0, libgl1-mesa-dri, libegl1, libegl-mesa0")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
