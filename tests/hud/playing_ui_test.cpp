@@ -105,6 +105,33 @@ TEST_F(PlayingUI, NothingSticksOnThroughTheDoorOfTheBar) {
   EXPECT_FALSE(Part("Ammunition", "Offer").IsLive()) << "no quick buy where nobody shoots";
 }
 
+// The action button can hang anywhere over the strip of supplies, so the hint gives way to it;
+// the offer itself stays, and the hint comes back until the offer has been tapped.
+TEST_F(PlayingUI, TheLowAmmoHintStandsAsideWhileAnActionButtonIsUp) {
+  Save::HasShownBuyBulletTutorial = false;
+  Save::PistolBullet = 1;
+  Ammunition::UpdateBullets();
+  const auto hint = [] { return Part("Ammunition", "Offer/Hint").IsLive(); };
+  ASSERT_TRUE(hint());
+  ColliderParam post{ColliderType::QuickDraw, {}, bot.Game().playerNode};
+  Hud().SetUIFollowTarget(std::make_shared<ColliderParam>(post),
+                          *bot.Game().cameraCtrl->MainCamera);
+
+  Hud().SetUIFollowActive(true);
+  EXPECT_FALSE(hint());
+  Save::PistolBullet = 2;
+  Ammunition::UpdateBullets();
+  EXPECT_FALSE(hint()) << "a fresh count of rounds brings it back under the button";
+  EXPECT_TRUE(Part("Ammunition", "Offer").IsLive());
+  Hud().SetUIFollowActive(false);
+  EXPECT_TRUE(hint());
+
+  Part("Ammunition", "Offer").Require<Button>().clicked.Emit();
+  Hud().SetUIFollowActive(true);
+  Hud().SetUIFollowActive(false);
+  EXPECT_FALSE(hint()) << "once tapped, it is not owed any more";
+}
+
 TEST_F(PlayingUI, AShowKeepsOnlyACountdownStartedSinceTheLastHide) {
   HideHud();
   Hud().SetMissionTimeRegulator(30);

@@ -194,7 +194,9 @@ void UI_PlayingUI::SetUIFollowTarget(std::shared_ptr<const ColliderParam> zone,
 }
 
 void UI_PlayingUI::SetUIFollowActive(bool active) {
-  if (IsActive()) uiFollow->SetUIFollowActive(active);
+  if (!IsActive()) return;
+  uiFollow->SetUIFollowActive(active);
+  uiBulletCtrl->SetHintStandsAside(active);
 }
 
 void UI_PlayingUI::SetMissionTimeRegulator(float seconds) {

@@ -106,12 +106,23 @@ void UI_PlayingUI_BulletCtrl::OnCreate() {
 
 void UI_PlayingUI_BulletCtrl::AcknowledgeClick() {
   PlayUiSound(AudioName::ui_button_normal);
-  buyBulletWords->SetActiveWithChildren(false);
+  SetHintOwed(false);
   Save::HasShownBuyBulletTutorial = true;
 }
 
+void UI_PlayingUI_BulletCtrl::SetHintOwed(bool owed) {
+  hintOwed_ = owed;
+  buyBulletWords->SetActiveWithChildren(hintOwed_ && !hintStandsAside_);
+}
+
+void UI_PlayingUI_BulletCtrl::SetHintStandsAside(bool aside) {
+  hintStandsAside_ = aside;
+  // Under a hidden offer it stays hidden whatever its own flag says.
+  SetHintOwed(hintOwed_);
+}
+
 void UI_PlayingUI_BulletCtrl::Show() {
-  buyBulletWords->SetActiveWithChildren(false);
+  SetHintOwed(false);
   const MyPlayerRealtimeData& player = MyPlayerLoader::GetMyPlayerRealtimeData();
   SetBulletsActive(player.gun_kind_ID, player.isUsingGun);
   if (PlayState::GetInstance()) Ammunition::UpdateBullets();
@@ -145,8 +156,7 @@ void UI_PlayingUI_BulletCtrl::ShowBulletsAdd(int id) {
   objectBuyBullets->SetActiveWithChildren(true);
   bulletID = id;
   ShowPrice(BulletLoader::GetBulletOriData(id));
-  buyBulletWords->SetActiveWithChildren(Save::HasPlayedTutorial &&
-                                        !Save::HasShownBuyBulletTutorial);
+  SetHintOwed(Save::HasPlayedTutorial && !Save::HasShownBuyBulletTutorial);
 }
 
 void UI_PlayingUI_BulletCtrl::BuyBullets(int id) {

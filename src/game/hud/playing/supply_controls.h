@@ -40,18 +40,23 @@ class UI_PlayingUI_BulletCtrl final : public SupplyControl {
   void ShowBulletsAdd(int id);
   void HideBulletsAdd() { objectBuyBullets->SetActiveWithChildren(false); }
   void BuyBullets(int id);
+  // While an action button is up, the hint stands aside: that button may hang anywhere over
+  // the bottom of the screen, and the hint is still owed once it has gone.
+  void SetHintStandsAside(bool aside);
   void EnableButtons() override;
   void DisableButtons() override;
 
  private:
   void OnCreate() override;
   void AcknowledgeClick();
+  void SetHintOwed(bool owed);
 
   Ref<Button> buttonBulletsAdd, buttonBulletsBuy;
   Ref<Label> labelBullets;
   Ref<Sprite> spriteBuyBullet, spriteBullet;  // on the offer, and beside the count
   Ref<Node> buyBulletWords;
   int bulletID = 0;  // on offer
+  bool hintOwed_ = false, hintStandsAside_ = false;
 };
 
 enum class BloodAddState { Null, ShowSmall, ShowBig, ShowBuySmall, ShowBuyBig };
