@@ -1,5 +1,6 @@
 #include "game/missions/population/population.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
 #include "game/characters/logic/enemy_factory.h"
@@ -193,6 +194,8 @@ void Population::GeneratePolice() {
   for (int& ID : rowIDs) {
     ID = PoliceLoader::GetNPCenemyKindIDs().at(random.Between(weakest, weakest + kRowsPerLevel));
   }
+  LogInfo("police wave {} sends {} officers, {} already on duty", CurPoliceLevel, rowIDs.size(),
+          policePlayers.size());
   ctrl_.StartRoutine(SendOfficers(std::move(rowIDs)));
 }
 
