@@ -74,7 +74,8 @@ Shape Chips(int count, Rgb colour) {
   return Loft(rings, 8, kY);
 }
 
-// About the centre of its baize, and long in z.
+// About the centre of its baize, and long in z. The baize darkens toward a padded leather rail,
+// and carries the house's rules in gilt between the dealer's row and the player's.
 Piece CardTable() {
   constexpr Vec2 kHalf{.72f, 1.15f};
   const auto rim = [&](float around, float scale, float y) {
@@ -82,16 +83,50 @@ Piece CardTable() {
     const float squareness = std::cbrt(std::pow(abs(way.x), 3.f) + std::pow(abs(way.y), 3.f));
     return Raised(way / squareness * kHalf * scale, y);
   };
-  // Scale and height, from the centre outward.
-  constexpr Vec2 kProfile[] = {{0, 0},        {.45f, 0},    {.86f, 0},      {.875f, 0},    {1, 0},
-                               {1.02f, .04f}, {1.1f, .04f}, {1.13f, -.01f}, {1.08f, -.14f}};
+  enum Band { kFelt, kGiltLine, kEdgeFelt, kPadding, kWood };
+  struct Step {
+    float scale, y;
+    Band band;  // from this step to the next
+  };
+  // From the centre outward.
+  constexpr Step kProfile[] = {{0, 0, kFelt},           {.2f, 0, kFelt},
+                               {.38f, 0, kFelt},        {.54f, 0, kFelt},
+                               {.68f, 0, kFelt},        {.78f, 0, kFelt},
+                               {.86f, 0, kGiltLine},    {.875f, 0, kEdgeFelt},
+                               {1, 0, kPadding},        {1.015f, .035f, kPadding},
+                               {1.05f, .05f, kPadding}, {1.09f, .045f, kPadding},
+                               {1.115f, .02f, kWood},   {1.13f, -.01f, kWood},
+                               {1.08f, -.14f, kWood}};
   constexpr int kBands = std::size(kProfile) - 1;
   Piece table{.barrier = Block({kHalf.x * 2.2f, 1, kHalf.y * 2.2f}).At(kY * -kBaizeCentre.y)};
-  table.solid = Surface(kBands, 32, [&](float out, float around) {
+  table.solid = Surface(kBands, 48, [&](float out, float around) {
     const int band = out * kBands + .01f;
-    const Rgb colour = band == 2 ? kGilt * .8f : band < 4 ? kBaize : kMahogany;
-    return Vertex{rim(around, kProfile[band].x, kProfile[band].y), colour};
+    const Step& step = kProfile[band];
+    const int cell = around * 48;
+    // The padding is buttoned in tufts.
+    const Rgb colour = step.band == kFelt       ? kBaize * (1.1f - out * kBands * .045f)
+                       : step.band == kGiltLine ? kGilt * .8f
+                       : step.band == kEdgeFelt ? kBaize * .7f
+                       : step.band == kPadding
+                           ? kDarkLeather * (band == 10 ? 1.35f : 1.1f) * (cell % 2 ? .92f : 1.f)
+                           : kMahogany;
+    return Vertex{rim(around, step.scale, step.y), colour};
   });
+  // The gilt arc before the player's cards, and the rules printed on the baize.
+  constexpr Vec3 kArcCentre{.9f, .004f, 0};
+  for (const float radius : {1.33f, 1.36f}) {
+    table.solid += Surface(1, 40, [&](float out, float along) {
+      const Vec2 way = Heading(mix(-118.f, -62.f, along));
+      const float r = radius + (out - .5f) * .008f;
+      return Vertex{kArcCentre + Raised(way * r, 0), kGilt * .8f};
+    });
+  }
+  const auto printed = [&](std::string_view words, Vec2 size, Vec2 at) {
+    const Piece print{.lettering = Lettering(words, size, kGilt * .85f).At(kZ * -.002f)};
+    table += print.Turned({90, 0, 0}).Placed({at.x, .003f, at.y}, 90);
+  };
+  printed("DEALER STANDS ON 17", {.52f, .045f}, {-.02f, -.02f});
+  printed("BLACKJACK PAYS 2 TO 1", {.46f, .04f}, {.52f, .2f});
   const Shape leg =
       Lathe({{.06f, -kBaizeCentre.y}, {.04f, -.6f}, {.09f, -.25f}, {.06f, -.02f}}, 6, kWalnut);
   for (const float z : {-.8f, .8f}) table.solid += leg.At({.48f, 0, z}).Mirrored();
