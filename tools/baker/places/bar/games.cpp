@@ -51,13 +51,36 @@ Piece Dartboard() {
   return board;
 }
 
-// Open doors, chalked with the scores of the last game.
+Shape Disc(float inner, float outer, Rgb colour);
+
+// Open doors, chalked with the scores of the last game, about a back of dark stained boards. A
+// ring of cork round the board is pocked by the darts that missed.
 Piece DartCabinet() {
-  Piece cabinet{Tessellated(Panel({1.3f, 1.4f}, kOak, kOak), .5f).At(kZ * .02f)};
-  cabinet.solid += Frame({1.3f, 1.4f}, .07f, kWalnut).At(kZ * .02f);
+  constexpr Vec2 kSize{1.3f, 1.4f};
+  constexpr int kBoards = 7;
+  Piece cabinet{Panel(kSize, kInk, kInk).At(kZ * .022f)};  // seen in the joints
+  for (int i = 0; i < kBoards; ++i) {
+    const float width = kSize.x / kBoards;
+    const Rgb stain = kOak * Rgb(.74f, .66f, .58f) * (1 + Hash(i, 3) * .1f);
+    cabinet.solid += Tessellated(Panel({width - .007f, kSize.y}, stain * .82f, stain), .35f)
+                         .At({(i - (kBoards - 1) / 2.f) * width, 0, .02f});
+  }
+  constexpr Rgb kCork = Hex(0x8a6242);
+  cabinet.solid += Disc(kBoardRadius - .02f, kBoardRadius + .09f, kCork).Turned({90, 0, 0});
+  cabinet.solid += Disc(kBoardRadius + .09f, kBoardRadius + .11f, kWalnut).Turned({90, 0, 0});
+  Dice dice{31};
+  for (int hole = 0; hole < 24; ++hole) {
+    const Vec2 way = Heading(dice(0, 360)) * dice(kBoardRadius + .01f, kBoardRadius + .08f);
+    cabinet.solid +=
+        Disc(0, dice(.003f, .006f), kCork * .45f).Turned({90, 0, 0}).At({way.x, way.y, -.001f});
+  }
+  cabinet.solid += Frame(kSize, .07f, kWalnut).At(kZ * .02f);
   for (const int side : {-1, 1}) {
     Piece door{Frame({.55f, 1.4f}, .06f, kWalnut)};
     door.solid += Panel({.55f, 1.4f}, Hex(0x26302c), Hex(0x303c36));
+    // Old scores wiped with a sleeve leave a haze under the new ones.
+    door.solid += Panel({.42f, .95f}, Hex(0x2c3832), Hex(0x35423c)).At({0, .14f, -.004f});
+    door.solid += Panel({.36f, .008f}, kCream * .75f, kCream * .75f).At({0, .6f, -.006f});
     for (int line = 0; line < 4; ++line) {
       const std::string score = std::to_string(301 - line * (52 + side * 7));
       door.lettering += Lettering(score, {.24f, .12f}, kCream).At({0, .48f - line * .22f, -.01f});
