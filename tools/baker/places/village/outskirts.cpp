@@ -73,6 +73,19 @@ void BuildRuin(Layout& layout) {
   markers::ShootPositions(layout, kHouse.Before(14), 18, 26);
 }
 
+// The track a target slides along: a sleeper with an iron rail, behind a low screen of weathered
+// boards that hides the hinge from the firing line. The screen stops nothing.
+Piece TargetSlide(int seed) {
+  constexpr float kLength = 3;
+  Piece slide{.solid = Box({kLength, .08f, .28f}, kDarkWood * 1.25f).At(kY * .04f).Mottled(.06f)};
+  slide.solid += Box({kLength + .1f, .035f, .05f}, kIron).At(kY * .095f);
+  for (const float end : {-1.f, 1.f})
+    slide.solid +=
+        Box({.1f, .34f, .1f}, kTimber * .8f).At({end * (kLength / 2 + .1f), .17f, -.42f});
+  slide.solid += PlankWall({kLength + .3f, .3f}, .15f, kGreyWood, seed).At(kZ * -.47f);
+  return slide;
+}
+
 // Three rows of targets, each with the two ends of its slide.
 void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
   struct Row {
@@ -91,7 +104,7 @@ void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
       layout.Mark(path, foot, kY * (yaw + 180));
       layout.Mark(path + "/posA", foot - slide, kY * (yaw + 180));
       layout.Mark(path + "/posB", foot + slide, kY * (yaw + 180));
-      layout.Place({Block({3, .1f, .3f}, kDarkWood * 1.3f)}, foot, yaw);
+      layout.Place(TargetSlide(int(row.range) * 10 + i), foot, yaw);
       if (row.count % 2 || i % 3 == 0)
         idleTargets += BullsEye(1.3f + row.range * .02f).Placed(layout.Resolve(foot), yaw);
     }
@@ -107,9 +120,11 @@ void BuildRange(Layout& layout) {
   for (int i = -11; i <= 11; ++i) {
     const float yaw = kAim + i * 3.3f;
     for (int layer = 0; layer < 2 + (Hash(i) > 0); ++layer) {
-      layout.Place(props::HayBale().At(kY * (layer * .54f)),
-                   kRangeStand + Heading(yaw + layer % 2 * 1.5f) * kBackstop,
-                   yaw + 5 * Hash(i, layer));
+      // Bales from different cuttings, some greener and some bleached.
+      const Rgb cutting = Hash(i, layer, 3) > 0 ? kSage : kCream;
+      layout.Place(
+          props::HayBale().Tinted(cutting, .18f + .14f * Hash(i, layer, 5)).At(kY * (layer * .54f)),
+          kRangeStand + Heading(yaw + layer % 2 * 1.5f) * kBackstop, yaw + 5 * Hash(i, layer));
     }
   }
   for (const float side : {-1, 1}) {
