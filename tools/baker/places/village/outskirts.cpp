@@ -111,12 +111,37 @@ void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
   }
 }
 
+// The bank of earth that the bales are stacked against, so that stray shots end in dirt. It is low
+// at its ends and highest behind the middle row.
+Piece Berm(float aim, float radius) {
+  constexpr float kProfile[][2] = {{0, 0}, {1.2f, 1.6f}, {2.6f, 2.7f}, {4, 2.9f}, {5.6f, 0}};
+  constexpr int kSteps = std::size(kProfile) - 1, kAlong = 36;
+  const Shape bank = Surface(kSteps, kAlong, [&](float out, float along) {
+    const int step = out * kSteps + .01f, cell = along * kAlong;
+    const float ends = smoothstep(0.f, .22f, along) * (1 - smoothstep(.78f, 1.f, along));
+    const Vec2 way = Heading(aim + mix(-40.f, 40.f, along));
+    const Rgb earth = mix(Hex(0x8a5a36), Hex(0xb98457), float(step) / kSteps);
+    return Vertex{Raised(way * (radius + kProfile[step][0]), kProfile[step][1] * ends - .05f),
+                  earth * (1 + Hash(step, cell, 11) * .06f)};
+  });
+  Piece berm{.solid = bank.TwoSided()};
+  // Nobody walks through it from behind, along its crest.
+  for (int i = 0; i < 8; ++i) {
+    const auto crest = [&](int at) {
+      return Raised(Heading(aim - 30 + at * 7.5f) * (radius + 3), 0);
+    };
+    berm.barrier += Slab(crest(i), crest(i + 1), 2, .5f);
+  }
+  return berm;
+}
+
 void BuildRange(Layout& layout) {
   constexpr float kAim = 275, kEyeHeight = 1.7f, kBackstop = 23;
   layout.Place(FiringLine(), kRangeStand, kAim);
   Piece idleTargets;
   MarkTargets(layout, kAim, idleTargets);
   layout.objects.push_back({.name = "ShootTarget", .piece = idleTargets, .shown = true});
+  layout.Place(Berm(kAim, kBackstop + .5f), kRangeStand, 0, Sight::Far);
   for (int i = -11; i <= 11; ++i) {
     const float yaw = kAim + i * 3.3f;
     for (int layer = 0; layer < 2 + (Hash(i) > 0); ++layer) {
