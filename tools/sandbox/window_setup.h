@@ -29,7 +29,8 @@ struct WindowSetups {
 void RunFor(float seconds);
 void RunUntil(const std::function<bool()>& condition);
 
-// From the menu into the saved place, as one who has been here before.
+// From the menu into the saved place, as one who has been here before and has seen today's VIP
+// window.
 void EnterPlay();
 
 }  // namespace dw::sandbox

@@ -36,15 +36,19 @@ std::string Translucent(const Shape& veil) {
   return ModelOf(std::move(mesh));
 }
 
-// The body and, at its hinge, the lid: two renderers, so that the lid can open.
+// The body with its hoard and, at its hinge, the lid: the lid is a renderer of its own, so that it
+// can open, and the hoard keeps its own material when the chest takes on its metal.
 std::string ChestModel() {
   constexpr Vec3 kHinge{0, .618f, -.476f};
   constexpr char kWood[] = "ChestWooden";
   const auto mesh = [](const Shape& shape) { return shape.Weld().ToMeshData(); };
   return WriteGlb(
-      {.nodes = {{.name = "Body", .mesh = 0}, {.name = "Lid", .position = kHinge, .mesh = 1}},
+      {.nodes = {{.name = "Body", .mesh = 0},
+                 {.name = "Lid", .position = kHinge, .mesh = 1},
+                 {.name = "Hoard", .parent = 0, .mesh = 2}},
        .meshes = {{.name = "Body", .material = kWood, .data = mesh(ChestBody())},
-                  {.name = "Lid", .material = kWood, .data = mesh(ChestLid())}}});
+                  {.name = "Lid", .material = kWood, .data = mesh(ChestLid())},
+                  {.name = "Hoard", .material = "ChestHoard", .data = mesh(ChestHoard())}}});
 }
 
 // A square of side 1 that faces -z, for a picture.

@@ -315,9 +315,23 @@ Shape LidSlice(float grow, float width, Rgb colour) {
 }  // namespace
 
 Shape ChestBody() {
-  Shape body = Box({kChestWidth, kChestHeight, kChestDepth}, kChestWood, .01f)
-                   .At({0, kChestHeight / 2, 0})
-                   .Mottled(.05f);
+  // Open-topped, so that the lid shows a dark hold when it flies back.
+  constexpr float kWall = .06f;
+  Shape body = Box({kChestWidth, kWall, kChestDepth}, kChestWood, .01f).At({0, kWall / 2, 0});
+  for (const float end : {-1.f, 1.f}) {
+    body += Box({kChestWidth, kChestHeight, kWall}, kChestWood, .01f)
+                .At({0, kChestHeight / 2, end * (kChestDepth - kWall) / 2});
+    body += Box({kWall, kChestHeight, kChestDepth - 2 * kWall}, kChestWood, .01f)
+                .At({end * (kChestWidth - kWall) / 2, kChestHeight / 2, 0});
+  }
+  body = body.Mottled(.05f);
+  constexpr Rgb kHold = Hex(0x3a2619);
+  for (const float end : {-1.f, 1.f}) {
+    body += Box({kChestWidth - 2 * kWall, kChestHeight - .02f, .004f}, kHold)
+                .At({0, kChestHeight / 2, end * (kChestDepth / 2 - kWall - .002f)});
+    body += Box({.004f, kChestHeight - .02f, kChestDepth - 2 * kWall}, kHold)
+                .At({end * (kChestWidth / 2 - kWall - .002f), kChestHeight / 2, 0});
+  }
   for (const float seam : {.2f, .4f}) {
     body += Box({kChestWidth + .01f, .014f, kChestDepth + .01f}, kChestSeam).At({0, seam, 0});
   }
@@ -335,14 +349,41 @@ Shape ChestBody() {
                   .018f, 4, kChestMetal);
   }
   metal += Box({kChestWidth + .03f, .07f, kChestDepth + .03f}, kChestMetal).At({0, .035f, 0});
-  metal += Box({kChestWidth + .03f, .05f, kChestDepth + .03f}, kChestMetal)
-               .At({0, kChestHeight - .025f, 0});
+  // The rim: four strips, leaving the hold open.
+  for (const float end : {-1.f, 1.f}) {
+    metal += Box({kChestWidth + .03f, .05f, kWall + .03f}, kChestMetal)
+                 .At({0, kChestHeight - .025f, end * (kChestDepth - kWall) / 2});
+    metal += Box({kWall + .03f, .05f, kChestDepth + .03f}, kChestMetal)
+                 .At({end * (kChestWidth - kWall) / 2, kChestHeight - .025f, 0});
+  }
   // The lock, on the front.
   metal += Box({.2f, .22f, .04f}, kChestMetal, .01f)
                .At({0, kChestHeight - .14f, kChestDepth / 2 + .02f});
   body += Metal(metal);
   return body +=
          Box({.035f, .07f, .02f}, kInk).At({0, kChestHeight - .15f, kChestDepth / 2 + .045f});
+}
+
+Shape ChestHoard() {
+  constexpr Rgb kCoin = Hex(0xffd24a), kHeap = Hex(0xe8a82a);
+  constexpr float kTop = kChestHeight - .03f;  // under the closed lid's rim
+  Shape hoard = Ellipsoid({kChestWidth / 2 - .08f, .14f, kChestDepth / 2 - .08f}, 14, kHeap)
+                    .At({0, kTop - .14f, 0});
+  Dice dice{5};
+  for (int i = 0; i < 26; ++i) {
+    const float x = dice(-.42f, .42f), z = dice(-.3f, .3f);
+    const float inward = 1 - x * x / (.52f * .52f) - z * z / (.4f * .4f);
+    const float y = kTop - .14f + .14f * std::sqrt(std::max(0.f, inward));
+    hoard += Lathe({{.065f, 0}, {.065f, .014f}}, 10, kCoin * dice(.9f, 1.1f))
+                 .Turned({dice(-30, 30), dice(0, 360), dice(-30, 30)})
+                 .At({x, y, z});
+  }
+  const Rgb gems[] = {kScarlet, Hex(0x3fa9f5), Hex(0x42c46a)};
+  for (int i = 0; i < 4; ++i) {
+    hoard +=
+        Ellipsoid(Vec3(.05f), 4, gems[i % 3]).At({dice(-.35f, .35f), kTop + .01f, dice(-.2f, .2f)});
+  }
+  return hoard.Edited([](Vertex& vertex) { vertex.light.w = .55f; });
 }
 
 Shape ChestLid() {

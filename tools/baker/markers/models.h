@@ -44,5 +44,7 @@ Shape RifleRound();
 // tinted by the material of the chest's metal; the front is +z.
 Shape ChestBody();
 Shape ChestLid();
+// Gold and gems heaped in the body's hold, in their own colours whatever the chest's metal.
+Shape ChestHoard();
 
 }  // namespace dw::baker::marker_models

@@ -107,9 +107,12 @@ Piece Crate(float size) {
 Piece HayBale() {
   const Vec3 size(1.25f, .55f, .7f);
   Piece bale{.detail = Box(size, kStraw, .08f).Displaced(.025f, 3).Mottled(.05f).At(kY * .27f),
-             .far = Block(size, kStraw),
+             .far = Box(size, kStraw).Mottled(.05f).At(kY * .27f),
              .collision = Block(size)};
-  bale.detail += Block({.03f, .57f, .73f}, kLeather).At(kX * .3f).Mirrored();
+  // The twine, seen at every distance.
+  const Shape twine = Block({.03f, .57f, .73f}, kLeather).At(kX * .3f).Mirrored();
+  bale.detail += twine;
+  bale.far += twine;
   return bale;
 }
 

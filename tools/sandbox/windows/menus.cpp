@@ -1,3 +1,4 @@
+#include "game/core/mathf_vec.h"
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
@@ -85,6 +86,9 @@ const WindowSetups setups({
 }  // namespace
 
 void EnterPlay() {
+  // The VIP window, which opens by itself once a day, has been seen today: it would stand behind
+  // every window that these set-ups open.
+  GameDataSave::LastShowVipDayTime = MathfVec::GetNativeDayTime();
   ReturnToMenu();
   UI_MainMenu::GetInstance()->ButtonStartClicked();
   RunUntil([] { return GameCtrl::GetInstance() && !UI_Common_Loading::IsLoadingActive; });

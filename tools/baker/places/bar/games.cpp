@@ -51,13 +51,36 @@ Piece Dartboard() {
   return board;
 }
 
-// Open doors, chalked with the scores of the last game.
+Shape Disc(float inner, float outer, Rgb colour);
+
+// Open doors, chalked with the scores of the last game, about a back of dark stained boards. A
+// ring of cork round the board is pocked by the darts that missed.
 Piece DartCabinet() {
-  Piece cabinet{Tessellated(Panel({1.3f, 1.4f}, kOak, kOak), .5f).At(kZ * .02f)};
-  cabinet.solid += Frame({1.3f, 1.4f}, .07f, kWalnut).At(kZ * .02f);
+  constexpr Vec2 kSize{1.3f, 1.4f};
+  constexpr int kBoards = 7;
+  Piece cabinet{Panel(kSize, kInk, kInk).At(kZ * .022f)};  // seen in the joints
+  for (int i = 0; i < kBoards; ++i) {
+    const float width = kSize.x / kBoards;
+    const Rgb stain = kOak * Rgb(.74f, .66f, .58f) * (1 + Hash(i, 3) * .1f);
+    cabinet.solid += Tessellated(Panel({width - .007f, kSize.y}, stain * .82f, stain), .35f)
+                         .At({(i - (kBoards - 1) / 2.f) * width, 0, .02f});
+  }
+  constexpr Rgb kCork = Hex(0x8a6242);
+  cabinet.solid += Disc(kBoardRadius - .02f, kBoardRadius + .09f, kCork).Turned({90, 0, 0});
+  cabinet.solid += Disc(kBoardRadius + .09f, kBoardRadius + .11f, kWalnut).Turned({90, 0, 0});
+  Dice dice{31};
+  for (int hole = 0; hole < 24; ++hole) {
+    const Vec2 way = Heading(dice(0, 360)) * dice(kBoardRadius + .01f, kBoardRadius + .08f);
+    cabinet.solid +=
+        Disc(0, dice(.003f, .006f), kCork * .45f).Turned({90, 0, 0}).At({way.x, way.y, -.001f});
+  }
+  cabinet.solid += Frame(kSize, .07f, kWalnut).At(kZ * .02f);
   for (const int side : {-1, 1}) {
     Piece door{Frame({.55f, 1.4f}, .06f, kWalnut)};
     door.solid += Panel({.55f, 1.4f}, Hex(0x26302c), Hex(0x303c36));
+    // Old scores wiped with a sleeve leave a haze under the new ones.
+    door.solid += Panel({.42f, .95f}, Hex(0x2c3832), Hex(0x35423c)).At({0, .14f, -.004f});
+    door.solid += Panel({.36f, .008f}, kCream * .75f, kCream * .75f).At({0, .6f, -.006f});
     for (int line = 0; line < 4; ++line) {
       const std::string score = std::to_string(301 - line * (52 + side * 7));
       door.lettering += Lettering(score, {.24f, .12f}, kCream).At({0, .48f - line * .22f, -.01f});
@@ -74,7 +97,8 @@ Shape Chips(int count, Rgb colour) {
   return Loft(rings, 8, kY);
 }
 
-// About the centre of its baize, and long in z.
+// About the centre of its baize, and long in z. The baize darkens toward a padded leather rail,
+// and carries the house's rules in gilt between the dealer's row and the player's.
 Piece CardTable() {
   constexpr Vec2 kHalf{.72f, 1.15f};
   const auto rim = [&](float around, float scale, float y) {
@@ -82,16 +106,50 @@ Piece CardTable() {
     const float squareness = std::cbrt(std::pow(abs(way.x), 3.f) + std::pow(abs(way.y), 3.f));
     return Raised(way / squareness * kHalf * scale, y);
   };
-  // Scale and height, from the centre outward.
-  constexpr Vec2 kProfile[] = {{0, 0},        {.45f, 0},    {.86f, 0},      {.875f, 0},    {1, 0},
-                               {1.02f, .04f}, {1.1f, .04f}, {1.13f, -.01f}, {1.08f, -.14f}};
+  enum Band { kFelt, kGiltLine, kEdgeFelt, kPadding, kWood };
+  struct Step {
+    float scale, y;
+    Band band;  // from this step to the next
+  };
+  // From the centre outward.
+  constexpr Step kProfile[] = {{0, 0, kFelt},           {.2f, 0, kFelt},
+                               {.38f, 0, kFelt},        {.54f, 0, kFelt},
+                               {.68f, 0, kFelt},        {.78f, 0, kFelt},
+                               {.86f, 0, kGiltLine},    {.875f, 0, kEdgeFelt},
+                               {1, 0, kPadding},        {1.015f, .035f, kPadding},
+                               {1.05f, .05f, kPadding}, {1.09f, .045f, kPadding},
+                               {1.115f, .02f, kWood},   {1.13f, -.01f, kWood},
+                               {1.08f, -.14f, kWood}};
   constexpr int kBands = std::size(kProfile) - 1;
   Piece table{.barrier = Block({kHalf.x * 2.2f, 1, kHalf.y * 2.2f}).At(kY * -kBaizeCentre.y)};
-  table.solid = Surface(kBands, 32, [&](float out, float around) {
+  table.solid = Surface(kBands, 48, [&](float out, float around) {
     const int band = out * kBands + .01f;
-    const Rgb colour = band == 2 ? kGilt * .8f : band < 4 ? kBaize : kMahogany;
-    return Vertex{rim(around, kProfile[band].x, kProfile[band].y), colour};
+    const Step& step = kProfile[band];
+    const int cell = around * 48;
+    // The padding is buttoned in tufts.
+    const Rgb colour = step.band == kFelt       ? kBaize * (1.1f - out * kBands * .045f)
+                       : step.band == kGiltLine ? kGilt * .8f
+                       : step.band == kEdgeFelt ? kBaize * .7f
+                       : step.band == kPadding
+                           ? kDarkLeather * (band == 10 ? 1.35f : 1.1f) * (cell % 2 ? .92f : 1.f)
+                           : kMahogany;
+    return Vertex{rim(around, step.scale, step.y), colour};
   });
+  // The gilt arc before the player's cards, and the rules printed on the baize.
+  constexpr Vec3 kArcCentre{.9f, .004f, 0};
+  for (const float radius : {1.33f, 1.36f}) {
+    table.solid += Surface(1, 40, [&](float out, float along) {
+      const Vec2 way = Heading(mix(-118.f, -62.f, along));
+      const float r = radius + (out - .5f) * .008f;
+      return Vertex{kArcCentre + Raised(way * r, 0), kGilt * .8f};
+    });
+  }
+  const auto printed = [&](std::string_view words, Vec2 size, Vec2 at) {
+    const Piece print{.lettering = Lettering(words, size, kGilt * .85f).At(kZ * -.002f)};
+    table += print.Turned({90, 0, 0}).Placed({at.x, .003f, at.y}, 90);
+  };
+  printed("DEALER STANDS ON 17", {.52f, .045f}, {-.02f, -.02f});
+  printed("BLACKJACK PAYS 2 TO 1", {.46f, .04f}, {.52f, .2f});
   const Shape leg =
       Lathe({{.06f, -kBaizeCentre.y}, {.04f, -.6f}, {.09f, -.25f}, {.06f, -.02f}}, 6, kWalnut);
   for (const float z : {-.8f, .8f}) table.solid += leg.At({.48f, 0, z}).Mirrored();

@@ -73,6 +73,19 @@ void BuildRuin(Layout& layout) {
   markers::ShootPositions(layout, kHouse.Before(14), 18, 26);
 }
 
+// The track a target slides along: a sleeper with an iron rail, behind a low screen of weathered
+// boards that hides the hinge from the firing line. The screen stops nothing.
+Piece TargetSlide(int seed) {
+  constexpr float kLength = 3;
+  Piece slide{.solid = Box({kLength, .08f, .28f}, kDarkWood * 1.25f).At(kY * .04f).Mottled(.06f)};
+  slide.solid += Box({kLength + .1f, .035f, .05f}, kIron).At(kY * .095f);
+  for (const float end : {-1.f, 1.f})
+    slide.solid +=
+        Box({.1f, .34f, .1f}, kTimber * .8f).At({end * (kLength / 2 + .1f), .17f, -.42f});
+  slide.solid += PlankWall({kLength + .3f, .3f}, .15f, kGreyWood, seed).At(kZ * -.47f);
+  return slide;
+}
+
 // Three rows of targets, each with the two ends of its slide.
 void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
   struct Row {
@@ -91,11 +104,35 @@ void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
       layout.Mark(path, foot, kY * (yaw + 180));
       layout.Mark(path + "/posA", foot - slide, kY * (yaw + 180));
       layout.Mark(path + "/posB", foot + slide, kY * (yaw + 180));
-      layout.Place({Block({3, .1f, .3f}, kDarkWood * 1.3f)}, foot, yaw);
+      layout.Place(TargetSlide(int(row.range) * 10 + i), foot, yaw);
       if (row.count % 2 || i % 3 == 0)
         idleTargets += BullsEye(1.3f + row.range * .02f).Placed(layout.Resolve(foot), yaw);
     }
   }
+}
+
+// The bank of earth that the bales are stacked against, so that stray shots end in dirt. It is low
+// at its ends and highest behind the middle row.
+Piece Berm(float aim, float radius) {
+  constexpr float kProfile[][2] = {{0, 0}, {1.2f, 1.6f}, {2.6f, 2.7f}, {4, 2.9f}, {5.6f, 0}};
+  constexpr int kSteps = std::size(kProfile) - 1, kAlong = 36;
+  const Shape bank = Surface(kSteps, kAlong, [&](float out, float along) {
+    const int step = out * kSteps + .01f, cell = along * kAlong;
+    const float ends = smoothstep(0.f, .22f, along) * (1 - smoothstep(.78f, 1.f, along));
+    const Vec2 way = Heading(aim + mix(-40.f, 40.f, along));
+    const Rgb earth = mix(Hex(0x8a5a36), Hex(0xb98457), float(step) / kSteps);
+    return Vertex{Raised(way * (radius + kProfile[step][0]), kProfile[step][1] * ends - .05f),
+                  earth * (1 + Hash(step, cell, 11) * .06f)};
+  });
+  Piece berm{.solid = bank.TwoSided()};
+  // Nobody walks through it from behind, along its crest.
+  for (int i = 0; i < 8; ++i) {
+    const auto crest = [&](int at) {
+      return Raised(Heading(aim - 30 + at * 7.5f) * (radius + 3), 0);
+    };
+    berm.barrier += Slab(crest(i), crest(i + 1), 2, .5f);
+  }
+  return berm;
 }
 
 void BuildRange(Layout& layout) {
@@ -104,12 +141,15 @@ void BuildRange(Layout& layout) {
   Piece idleTargets;
   MarkTargets(layout, kAim, idleTargets);
   layout.objects.push_back({.name = "ShootTarget", .piece = idleTargets, .shown = true});
+  layout.Place(Berm(kAim, kBackstop + .5f), kRangeStand, 0, Sight::Far);
   for (int i = -11; i <= 11; ++i) {
     const float yaw = kAim + i * 3.3f;
     for (int layer = 0; layer < 2 + (Hash(i) > 0); ++layer) {
-      layout.Place(props::HayBale().At(kY * (layer * .54f)),
-                   kRangeStand + Heading(yaw + layer % 2 * 1.5f) * kBackstop,
-                   yaw + 5 * Hash(i, layer));
+      // Bales from different cuttings, some greener and some bleached.
+      const Rgb cutting = Hash(i, layer, 3) > 0 ? kSage : kCream;
+      layout.Place(
+          props::HayBale().Tinted(cutting, .18f + .14f * Hash(i, layer, 5)).At(kY * (layer * .54f)),
+          kRangeStand + Heading(yaw + layer % 2 * 1.5f) * kBackstop, yaw + 5 * Hash(i, layer));
     }
   }
   for (const float side : {-1, 1}) {
