@@ -89,30 +89,46 @@ TEST_F(SmallWidgets, AFollowerHangsOverADoorAndOutlivesIt) {
   EXPECT_TRUE(Near(follower.GetNode().Position(), Vec3(0)));
 }
 
-// The world point lies straight ahead, at the middle of the screen.
-TEST_F(SmallWidgets, AFollowerStaysOffTheControlItMustNotCover) {
+// The world point lies straight ahead, at the middle of a screen of 640 by 480 units. The follower
+// is 20 units square and keeps 4 units off each control's box; a hidden control gives way.
+TEST_F(SmallWidgets, AFollowerStandsAsideToTheNearestPlaceClearOfEveryControl) {
+  struct Control {
+    Vec2 at;
+    Vec2 size;
+    bool hidden = false;
+  };
   struct Case {
-    Vec3 control;
-    Vec3 follower;
+    const char* what;
+    std::vector<Control> controls;
+    Vec2 follower;
   };
   const Case cases[] = {
-      {{200, 0, 0}, {0, 0, 0}},           // far enough already
-      {{20, 0, 0}, {-60, 0, 0}},          // pushed straight away from its centre
-      {{0, -50, 0}, {0, 30, 0}},          // and from below
-      {{0, 0, 0}, {-56.57f, 56.57f, 0}},  // right over it: up and to the left
+      {"far enough already", {{{200, 0}, {40, 40}}}, {0, 0}},
+      {"out to the near side", {{{20, 0}, {40, 40}}}, {-14, 0}},
+      {"up from one below", {{{0, -25}, {40, 40}}}, {0, 9}},
+      {"not into a second one", {{{20, 5}, {40, 40}}, {{-40, 0}, {40, 40}}}, {0, -29}},
+      {"a hidden one gives way", {{{20, 0}, {40, 40}, true}}, {0, 0}},
+      // Out of the top, 232 away, would leave the screen: the right side, 290 away, does not.
+      {"kept on the screen", {{{-5, -14}, {562, 464}}}, {290, 0}},
   };
   Node& target = Node::Create("target");
   target.SetPosition({0, 0, 10});
   Camera& eye = Node::Create("eye").Add<Camera>();
   for (const Case& c : cases) {
-    Node& control = Build(R"({})");
-    control.SetPosition(c.control);
-    auto& follower =
-        Build(R"({"components": {"UIFollowing": {"clearance": 80}}})").Require<UIFollowing>();
-    follower.keepsClearOf = &control;
+    auto& follower = Build(R"({"components": {"UIFollowing": {"clearance": 4}},
+                               "children": [{"components": {"Sprite": {"size": 20}}}]})")
+                         .Require<UIFollowing>();
+    for (const Control& spec : c.controls) {
+      Node& control = Build(R"({"components": {"Widget": {}}})");
+      control.Require<Widget>().SetSize(spec.size);
+      control.SetPosition(Vec3(spec.at, 0));
+      control.SetActive(!spec.hidden);
+      follower.keepsClearOf.emplace_back(&control);
+    }
     follower.SetTarget(&target, &eye);
-    EXPECT_TRUE(Near(follower.GetNode().Position(), c.follower, 0.01f))
-        << "control at " << c.control.x << ", " << c.control.y;
+    EXPECT_TRUE(Near(follower.GetNode().Position(), Vec3(c.follower, 0), 0.01f)) << c.what;
+    for (const Ref<Node>& control : follower.keepsClearOf) Destroy(*control);
+    Destroy(follower.GetNode());
   }
 }
 

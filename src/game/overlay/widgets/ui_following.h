@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/ui/sprite.h"
@@ -30,14 +31,17 @@ class UIFollowing final : public Component {
   Ref<Node> target;
   std::shared_ptr<const ColliderParam> colliderParam;
   Ref<Sprite> spriteButton;
-  // A fixed control that the widget must not cover, and the least distance between their
-  // centres, in that control's units: a tap or a key meant for it must still reach it.
-  Ref<Node> keepsClearOf;
+  // The fixed controls that the widget must not cover, so that a tap or a key meant for one still
+  // reaches it: the boxes of the widgets on each of those nodes, and of all those under this one,
+  // stay at least `clearance` units apart. Hidden controls give way.
+  std::vector<Ref<Node>> keepsClearOf;
   float clearance = 0;
 
  private:
-  // Pushed out of `keepsClearOf`'s reach, along the line from its centre.
-  Vec3 KeptClear(Vec3 point) const;
+  // The nearest point at which it covers none of them, on the screen where there is one.
+  Vec3 KeptClear(Vec3 point);
+  static Rect BoxOf(const Node& control);
+  Rect OwnBox();
   // Late, so that it does not trail the camera.
   void OnLateUpdate() override { UpdatePos(); }
 };
