@@ -317,6 +317,7 @@ TEST(WindowTest, APreparedPictureGoesUpBeforeItIsDrawnAndIsWholeWhenItIs) {
   Window window({.size = {40, 40}, .offscreen = true});
   Texture::Prepare(Texture::Load("Dropped"));  // nobody holds it: nothing is taken in
   const TexturePtr texture = Texture::Load("Big", nullptr, {.smooth = false});
+  texture->GetImage();  // decoded, so that the next frame takes the first rows in
   Texture::Prepare(texture);
   window.DrawFrame();
   EXPECT_TRUE(texture->Gpu());
