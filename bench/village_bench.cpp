@@ -8,6 +8,8 @@
 #include "engine/shell/frame.h"
 #include "engine/shell/window.h"
 #include "game/core/windows.h"
+#include "game/flow/game_ctrl.h"
+#include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_manage.h"
 #include "village.h"
 
@@ -126,21 +128,28 @@ BENCHMARK(Hitch)
 
 // From opening the window to the first drawn frame of the village with its loading screen gone,
 // with the files in the system's cache. The program's own start before main is left out; it is
-// the time that `dustwater --version` takes.
+// the time that `dustwater --version` takes. `village_ms` is the first drawn frame with the
+// village built and the player in it, when all that is left is the loading screen's own least
+// time on show.
 void StartUp(benchmark::State& state) {
+  double built = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const Clock::time_point start = Clock::now();
     GameWindow screen;
     // As the game runs, each frame steps the game by the real time since the one before.
     Clock::time_point lap = start;
+    built = 0;
     const auto step = [&] {
       const Clock::time_point before = std::exchange(lap, Clock::now());
       StepFrame(std::chrono::duration<double>(lap - before).count(), [&] { screen.Draw(); });
+      const bool isBuilt = GameCtrl::GetInstance() && MissionCtrl::GetInstance();
+      if (built == 0 && isBuilt) built = Milliseconds(Clock::now() - start);
     };
     Village village(step);
     step();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
+  state.counters["village_ms"] = built;
 }
 BENCHMARK(StartUp)
     ->Name("Start/Village")

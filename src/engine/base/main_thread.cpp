@@ -14,6 +14,14 @@ namespace {
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 
+// Pictures, meshes and bundles come in blocks of megabytes, and many are decoded on other threads
+// and freed on this one. Such blocks are mapped each on their own, so that they go back to the
+// system as they are freed instead of staying with the heap of the thread that made them.
+[[maybe_unused]] const bool largeBlocksAreMapped = [] {
+  constexpr int kLargeBlock = 4 << 20;
+  return mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1;
+}();
+
 // Never destroyed: objects are retired until the very end of the process.
 std::vector<std::shared_ptr<void>>& Retired() {
   static auto* retired = new std::vector<std::shared_ptr<void>>;

@@ -5,6 +5,7 @@
 #include "engine/render/accumulation_blur.h"
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/scene_painter.h"
+#include "engine/render/gl/textures.h"
 #include "engine/render/screen.h"
 
 namespace dw {
@@ -82,6 +83,9 @@ Graphics::~Graphics() {
   ++gl::contextEpoch;
 }
 
+// The epoch is odd while a context lives.
+bool Graphics::Exists() { return gl::contextEpoch % 2 == 1; }
+
 const std::string& Graphics::DeviceName() const { return implementation_->device.Name(); }
 bool Graphics::IsSoftware() const { return implementation_->device.IsSoftware(); }
 void Graphics::SetSamples(int samples) { implementation_->samples = samples; }
@@ -89,6 +93,9 @@ FrameStats Graphics::Stats() const { return implementation_->device.stats; }
 void Graphics::Finish() { glFinish(); }
 
 void Graphics::DrawFrame() {
+  // A megapixel a frame takes a texture the size of the screen in within a frame or two.
+  constexpr int kPreparedPixels = 1 << 20;
+  gl::TakeInPrepared(kPreparedPixels);
   implementation_->device.stats = {};
   gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
   const std::vector<Camera*> cameras = Camera::All();

@@ -21,6 +21,8 @@ class Graphics {
  public:
   Graphics();
   ~Graphics();
+  // Whether one does; without it nothing is drawn, and nothing need be readied for drawing.
+  static bool Exists();
 
   const std::string& DeviceName() const;
   bool IsSoftware() const;

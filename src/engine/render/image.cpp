@@ -18,25 +18,50 @@ constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 constexpr std::string_view kPngSignature = "\x89PNG";
 
+void CheckSize(IVec2 size) {
+  if (size.x < 0 || size.y < 0 || size.x > Image::kLargestSide || size.y > Image::kLargestSide) {
+    throw Error("a picture cannot be {} by {} pixels", size.x, size.y);
+  }
+}
+
 }  // namespace
 
 Pixel ToPixel(Colour colour) { return Pixel(glm::clamp(colour, 0.f, 1.f) * 255.f + 0.5f); }
 
 Image::Image(IVec2 size, Pixel fill) : size_(size) {
-  if (size.x < 0 || size.y < 0 || size.x > kLargestSide || size.y > kLargestSide) {
-    throw Error("a picture cannot be {} by {} pixels", size.x, size.y);
-  }
+  CheckSize(size);
   pixels_.assign(size.x * size.y, fill);
+}
+
+IVec2 Image::PngSize(std::string_view bytes) {
+  IVec2 size;
+  if (!bytes.starts_with(kPngSignature) ||
+      !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                             static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+    throw Error("not a PNG picture");
+  }
+  CheckSize(size);
+  // Each chunk is its length, its type, its data and a checksum; the last is "IEND".
+  constexpr size_t kSignatureLength = 8;
+  constexpr size_t kChunkFrame = 12;
+  size_t at = kSignatureLength;
+  std::string_view type;
+  while (type != "IEND") {
+    if (bytes.size() - at < kChunkFrame) throw Error("the PNG picture is damaged");
+    const auto* length = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    const size_t dataLength = size_t{length[0]} << 24 | size_t{length[1]} << 16 |
+                              size_t{length[2]} << 8 | size_t{length[3]};
+    if (dataLength > bytes.size() - at - kChunkFrame) throw Error("the PNG picture is damaged");
+    type = bytes.substr(at + 4, 4);
+    at += kChunkFrame + dataLength;
+  }
+  return size;
 }
 
 Image Image::FromPng(std::string_view bytes) {
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
-  IVec2 size;
-  if (!bytes.starts_with(kPngSignature) ||
-      !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) {
-    throw Error("not a PNG picture");
-  }
+  IVec2 size = PngSize(bytes);
   Image image(size);
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);

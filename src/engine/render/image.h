@@ -26,6 +26,8 @@ class Image {
 
   // These throw an Error for anything but a sound PNG of a sensible size.
   static Image FromPng(std::string_view bytes);
+  // Reads no more than the header, so a damaged picture may still pass.
+  static IVec2 PngSize(std::string_view bytes);
   static Image Load(const Asset& asset);
   std::string ToPng() const;
   void Save(const std::filesystem::path& file) const;

@@ -1,7 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace dw {
@@ -23,11 +25,60 @@ Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
   SetImage(std::move(image));
 }
 
+Texture::Texture(Asset file, IVec2 size, std::future<Image> decoding, Sampling sampling)
+    : size_(size),
+      decoding_(std::move(decoding)),
+      file_(std::move(file)),
+      sampling_(sampling),
+      changed_{0, size.y} {}
+
 TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sampling sampling) {
   static std::map<Sampling, AssetCache<Texture>> caches;
   const Asset asset = Asset::Get(fmt::format("{}.png", path), first);
-  return caches[sampling].Get(
-      asset, [&] { return std::make_shared<Texture>(Image::Load(asset), sampling); });
+  return caches[sampling].Get(asset, [&] {
+    std::string bytes = asset.Read();
+    IVec2 size;
+    try {
+      size = Image::PngSize(bytes);
+    } catch (const Error& error) {
+      throw Error("{}: {}", asset.Name(), error.what());
+    }
+    auto decoding = std::async(std::launch::async, [bytes = std::move(bytes), name = asset.Name()] {
+      try {
+        return Image::FromPng(bytes);
+      } catch (const Error& error) {
+        throw Error("{}: {}", name, error.what());
+      }
+    });
+    return TexturePtr(new Texture(asset, size, std::move(decoding), sampling));
+  });
+}
+
+const Image& Texture::GetImage() const {
+  if (decoding_.valid()) {
+    image_ = decoding_.get();
+  } else if (image_.Pixels().empty() && file_) {
+    image_ = Image::Load(file_);
+  }
+  return image_;
+}
+
+bool Texture::IsDecoded() const {
+  return !decoding_.valid() ||
+         decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::Prepare(TexturePtr texture) {
+  if (texture && !texture->Gpu()) ToPrepare().push_back(std::move(texture));
+}
+
+std::deque<TexturePtr>& Texture::ToPrepare() {
+  static std::deque<TexturePtr> textures;
+  return textures;
+}
+
+void Texture::LetPixelsGo() const {
+  if (file_ && !decoding_.valid() && changed_.first == changed_.end) image_ = Image();
 }
 
 const TexturePtr& Texture::White() {
@@ -38,12 +89,16 @@ const TexturePtr& Texture::White() {
 void Texture::SetImage(Image image) {
   if (image.Pixels().empty()) throw Error("a texture needs at least one pixel");
   if (image.Size() != size_) gpu_.reset();
+  decoding_ = {};
+  file_ = {};
   image_ = std::move(image);
   size_ = image_.Size();
   changed_ = {0, size_.y};
 }
 
 void Texture::Paste(const Image& part, IVec2 topLeft) {
+  GetImage();
+  file_ = {};  // it differs from the file now
   image_.Paste(part, topLeft);
   const int height = image_.Size().y;
   const Rows rows{Clamp(topLeft.y, 0, height), Clamp(topLeft.y + part.Size().y, 0, height)};

@@ -2,6 +2,8 @@
 // in render textures too. Shaders see colours premultiplied by alpha, so edges never fringe.
 #pragma once
 
+#include <deque>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -29,15 +31,22 @@ class Texture {
   virtual ~Texture() = default;
 
   // By resource path without ".png"; `first` is searched before the resources. Those who load one
-  // file with the same sampling share it.
+  // file with the same sampling share it. The file is decoded on another thread, so that many
+  // decode at once while the caller goes on; its size is known at once. Throws an Error for a file
+  // that is missing or no PNG picture, and the first to want the pixels of a damaged one gets it.
   static TexturePtr Load(std::string_view path, const AssetSourcePtr& first = nullptr,
                          Sampling sampling = {});
   static const TexturePtr& White();
 
   IVec2 Size() const { return size_; }
   const Sampling& GetSampling() const { return sampling_; }
-  // Empty for a render texture.
-  const Image& GetImage() const { return image_; }
+  // Empty for a render texture. Waits for the decoding, and reads the file again if the pixels
+  // were let go.
+  const Image& GetImage() const;
+
+  // Has the graphics driver take it in before it is first drawn, a band of rows each frame once it
+  // is decoded, so that no frame waits for the whole of it. Main thread only.
+  static void Prepare(TexturePtr texture);
 
   void SetImage(Image image);
   // Changes a part, as when a glyph joins an atlas.
@@ -51,13 +60,24 @@ class Texture {
   };
   Rows TakeChangedRows() const;
   GpuSlot& Gpu() const { return gpu_; }
+  // Once the driver holds all of them, a texture from a file frees its pixels: it can read them
+  // again. One made in memory keeps them.
+  void LetPixelsGo() const;
+  // False while its file is still being decoded on another thread.
+  bool IsDecoded() const;
+  // Those still to take in, oldest first.
+  static std::deque<TexturePtr>& ToPrepare();
 
  protected:
   explicit Texture(IVec2 size) : size_(size) {}
 
  private:
+  Texture(Asset file, IVec2 size, std::future<Image> decoding, Sampling sampling);
+
   IVec2 size_;
-  Image image_;
+  mutable Image image_;
+  mutable std::future<Image> decoding_;
+  Asset file_;  // none when the pixels were made in memory
   Sampling sampling_;
   mutable Rows changed_;
   mutable GpuSlot gpu_;

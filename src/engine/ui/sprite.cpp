@@ -1,5 +1,8 @@
 #include "engine/ui/sprite.h"
 
+#include <set>
+
+#include "engine/render/graphics.h"
 #include "engine/ui/painter.h"
 
 namespace dw {
@@ -155,6 +158,15 @@ void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) c
   painter.SetCuts({Cut::Through(middle - kShineDirection * width, kShineDirection, width),
                    Cut::Through(middle + kShineDirection * width, -kShineDirection, width)});
   PaintSlices(painter, sprite, area, kShine);
+}
+
+void PreparePages(Node& root) {
+  if (!Graphics::Exists()) return;
+  std::set<const Texture*> pages;
+  for (const Sprite* sprite : root.GetAllInSubtree<Sprite>()) {
+    const SpriteInfo* info = sprite->sprite_;
+    if (info && pages.insert(info->Page().get()).second) Texture::Prepare(info->Page());
+  }
 }
 
 }  // namespace dw

@@ -43,6 +43,12 @@ class Sprite : public Widget {
 
   const SpriteInfo* sprite_ = nullptr;
   float fillAmount_ = 1;
+
+  friend void PreparePages(Node& root);
 };
+
+// Has the pages of the sprites below `root`, shown or hidden, taken in by the graphics driver
+// ahead of their first drawing, so that a window opens without waiting for its pictures.
+void PreparePages(Node& root);
 
 }  // namespace dw

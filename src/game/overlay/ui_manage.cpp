@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/ui/sprite.h"
 #include "game/core/device_tier.h"
 #include "game/core/play_state.h"
 #include "game/data/save/game_data_save.h"
@@ -87,6 +88,9 @@ void UI_Manage::InitAllUI() {
   for (const UI_Manage_Message show : kCreationOrder) {
     Guarded(EnumName(show), [&] { CreatorOf(show).Init(); });
   }
+  // The gun shop opens from play at a tap, and its pictures are large: they go up while the
+  // loading screen shows.
+  if (UI_Window* shop = CreatorOf(UMM_Shop_Show).Window()) PreparePages(shop->GetNode());
 }
 
 UICreator& UI_Manage::CreatorOf(UI_Manage_Message message) { return creators_.at(ShowOf(message)); }

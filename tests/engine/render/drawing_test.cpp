@@ -283,5 +283,67 @@ TEST(WindowTest, MeshesOutliveOneWindowAndAreDrawnInTheNext) {
   }
 }
 
+// Taller than the band of rows that goes up at a time, with half-clear pixels in the last band.
+TEST(WindowTest, APictureFromAFileIsDrawnInEveryWindowAndReadAgainAfterItsPixelsGo) {
+  constexpr IVec2 kSize{40, 8000};
+  Image picture(kSize, ToPixel(kRed));
+  for (int y = kSize.y / 2; y < kSize.y; ++y) {
+    for (int x = 0; x < kSize.x; ++x)
+      picture.At(x, y) = ToPixel({0, 0, 1, y < kSize.y - 400 ? 1 : 0.5f});
+  }
+  AddResources({{"Tall.png", picture.ToPng()}});
+  const TexturePtr texture = Texture::Load("Tall", nullptr, {.smooth = false});
+  EXPECT_EQ(texture->Size(), kSize);
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    list.AddRect({.texture = texture}, {{0, 0}, {40, 40}}, kWhite);
+  });
+  for (int turn = 0; turn < 2; ++turn) {
+    Window window({.size = {40, 40}, .offscreen = true});
+    window.DrawFrame();
+    const Image screen = window.GetGraphics().ReadScreen();
+    EXPECT_EQ(screen.At(20, 1), ToPixel(kRed));
+    EXPECT_EQ(screen.At(20, 30), ToPixel(kBlue));
+    EXPECT_TRUE(Near(Vec3(ToColour(screen.At(20, 39))), {0, 0, 0.5f}, 0.01f));
+    EXPECT_EQ(texture->GetImage().At(3, kSize.y - 1), picture.At(3, kSize.y - 1));
+  }
+}
+
+// Larger than a frame takes in, so the first frame leaves it half done and drawing finishes it.
+TEST(WindowTest, APreparedPictureGoesUpBeforeItIsDrawnAndIsWholeWhenItIs) {
+  constexpr IVec2 kSize{1000, 2000};
+  Image picture(kSize, ToPixel(kRed));
+  picture.Paste(Image({kSize.x, 100}, ToPixel(kGreen)), {0, kSize.y - 100});
+  AddResources({{"Big.png", picture.ToPng()}, {"Dropped.png", picture.ToPng()}});
+  Window window({.size = {40, 40}, .offscreen = true});
+  Texture::Prepare(Texture::Load("Dropped"));  // nobody holds it: nothing is taken in
+  const TexturePtr texture = Texture::Load("Big", nullptr, {.smooth = false});
+  texture->GetImage();  // decoded, so that the next frame takes the first rows in
+  Texture::Prepare(texture);
+  window.DrawFrame();
+  EXPECT_TRUE(texture->Gpu());
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    list.AddRect({.texture = texture}, {{0, 0}, {40, 40}}, kWhite);
+  });
+  window.DrawFrame();
+  const Image screen = window.GetGraphics().ReadScreen();
+  EXPECT_EQ(screen.At(20, 0), ToPixel(kRed));
+  EXPECT_EQ(screen.At(20, 39), ToPixel(kGreen));
+}
+
+TEST(TextureTest, AFileThatIsNoSoundPictureNamesItselfWhenLoadedOrWhenItsPixelsAreWanted) {
+  std::string damaged = Image({64, 64}, ToPixel(kRed)).ToPng();
+  const size_t data = damaged.find("IDAT") + 4;
+  for (size_t at = data; at < data + 40; ++at) damaged[at] = 'x';
+  AddResources({{"Damaged.png", damaged}, {"Cut.png", damaged.substr(0, 60)}});
+  EXPECT_THAT(ErrorOf([] { Texture::Load("Cut"); }),
+              testing::AllOf(testing::HasSubstr("Cut.png"), testing::HasSubstr("damaged")));
+  const TexturePtr texture = Texture::Load("Damaged");
+  EXPECT_EQ(texture->Size(), IVec2(64, 64));
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_THAT(ErrorOf([&] { texture->GetImage(); }),
+                testing::AllOf(testing::HasSubstr("Damaged.png"), testing::HasSubstr("damaged")));
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

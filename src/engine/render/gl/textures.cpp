@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
+#include <span>
 #include <vector>
 
 namespace dw::gl {
@@ -22,29 +24,51 @@ void Allocate(GLuint texture, IVec2 size, Sampling sampling) {
   }
 }
 
+constexpr int kBandPixels = 256 * 1024;
+
+// A band of rows at a time, so that premultiplying takes little memory beside the picture.
 void Upload(const Texture& texture, Texture::Rows rows) {
-  if (rows.first == rows.end) return;
   const int width = texture.Size().x;
-  const int height = rows.end - rows.first;
-  const auto source = texture.GetImage().Pixels().subspan(rows.first * width, height * width);
-  std::vector<Pixel> pixels(source.begin(), source.end());
-  for (Pixel& pixel : pixels) {
-    if (pixel.a < 255)
-      pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+  const int bandRows = std::max(1, kBandPixels / width);
+  const std::span<const Pixel> image =
+      rows.first < rows.end ? texture.GetImage().Pixels() : std::span<const Pixel>();
+  std::vector<Pixel> band;
+  for (int first = rows.first; first < rows.end; first += bandRows) {
+    const int height = std::min(bandRows, rows.end - first);
+    const auto source = image.subspan(static_cast<size_t>(first) * width, height * width);
+    band.assign(source.begin(), source.end());
+    for (Pixel& pixel : band) {
+      if (pixel.a < 255)
+        pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.data());
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
-  if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+// Its rows go up from the top, in as many turns as it is given; the smaller pictures and the
+// mipmaps come once all of them are in.
 struct Picture final : ContextCopy {
   explicit Picture(const Texture& texture) {
     Allocate(id, texture.Size(), texture.GetSampling());
-    texture.TakeChangedRows();
-    Upload(texture, {0, texture.Size().y});
+    texture.TakeChangedRows();  // all of them are still to come
+  }
+
+  // The texture is bound. True once the picture is whole.
+  bool TakeIn(const Texture& texture, int rows = Image::kLargestSide) {
+    const int height = texture.Size().y;
+    if (rowsIn == height) return true;
+    const int end = std::min(height, rowsIn + rows);
+    Upload(texture, {rowsIn, end});
+    rowsIn = end;
+    if (rowsIn < height) return false;
+    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.LetPixelsGo();
+    return true;
   }
 
   TextureObject id;
+  int rowsIn = 0;
 };
 
 void Attach(GLenum attachment, GLuint buffer, GLenum format, IVec2 size, int samples) {
@@ -69,8 +93,31 @@ void BindTexture(const Texture& texture, int unit) {
     return;
   }
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, CopyIn<Picture>(texture.Gpu(), texture).id);
-  Upload(texture, texture.TakeChangedRows());
+  Picture& picture = CopyIn<Picture>(texture.Gpu(), texture);
+  glBindTexture(GL_TEXTURE_2D, picture.id);
+  picture.TakeIn(texture);
+  if (const Texture::Rows rows = texture.TakeChangedRows(); rows.first < rows.end) {
+    Upload(texture, rows);
+    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+void TakeInPrepared(int pixels) {
+  std::deque<TexturePtr>& waiting = Texture::ToPrepare();
+  while (!waiting.empty() && pixels > 0) {
+    const Texture& texture = *waiting.front();
+    if (waiting.front().use_count() == 1) {  // nobody wants it any more
+      waiting.pop_front();
+      continue;
+    }
+    if (!texture.IsDecoded()) return;
+    glActiveTexture(GL_TEXTURE0 + kScratchUnit);
+    Picture& picture = CopyIn<Picture>(texture.Gpu(), texture);
+    glBindTexture(GL_TEXTURE_2D, picture.id);
+    const int rows = std::max(1, pixels / texture.Size().x);
+    pixels -= rows * texture.Size().x;
+    if (picture.TakeIn(texture, rows)) waiting.pop_front();
+  }
 }
 
 Target::Target(const RenderTexture& texture) : size_(texture.Size()) {

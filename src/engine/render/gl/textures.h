@@ -13,6 +13,8 @@ enum TextureUnit { kScratchUnit, kSceneryShadowUnit, kMovingShadowUnit, kFirstMa
 
 // Uploads whatever has changed.
 void BindTexture(const Texture& texture, int unit);
+// Takes in about that many pixels of the textures that were asked to be prepared.
+void TakeInPrepared(int pixels);
 
 class Target final : public ContextCopy {
  public:
