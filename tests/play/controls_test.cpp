@@ -96,6 +96,18 @@ TEST_F(Controls, EverySortOfGunIsDrawnAndFiredAndTheKnifeStabs) {
   bot.Release("buttonShoot");
 }
 
+// A mark at his boots lies below the camera's lowest tilt. The bot stops dragging as soon as a
+// drag tilts the camera no further, and leaves the time to his shooting; eight drags would take
+// three and a half seconds, while a wolf bites.
+TEST_F(Controls, AnAimBelowTheCamerasTiltIsGivenUpOnceTheTiltGoesNoFurther) {
+  const Vec3 boots = Bot::Position() + street * 0.3f;
+  const double began = Time::Real();
+  EXPECT_THAT(test::ErrorOf([&] { bot.AimAt(boots); }), testing::HasSubstr("the aim"));
+  EXPECT_LT(Time::Real() - began, 1.5);
+  // Within reach of the camera's tilt it still comes true.
+  EXPECT_EQ(test::ErrorOf([&] { LookAlong(-street); }), "");
+}
+
 TEST_F(Controls, ShotOutOfTheSaddleHeGetsUpOnFootAndIsSafeForAMoment) {
   bot.Mount();
   GameCtrl& game = Bot::Game();

@@ -324,20 +324,31 @@ void Bot::DragCamera(Vec2 pixels) {
   StepFrames();
 }
 
-void Bot::AimAt(Vec3 point) {
+void Bot::AimAt(Vec3 point, float slack) {
   constexpr float kDegreesPerCentimetre = 45;
   constexpr float kTolerance = 0.5f;
   constexpr int kTries = 8;
+  // The camera tilts only so far: a point below that, as a beast at his boots, stays out of
+  // reach however he drags, and more drags would only give it time to bite.
+  constexpr float kTilted = 0.1f;
   const CameraCtrl& camera = *Game().cameraCtrl;
+  const CameraTBOrbit& orbit = *camera.cameraTBOrbit;
   const float pixelsPerDegree =
       MathfVec::Convert(1 / kDegreesPerCentimetre, DistanceUnit::Centimeters, DistanceUnit::Pixels);
 
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Vec3 line = point - camera.LookTarget->Position();
-    if (Angle(line, camera.GetNode().Forward()) <= kTolerance) return;
+    const float tolerance =
+        std::max(kTolerance, glm::degrees(std::atan2(slack, glm::length(line))));
+    if (Angle(line, camera.GetNode().Forward()) <= tolerance) return;
     const Vec3 wanted = ToEuler(LookRotation(line));
-    DragCamera(pixelsPerDegree * Vec2(DeltaAngle(camera.cameraTBOrbit->IdealYaw(), wanted.y),
-                                      -DeltaAngle(camera.cameraTBOrbit->IdealPitch(), wanted.x)));
+    const float pitch = orbit.IdealPitch();
+    DragCamera(pixelsPerDegree *
+               Vec2(DeltaAngle(orbit.IdealYaw(), wanted.y), -DeltaAngle(pitch, wanted.x)));
+    if (std::abs(DeltaAngle(pitch, wanted.x)) > tolerance &&
+        std::abs(DeltaAngle(pitch, orbit.IdealPitch())) < kTilted) {
+      break;
+    }
   }
   GiveUp("the aim to come true");
 }

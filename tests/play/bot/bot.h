@@ -86,8 +86,9 @@ class Bot {
   // Follows the navigation path, on foot or riding, and comes to a stop. It ends early once `done`
   // holds.
   void GoTo(Vec3 goal, float within = 1, const std::function<bool()>& done = {});
-  // Drags the camera until the middle of the screen is on the point.
-  void AimAt(Vec3 point);
+  // Drags the camera until the middle of the screen is on the point, or no more than `slack`
+  // metres beside it: near at hand, a body is a broad mark.
+  void AimAt(Vec3 point, float slack = 0);
   // Whether a shot from the camera toward the point would strike this body first, and no tent,
   // trunk or wall before it.
   static bool HasClearShot(const Player& body, Vec3 point);

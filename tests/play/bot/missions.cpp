@@ -81,10 +81,21 @@ bool Shambles(const Player& body) {
 
 // A man at his head, where a hit counts twice; a beast, an ogre or a zombie at the middle of its
 // hit box, which follows the body as it moves: a zombie that crawls lies well off its root.
+const Ref<BoxCollider>& AimedBox(Player& body) {
+  return ShootsBack(body) ? body.headBoxCollider : body.bodyBoxCollider;
+}
+
 Vec3 BodyCentre(Player& body) {
-  const Ref<BoxCollider>& box = ShootsBack(body) ? body.headBoxCollider : body.bodyBoxCollider;
-  if (box) return box->WorldBox().centre;
+  if (const Ref<BoxCollider>& box = AimedBox(body)) return box->WorldBox().centre;
   return body.GetNode().Position() + kUp * kChestHeight;
+}
+
+// How far beside the centre a shot still strikes: half the box's narrowest side, with a margin.
+float AimSlack(Player& body) {
+  const Ref<BoxCollider>& box = AimedBox(body);
+  if (!box) return 0;
+  const Vec3 half = box->WorldBox().halfSize;
+  return std::min({half.x, half.y, half.z}) / 2;
 }
 
 }  // namespace
@@ -176,7 +187,7 @@ void MissionPlayer::HealWhenHurt() {
 }
 
 // A burst keeps the trigger down for a few shots, for what rushes at him.
-void MissionPlayer::Fire(Vec3 at, double seconds) {
+void MissionPlayer::Fire(Vec3 at, double seconds, float slack) {
   HealWhenHurt();
   if (Player::GetCurrentGunTypeBullets() == 0) {
     if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");
@@ -184,7 +195,7 @@ void MissionPlayer::Fire(Vec3 at, double seconds) {
   }
   // One at his feet, or under the camera's lowest tilt, cannot be drawn a bead on; he fires all
   // the same, as near to it as the camera goes.
-  Attempt([&] { bot_.AimAt(at); });
+  Attempt([&] { bot_.AimAt(at, slack); });
   bot_.Hold("buttonShoot");
   bot_.Wait(seconds);
   bot_.Release("buttonShoot");
@@ -254,7 +265,7 @@ void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
     if (!body || stop()) return;
   }
   const int blood = target.m_player->Property().m_dCurrentBlood;
-  Fire(BodyCentre(target), ShootsBack(target) ? kSingleShot : kBurst);
+  Fire(BodyCentre(target), ShootsBack(target) ? kSingleShot : kBurst, AimSlack(target));
   if (body && body->m_player->Property().m_dCurrentBlood == blood) ++wasted_;
 }
 
@@ -293,7 +304,7 @@ void MissionPlayer::BreakTheBottle(const std::function<bool()>& done) {
       [&] {
         if (done()) return true;
         if (Player* enemy = NearestEnemy()) {
-          Fire(BodyCentre(*enemy), kSingleShot);
+          Fire(BodyCentre(*enemy), kSingleShot, AimSlack(*enemy));
         } else if (Node* bottle = Entity().GetTargetObject()) {
           Fire(bottle->Position(), kSingleShot);
         }
