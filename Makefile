@@ -30,7 +30,7 @@ soak: sanitized
 	@ctest --test-dir build/sanitize -L campaign -V --no-tests=error --timeout 14400
 
 # The whole story in one save, twice with one seed: some ten to twenty minutes, which `make test`
-# and CI leave out.
+# leaves out and CI runs beside the sanitizer build's tests.
 campaign: all
 	@ctest --preset campaign
 

@@ -80,7 +80,7 @@ class SidePlayer : public MissionPlayer {
     while (townsfolk.size() == before) {
       bot_.WaitUntil("townsfolk", [&] { return NearestOf(candidates()); });
       const Ref<Player> victim(NearestOf(candidates()));
-      const std::string error = ErrorOf([&] {
+      const std::string error = Attempt([&] {
         bot_.WaitUntil(
             "the townsperson's death",
             [&] {

@@ -184,7 +184,7 @@ class Campaign {
     const auto there = [&] {
       return MissionCtrl::GetInstance()->GetMissionPlayer(mission.kind, mission.id);
     };
-    if (ErrorOf([&] { bot_.WaitUntil("the giver", there, kLookingAround); }).empty()) return;
+    if (Attempt([&] { bot_.WaitUntil("the giver", there, kLookingAround); }).empty()) return;
     const GameScenes elsewhere =
         scene == GameScenes::Bar ? GameScenes::NoviceVillage : GameScenes::Bar;
     player_.Travel(SceneStatus::GetNextScene(scene, elsewhere));
@@ -195,10 +195,8 @@ class Campaign {
   // and the failed page offers the retry.
   void LoseTheEscort() {
     constexpr double kLongEnough = 600;
-    bot_.WaitUntil(
-        "the failed page", [] { return Bot::CanTap("RetryContinue/Retry"); }, kLongEnough);
-    bot_.Tap("RetryContinue/Retry");
-    bot_.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+    bot_.WaitUntil("the failed page", &Bot::HasFallen, kLongEnough);
+    bot_.GetUp(/*retry=*/true);
     notes_.Add("retried", 1);
   }
 

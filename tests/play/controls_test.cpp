@@ -1,9 +1,7 @@
 // What the HUD's controls do to the cowboy, in the village's main street.
-#include "ads/close_interstitial.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/weapons.h"
-#include "game/player/states/states.h"
 #include "game/world/posts.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
@@ -98,6 +96,18 @@ TEST_F(Controls, EverySortOfGunIsDrawnAndFiredAndTheKnifeStabs) {
   bot.Release("buttonShoot");
 }
 
+// A mark at his boots lies below the camera's lowest tilt. The bot stops dragging as soon as a
+// drag tilts the camera no further, and leaves the time to his shooting; eight drags would take
+// three and a half seconds, while a wolf bites.
+TEST_F(Controls, AnAimBelowTheCamerasTiltIsGivenUpOnceTheTiltGoesNoFurther) {
+  const Vec3 boots = Bot::Position() + street * 0.3f;
+  const double began = Time::Real();
+  EXPECT_THAT(test::ErrorOf([&] { bot.AimAt(boots); }), testing::HasSubstr("the aim"));
+  EXPECT_LT(Time::Real() - began, 1.5);
+  // Within reach of the camera's tilt it still comes true.
+  EXPECT_EQ(test::ErrorOf([&] { LookAlong(-street); }), "");
+}
+
 TEST_F(Controls, ShotOutOfTheSaddleHeGetsUpOnFootAndIsSafeForAMoment) {
   bot.Mount();
   GameCtrl& game = Bot::Game();
@@ -105,11 +115,9 @@ TEST_F(Controls, ShotOutOfTheSaddleHeGetsUpOnFootAndIsSafeForAMoment) {
   bot.Wait(1.5);
   EXPECT_TRUE(game.isPlayerDead);
   bot.SavePicture("play-dying");
-  bot.Wait(4);
-  test::CloseInterstitial();  // the died window may bring one
-
-  PlayState::RecoverTimeScale();
-  game.TellPlayer(FSMMessageType::MyCtrl_RecoverSuccess);
+  // He pays the death page's continue, which gets him up where he fell.
+  GameDataSave::Gem = 50;
+  bot.Tap("UI_DiedRecover/Fit/Content/Continue");
   bot.WaitUntil("him to get up", [&] { return !game.isPlayerDead; });
   EXPECT_FALSE(game.isOnHorse);
   EXPECT_FALSE(game.GetCanHitPlayer());

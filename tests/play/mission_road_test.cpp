@@ -1,5 +1,6 @@
 // The first main mission in the real village, played by input alone: from Frank's marker through
-// the fight to the pay, and a death in the fight with the ways off the failed page.
+// the fight to the pay, and a death in the fight with the ways off the failed page, and the bot's
+// own answer to that page.
 #include "game/characters/body/player.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -7,6 +8,7 @@
 #include "game/missions/signposts.h"
 #include "game/player/combat/gunfire.h"
 #include "play/bot/bot.h"
+#include "play/bot/missions.h"
 #include "play/bot/saves.h"
 
 namespace dw::test {
@@ -140,6 +142,28 @@ TEST_F(MissionRoad, DeadInTheFightHeRetriesAndThenGivesUp) {
   // The back key is the HUD's again.
   bot.PressBack();
   bot.WaitUntil("the pause", [] { return Bot::CanTap("Resume"); });
+}
+
+// Shot down as the fight begins, the mission player answers the failed page as soon as it is up,
+// whatever control he was reaching for, and wins the mission from the retry.
+TEST_F(MissionRoad, TheMissionPlayerAnswersTheFailedPageAtOnceAndWinsOn) {
+  ASSERT_NO_FATAL_FAILURE(AcceptFromFrank());
+  ASSERT_NO_FATAL_FAILURE(WalkToTheFight());
+  Bot::Game().m_pCtrlPlayer->SubPlayerBlood(1000, Bot::Position() + Vec3(0, 1, 3));
+  bot.WaitUntil("the failed page", &Bot::HasFallen, kDeathSeconds);
+  const double fell = Time::Real();
+  std::optional<double> up;
+  MissionPlayer player(bot);
+  player.PlayToTheEnd(MissionPlayer::kRetries, [&] {
+    if (!up && !Bot::Game().isPlayerDead && !Bot::HasFallen()) up = Time::Real();
+    return false;
+  });
+  ASSERT_TRUE(up.has_value());
+  // With the page's opening and his getting up, well before a wait for a control would give up.
+  EXPECT_LT(*up - fell, Bot::kPatience / 3);
+  EXPECT_EQ(player.Retried(), 1);
+  ASSERT_NO_FATAL_FAILURE(player.CollectThePay());
+  EXPECT_TRUE(MissionMainLoader::GetMissionMainRealData(0).hasFinished);
 }
 
 }  // namespace

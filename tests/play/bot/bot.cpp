@@ -16,6 +16,8 @@
 #include "game/core/play_state.h"
 #include "game/core/scene_status.h"
 #include "game/flow/states/flow_states.h"
+#include "game/menus/died_recover.h"
+#include "game/menus/mission_relate/mission_failed.h"
 #include "game/overlay/ui_common.h"
 #include "game/player/combat/gunfire.h"
 #include "game/world/exits.h"
@@ -61,7 +63,39 @@ std::optional<Vec2> FreeSpot() {
   return std::nullopt;
 }
 
+// A button within reach, by its name, on a page that a fall brings up: a mission's failed page,
+// which a mission lost on its clock shows too, or the death page.
+TouchArea* OnPageOfTheFall(std::string_view name) {
+  for (TouchArea* area : Bot::Tappable()) {
+    const Node& node = area->GetNode();
+    if (node.Name() == name &&
+        (node.GetInParents<UI_MissionFailed>() || node.GetInParents<UI_DiedRecover>())) {
+      return area;
+    }
+  }
+  return nullptr;
+}
+
+// Its continue, where the page shows it as free.
+TouchArea* FreeContinue() {
+  TouchArea* button = OnPageOfTheFall("Continue");
+  Node* terms = button ? button->GetNode().Parent() : nullptr;
+  const Node* free = terms ? terms->FindInSubtree("Free") : nullptr;
+  return free && free->IsLive() ? button : nullptr;
+}
+
 }  // namespace
+
+std::string Attempt(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Fallen&) {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
+}
 
 Bot::Bot(Options options)
     : app_(InTestFolder(std::move(options))), nextFinger_(kFirstButtonFinger) {}
@@ -91,26 +125,54 @@ std::string Bot::Whereabouts() {
 }
 
 void Bot::GiveUp(std::string_view goal) {
-  SavePicture("gave-up");
-  Error error("gave up waiting for {}, {}", goal, Whereabouts());
-  // A page that came up under his fingers, as when he fell, took their touches: he lifts them, or
-  // the stick would not answer the thumb he puts down next.
+  const bool fallen = HasFallen();
+  SavePicture(fallen ? "fell" : "gave-up");
+  const std::string what = fmt::format("{}, {}", goal, Whereabouts());
+  // The page that came up under his fingers took their touches: he lifts them, or the stick would
+  // not answer the thumb he puts down next.
   if (stickCentre_) LetGoOfStick();
   while (!fingersOnWidgets_.empty()) Release(fingersOnWidgets_.begin()->first);
-  throw error;
+  if (fallen) throw Fallen("he fell while waiting for {}", what);
+  throw Error("gave up waiting for {}", what);
 }
 
 void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& condition, double seconds) {
+  // The page's own buttons come to hand one after another as it opens.
+  constexpr double kPageOpening = 1;
   const double deadline = Time::Real() + seconds;
+  std::optional<double> fell;
   while (!condition()) {
     // Whatever he waits for lies behind an interstitial: a player waits it out and closes it.
     if (AdsInstance::IsFullInterstitialShowing()) {
       CloseInterstitial();
       continue;
     }
-    if (Time::Real() >= deadline) GiveUp(goal);
+    if (gettingUp_ || !HasFallen()) {
+      fell.reset();
+    } else if (!fell) {
+      fell = Time::Real();
+    }
+    if (Time::Real() >= deadline || (fell && Time::Real() - *fell >= kPageOpening)) GiveUp(goal);
     StepFrames();
   }
+}
+
+bool Bot::HasFallen() { return OnPageOfTheFall("Retry") || OnPageOfTheFall("Rest"); }
+
+void Bot::GetUp(bool retry) {
+  TouchArea* answer = retry ? nullptr : FreeContinue();
+  if (!answer) answer = OnPageOfTheFall("Retry");
+  if (!answer) answer = OnPageOfTheFall("Rest");
+  if (!answer) throw Error("no page of a fall to answer, {}", Whereabouts());
+  const bool resting = answer->GetNode().Name() == "Rest";
+  gettingUp_ = true;
+  const std::string error = ErrorOf([&] {
+    Tap(*answer);
+    if (resting) WaitForPlay();
+    WaitUntil("him to get up", [] { return !Game().isPlayerDead && !HasFallen(); });
+  });
+  gettingUp_ = false;
+  if (!error.empty()) throw Error("{}", error);
 }
 
 void Bot::WaitForPlay() {
@@ -262,20 +324,31 @@ void Bot::DragCamera(Vec2 pixels) {
   StepFrames();
 }
 
-void Bot::AimAt(Vec3 point) {
+void Bot::AimAt(Vec3 point, float slack) {
   constexpr float kDegreesPerCentimetre = 45;
   constexpr float kTolerance = 0.5f;
   constexpr int kTries = 8;
+  // The camera tilts only so far: a point below that, as a beast at his boots, stays out of
+  // reach however he drags, and more drags would only give it time to bite.
+  constexpr float kTilted = 0.1f;
   const CameraCtrl& camera = *Game().cameraCtrl;
+  const CameraTBOrbit& orbit = *camera.cameraTBOrbit;
   const float pixelsPerDegree =
       MathfVec::Convert(1 / kDegreesPerCentimetre, DistanceUnit::Centimeters, DistanceUnit::Pixels);
 
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Vec3 line = point - camera.LookTarget->Position();
-    if (Angle(line, camera.GetNode().Forward()) <= kTolerance) return;
+    const float tolerance =
+        std::max(kTolerance, glm::degrees(std::atan2(slack, glm::length(line))));
+    if (Angle(line, camera.GetNode().Forward()) <= tolerance) return;
     const Vec3 wanted = ToEuler(LookRotation(line));
-    DragCamera(pixelsPerDegree * Vec2(DeltaAngle(camera.cameraTBOrbit->IdealYaw(), wanted.y),
-                                      -DeltaAngle(camera.cameraTBOrbit->IdealPitch(), wanted.x)));
+    const float pitch = orbit.IdealPitch();
+    DragCamera(pixelsPerDegree *
+               Vec2(DeltaAngle(orbit.IdealYaw(), wanted.y), -DeltaAngle(pitch, wanted.x)));
+    if (std::abs(DeltaAngle(pitch, wanted.x)) > tolerance &&
+        std::abs(DeltaAngle(pitch, orbit.IdealPitch())) < kTilted) {
+      break;
+    }
   }
   GiveUp("the aim to come true");
 }

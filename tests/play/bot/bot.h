@@ -8,7 +8,8 @@
 //   bot.SavePicture("play-canyon");
 //
 // Whatever it cannot get done in time throws an Error that says where it stood and what was
-// showing.
+// showing. Once he has fallen, every wait throws Fallen at once: only an answer to the page that
+// the fall brought up gets him back on his feet.
 #pragma once
 
 #include <map>
@@ -21,6 +22,16 @@
 #include "support/support.h"
 
 namespace dw::test {
+
+// He lies fallen under a mission's failed page or the death page, and no control of play answers.
+class Fallen : public Error {
+ public:
+  using Error::Error;
+};
+
+// The message of what `action` throws, as ErrorOf gives it, for a try that may come to nothing,
+// such as an aim or a way; a fall it passes on.
+std::string Attempt(const std::function<void()>& action);
 
 class Bot {
  public:
@@ -38,11 +49,21 @@ class Bot {
   // --- Waiting
 
   void Wait(double seconds) { StepSeconds(seconds); }
-  // `goal` completes "gave up waiting for ...".
+  // `goal` completes "gave up waiting for ...". A fall ends the wait with Fallen, unless the
+  // condition holds by then.
   void WaitUntil(std::string_view goal, const std::function<bool()>& condition,
                  double seconds = kPatience);
   // Until a fighting scene has opened and the loading screen is gone.
   void WaitForPlay();
+
+  // --- Falling
+
+  // The page that a fall brings up is in reach: a mission's failed page, or the death page.
+  static bool HasFallen();
+  // Answers that page as a player does, and waits until he stands again. He takes the continue
+  // where it is free; else Retry in a mission, or Rest outside one, which wakes him in the Bar.
+  // `retry` takes Retry whatever else the page offers.
+  void GetUp(bool retry = false);
 
   // --- Widgets, by the name of their node, or by the end of its path. Each waits until a finger
   // would reach the widget.
@@ -65,8 +86,9 @@ class Bot {
   // Follows the navigation path, on foot or riding, and comes to a stop. It ends early once `done`
   // holds.
   void GoTo(Vec3 goal, float within = 1, const std::function<bool()>& done = {});
-  // Drags the camera until the middle of the screen is on the point.
-  void AimAt(Vec3 point);
+  // Drags the camera until the middle of the screen is on the point, or no more than `slack`
+  // metres beside it: near at hand, a body is a broad mark.
+  void AimAt(Vec3 point, float slack = 0);
   // Whether a shot from the camera toward the point would strike this body first, and no tent,
   // trunk or wall before it.
   static bool HasClearShot(const Player& body, Vec3 point);
@@ -81,6 +103,7 @@ class Bot {
  private:
   static TouchArea* FindTappable(std::string_view name);
   TouchArea& AwaitTappable(std::string_view name);
+  // Lifts his fingers, and throws Fallen when he has fallen, else the Error of giving up.
   [[noreturn]] void GiveUp(std::string_view goal);
   void DragCamera(Vec2 pixels);
   void PressHorseButtonUntil(bool riding);
@@ -90,6 +113,7 @@ class Bot {
   std::map<std::string, int, std::less<>> fingersOnWidgets_;
   int nextFinger_;
   std::optional<Vec2> stickCentre_;  // while the thumb is down
+  bool gettingUp_ = false;           // while he answers the page of his fall
 };
 
 // Runs `play` in a process of its own, which leaves nothing behind but its files. Call it before

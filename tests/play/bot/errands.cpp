@@ -24,7 +24,7 @@ void Saddle(Bot& bot) {
       return;
   }
   // A horse left far behind takes too long to come: he walks then.
-  ErrorOf([&] { bot.Mount(); });
+  Attempt([&] { bot.Mount(); });
 }
 
 void Reach(Bot& bot, const std::function<Node*()>& person, float within,

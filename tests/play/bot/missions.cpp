@@ -81,21 +81,21 @@ bool Shambles(const Player& body) {
 
 // A man at his head, where a hit counts twice; a beast, an ogre or a zombie at the middle of its
 // hit box, which follows the body as it moves: a zombie that crawls lies well off its root.
+const Ref<BoxCollider>& AimedBox(Player& body) {
+  return ShootsBack(body) ? body.headBoxCollider : body.bodyBoxCollider;
+}
+
 Vec3 BodyCentre(Player& body) {
-  const Ref<BoxCollider>& box = ShootsBack(body) ? body.headBoxCollider : body.bodyBoxCollider;
-  if (box) return box->WorldBox().centre;
+  if (const Ref<BoxCollider>& box = AimedBox(body)) return box->WorldBox().centre;
   return body.GetNode().Position() + kUp * kChestHeight;
 }
 
-// The failed page's continue, where it shows as free.
-bool FreeContinue() {
-  for (TouchArea* area : Bot::Tappable()) {
-    if (!area->GetNode().Path().ends_with("/RetryContinue/Continue")) continue;
-    Node* page = area->GetNode().Parent();
-    const Node* free = page ? page->FindInSubtree("Free") : nullptr;
-    return free && free->IsLive();
-  }
-  return false;
+// How far beside the centre a shot still strikes: half the box's narrowest side, with a margin.
+float AimSlack(Player& body) {
+  const Ref<BoxCollider>& box = AimedBox(body);
+  if (!box) return 0;
+  const Vec3 half = box->WorldBox().halfSize;
+  return std::min({half.x, half.y, half.z}) / 2;
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void MissionPlayer::HealWhenHurt() {
 }
 
 // A burst keeps the trigger down for a few shots, for what rushes at him.
-void MissionPlayer::Fire(Vec3 at, double seconds) {
+void MissionPlayer::Fire(Vec3 at, double seconds, float slack) {
   HealWhenHurt();
   if (Player::GetCurrentGunTypeBullets() == 0) {
     if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");
@@ -195,7 +195,7 @@ void MissionPlayer::Fire(Vec3 at, double seconds) {
   }
   // One at his feet, or under the camera's lowest tilt, cannot be drawn a bead on; he fires all
   // the same, as near to it as the camera goes.
-  ErrorOf([&] { bot_.AimAt(at); });
+  Attempt([&] { bot_.AimAt(at, slack); });
   bot_.Hold("buttonShoot");
   bot_.Wait(seconds);
   bot_.Release("buttonShoot");
@@ -215,7 +215,7 @@ void MissionPlayer::BackAway(Vec3 from, const std::function<bool()>& over) {
     Vec3 spot = here + (AngleAxis(turn, kUp) * away) * kEscape;
     if (!MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 3)) continue;
     if (NavSurface::Current().FindPath(here, spot).Length() > kDetour * kEscape) continue;
-    if (ErrorOf([&] { bot_.GoTo(spot, 1, clear); }).empty()) return;
+    if (Attempt([&] { bot_.GoTo(spot, 1, clear); }).empty()) return;
   }
 }
 
@@ -235,7 +235,7 @@ void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
     // Closes in, as a player would on what is out of range or behind cover.
     const float near = wasted_ >= kWastedShots ? kArmsLength : kShootingRange / 2;
     wasted_ = 0;
-    ErrorOf(
+    Attempt(
         [&] { bot_.GoTo(at, near, [&] { return stop() || !body || DistanceTo(*body) < near; }); });
     return;
   }
@@ -261,11 +261,11 @@ void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
            Bot::HasClearShot(*body, BodyCentre(*body));
   };
   if (!clear()) {
-    ErrorOf([&] { bot_.GoTo(at, kSureLine, clear); });
+    Attempt([&] { bot_.GoTo(at, kSureLine, clear); });
     if (!body || stop()) return;
   }
   const int blood = target.m_player->Property().m_dCurrentBlood;
-  Fire(BodyCentre(target), ShootsBack(target) ? kSingleShot : kBurst);
+  Fire(BodyCentre(target), ShootsBack(target) ? kSingleShot : kBurst, AimSlack(target));
   if (body && body->m_player->Property().m_dCurrentBlood == blood) ++wasted_;
 }
 
@@ -304,7 +304,7 @@ void MissionPlayer::BreakTheBottle(const std::function<bool()>& done) {
       [&] {
         if (done()) return true;
         if (Player* enemy = NearestEnemy()) {
-          Fire(BodyCentre(*enemy), kSingleShot);
+          Fire(BodyCentre(*enemy), kSingleShot, AimSlack(*enemy));
         } else if (Node* bottle = Entity().GetTargetObject()) {
           Fire(bottle->Position(), kSingleShot);
         }
@@ -380,20 +380,15 @@ void MissionPlayer::PlayToTheEnd(int retries, const std::function<bool()>& pause
     if (error.empty()) continue;
     // A window that came up over play took his fingers: he closes it and plays on.
     constexpr int kWindowsAtMost = 8;
-    if (windows_ < kWindowsAtMost && CloseWindowsOverPlay(bot_)) {
+    if (!Bot::HasFallen() && windows_ < kWindowsAtMost && CloseWindowsOverPlay(bot_)) {
       ++windows_;
       continue;
     }
     // A continue that the page offers free of charge keeps what the fight has won so far; else
     // the fight begins afresh.
-    const char* retry = FreeContinue()                       ? "RetryContinue/Continue"
-                        : Bot::CanTap("RetryContinue/Retry") ? "RetryContinue/Retry"
-                        : Bot::CanTap("RetryOnly/Retry")     ? "RetryOnly/Retry"
-                                                             : nullptr;
-    if (!retry || ++tried > retries) throw Error("{}", error);
+    if (!Bot::HasFallen() || ++tried > retries) throw Error("{}", error);
     ++retried_;
-    bot_.Tap(retry);
-    bot_.WaitUntil("him to get up", [] { return !Bot::Game().isPlayerDead; });
+    bot_.GetUp();
   }
 }
 

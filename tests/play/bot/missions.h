@@ -51,7 +51,7 @@ class MissionPlayer {
   // Done once the step has moved on, or the mission has ended.
   [[nodiscard]] static std::function<bool()> Passed(int step);
   void GoToPost(ScenePosType post, const std::function<bool()>& done);
-  void Fire(Vec3 at, double seconds);
+  void Fire(Vec3 at, double seconds, float slack = 0);
   void BackAway(Vec3 from, const std::function<bool()>& over);
   void FreeTheCaptive(const std::function<bool()>& done);
   void BreakTheBottle(const std::function<bool()>& done);
