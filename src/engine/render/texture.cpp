@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/workers.h"
+
 namespace dw {
 namespace {
 
@@ -43,7 +45,7 @@ TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sam
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }
-    auto decoding = std::async(std::launch::async, [bytes = std::move(bytes), name = asset.Name()] {
+    auto decoding = OnWorker([bytes = std::move(bytes), name = asset.Name()] {
       try {
         return Image::FromPng(bytes);
       } catch (const Error& error) {

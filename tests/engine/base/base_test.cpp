@@ -2,6 +2,7 @@
 #include "engine/base/random.h"
 #include "engine/base/signal.h"
 #include "engine/base/text.h"
+#include "engine/base/workers.h"
 #include "support/support.h"
 
 namespace dw {
@@ -75,6 +76,14 @@ TEST(Fields, ARecordIsSavedInOrderAndAbsentMembersKeepTheirValues) {
     EXPECT_THROW(ReadJson(purse, Json::Parse(bad)), Error) << bad;
   }
   EXPECT_THROW(Json::Parse(std::string(100000, '[')), Error);
+}
+
+TEST(Workers, ManyJobsAtOnceAllFinishAndAFailureReachesItsCaller) {
+  std::vector<std::future<int>> squares;
+  for (int i = 0; i < 500; ++i) squares.push_back(OnWorker([i] { return i * i; }));
+  auto failing = OnWorker([]() -> int { throw Error("a damaged picture"); });
+  for (int i = 0; i < 500; ++i) EXPECT_EQ(squares[i].get(), i * i);
+  EXPECT_THROW(failing.get(), Error);
 }
 
 TEST(Signal, ListenersGoWithTheirOwnersEvenInMidCall) {
