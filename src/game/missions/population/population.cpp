@@ -1,5 +1,7 @@
 #include "game/missions/population/population.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
@@ -194,8 +196,8 @@ void Population::GeneratePolice() {
   for (int& ID : rowIDs) {
     ID = PoliceLoader::GetNPCenemyKindIDs().at(random.Between(weakest, weakest + kRowsPerLevel));
   }
-  LogInfo("police wave {} sends {} officers, {} already on duty", CurPoliceLevel, rowIDs.size(),
-          policePlayers.size());
+  LogInfo("police wave {} sends {} officers (rows {}), {} already on duty", CurPoliceLevel,
+          rowIDs.size(), fmt::join(rowIDs, " "), policePlayers.size());
   ctrl_.StartRoutine(SendOfficers(std::move(rowIDs)));
 }
 
