@@ -264,13 +264,6 @@ void UI_Dart::Describe(Fields& fields) {
   fields("uiCurrentScore", uiCurrentScore)("uiRoundScore", uiRoundScore)("uiForDrag", uiForDrag);
 }
 
-void UI_Dart::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UIDartPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
 void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
   uiPara = {window, whichCallMe};
   HideEveryPage();

@@ -96,7 +96,6 @@ class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::Dar
   UI_Dart() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(DartWindows window, UIWindows whichCallMe);
 

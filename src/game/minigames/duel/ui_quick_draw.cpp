@@ -236,13 +236,6 @@ void UI_QuickDraw::Describe(Fields& fields) {
   fields("uiTouchResult", uiTouchResult)("uiShootMiss", uiShootMiss);
 }
 
-void UI_QuickDraw::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UIQrPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
 void UI_QuickDraw::SetCurrentWindow(QuickDrawWindows window, UIWindows whichCallMe) {
   uiPara = {window, whichCallMe};
   HideEveryPage();

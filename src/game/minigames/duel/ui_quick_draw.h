@@ -79,7 +79,6 @@ class UI_QuickDraw final
   UI_QuickDraw() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(QuickDrawWindows window, UIWindows whichCallMe);
 

@@ -2,12 +2,17 @@
 // played on and the game over, named by the game's own enum in that order. The back key goes to the
 // page on show, the three pages take clicks together with the window, and the top bar's gold and
 // gem
-// "+" open the store over it. The game keeps its own pages and what it does when it is shown:
+// "+" open the store over it. Showing it freezes play and opens the page that the parameter names,
+// through the game's own `SetCurrentWindow`. The game keeps its own pages, how each is opened and
+// how the window is hidden:
 //
 //   class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI,
 //                                                UI_DartEnter, UI_DartShooting, UI_DartGameOver> {
 #pragma once
 
+#include <any>
+
+#include "game/core/play_state.h"
 #include "game/core/windows.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/overlay/ui_window.h"
@@ -20,6 +25,12 @@ class MiniGameWindow : public WindowOf<Self> {
                 "the pages in the order enter, playing, game over");
 
  public:
+  void Show(const std::any& parameter) override {
+    UI_Window::Show(parameter);
+    PlayState::SetTimeScale(0);
+    uiPara = RequireParameter<MiniGamePara<Which>>(parameter);
+    static_cast<Self&>(*this).SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
+  }
   void KeyEscapeClicked() override {
     if (!this->GetNode().IsActive()) return;
     switch (static_cast<int>(uiPara.showWhich)) {

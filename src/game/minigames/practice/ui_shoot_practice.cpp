@@ -214,13 +214,6 @@ void UI_ShootPractice::Describe(Fields& fields) {
   fields("uiScoreAdd", uiScoreAdd);
 }
 
-void UI_ShootPractice::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UISpPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
 void UI_ShootPractice::SetCurrentWindow(ShootPracticeWindows window, UIWindows whichCallMe) {
   uiPara = {window, whichCallMe};
   HideEveryPage();

@@ -78,7 +78,6 @@ class UI_ShootPractice final
   UI_ShootPractice() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(ShootPracticeWindows window, UIWindows whichCallMe);
 

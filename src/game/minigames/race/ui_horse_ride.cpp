@@ -341,13 +341,6 @@ void UI_HorseRide::Describe(Fields& fields) {
   fields("uiReady", uiReady)("uiGo", uiGo);
 }
 
-void UI_HorseRide::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UIHrPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
 void UI_HorseRide::SetCurrentWindow(HorseRideWindows window, UIWindows whichCallMe) {
   uiPara = {window, whichCallMe};
   HideEveryPage();

@@ -91,7 +91,6 @@ class UI_HorseRide final
   UI_HorseRide() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(HorseRideWindows window, UIWindows whichCallMe);
 
