@@ -259,21 +259,9 @@ void UI_DartGameOver::Hide(bool enforce) {
 
 void UI_Dart::Describe(Fields& fields) {
   UI_Window::Describe(fields);
-  fields("uiDartEnter", uiDartEnter)("uiDartShooting", uiDartShooting);
-  fields("uiDartGameOver", uiDartGameOver)("uiRounding", uiRounding);
+  fields("uiDartEnter", enterPage)("uiDartShooting", playingPage);
+  fields("uiDartGameOver", overPage)("uiRounding", uiRounding);
   fields("uiCurrentScore", uiCurrentScore)("uiRoundScore", uiRoundScore)("uiForDrag", uiForDrag);
-}
-
-void UI_Dart::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UIDartPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
-void UI_Dart::HideEveryPage() {
-  for (Node* child : GetNode().Children()) child->SetActive(false);
-  GetNode().SetActive(true);
 }
 
 void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
@@ -282,21 +270,21 @@ void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
   switch (window) {
     case Ready2Enter:
       Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return uiDartEnter->Show(whichCallMe);
+      return enterPage->Show(whichCallMe);
     case Shooting: {
       uiForDrag->Show();
       DragWidget& area = *uiForDrag->fullscreen;
-      area.pressDelegate = [page = Ref(*uiDartShooting)](bool pressed) {
+      area.pressDelegate = [page = Ref(*playingPage)](bool pressed) {
         if (page) page->OnPress(pressed);
       };
-      area.dragDelegate = [page = Ref(*uiDartShooting)](Vec2 delta) {
+      area.dragDelegate = [page = Ref(*playingPage)](Vec2 delta) {
         if (page) page->OnDrag(delta);
       };
-      return uiDartShooting->Show();
+      return playingPage->Show();
     }
     case GameOver:
       PlayState::SetTimeScale(0);
-      return uiDartGameOver->Show();
+      return overPage->Show();
   }
 }
 
@@ -305,51 +293,25 @@ void UI_Dart::Hide(const std::any& parameter) {
   PlayState::SetTimeScale(1);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (uiDartGameOver->IsShown()) {
-        uiDartGameOver->Hide(false);
+      if (overPage->IsShown()) {
+        overPage->Hide(false);
       } else {
         GetNode().SetActive(false);
       }
-      if (uiDartEnter->IsShown()) uiDartEnter->Hide();
+      if (enterPage->IsShown()) enterPage->Hide();
       return;
     case Shooting:
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (uiDartEnter->IsShown()) {
-        uiDartEnter->Hide();
+      if (enterPage->IsShown()) {
+        enterPage->Hide();
       } else {
         GetNode().SetActive(false);
       }
-      if (uiDartGameOver->IsShown()) uiDartGameOver->Hide(true);
+      if (overPage->IsShown()) overPage->Hide(true);
       return;
   }
-}
-
-void UI_Dart::KeyEscapeClicked() {
-  if (!GetNode().IsActive()) return;
-  switch (uiPara.showWhich) {
-    case Ready2Enter:
-      return uiDartEnter->KeyEscapeClicked();
-    case Shooting:
-      return uiDartShooting->KeyEscapeClicked();
-    case GameOver:
-      return uiDartGameOver->KeyEscapeClicked();
-  }
-}
-
-void UI_Dart::CommonButtonClicked(UICommonButtons button) {
-  OpenStoreFromTopBar(button, UIWindows::DartUI);
-}
-
-void UI_Dart::EnableButtons() {
-  UI_Window::EnableButtons();
-  SetPagesEnabled({uiDartEnter.Get(), uiDartShooting.Get(), uiDartGameOver.Get()}, true);
-}
-
-void UI_Dart::DisableButtons() {
-  UI_Window::DisableButtons();
-  SetPagesEnabled({uiDartEnter.Get(), uiDartShooting.Get(), uiDartGameOver.Get()}, false);
 }
 
 void UI_Dart::ShowShootingRound() {

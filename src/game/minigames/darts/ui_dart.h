@@ -7,6 +7,7 @@
 
 #include "game/core/windows.h"
 #include "game/minigames/darts/dart_ctrl.h"
+#include "game/minigames/frame/mini_game_window.h"
 #include "game/minigames/frame/pages.h"
 #include "game/overlay/common/top_bar.h"
 #include "game/overlay/common/words_hints.h"
@@ -89,38 +90,26 @@ class UI_DartGameOver final : public MiniGameOverPage {
   FlexibleRealTimeRegulator freeRewardWait_;
 };
 
-class UI_Dart final : public WindowOf<UI_Dart> {
+class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI, UI_DartEnter,
+                                            UI_DartShooting, UI_DartGameOver> {
  public:
-  UI_Dart() : WindowOf(UIAnimationType::Null, Play::Runs) {}
+  UI_Dart() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(DartWindows window, UIWindows whichCallMe);
-  void KeyEscapeClicked() override;
-  void EnableButtons() override;
-  void DisableButtons() override;
 
-  PriceType GetBetType() const { return uiDartEnter->GetBetType(); }
-  int GetBetNumber() const { return uiDartEnter->GetBetNumber(); }
-  int GetPlayerNumber() const { return uiDartEnter->GetPlayerNumber(); }
+  PriceType GetBetType() const { return enterPage->GetBetType(); }
+  int GetBetNumber() const { return enterPage->GetBetNumber(); }
+  int GetPlayerNumber() const { return enterPage->GetPlayerNumber(); }
   // One player while there is no window.
   static int PlayerNumber() { return GetInstance() ? GetInstance()->GetPlayerNumber() : 1; }
   void ShowShootingRound();
   void ShowCurrentScore();
   void ShowRoundScore();
-  void UpdateShootingState() { uiDartShooting->UpdateState(); }
-
-  const UIDartPara& Para() const { return uiPara; }
+  void UpdateShootingState() { playingPage->UpdateState(); }
 
  private:
-  void HideEveryPage();
-  static void CommonButtonClicked(UICommonButtons button);
-
-  UIDartPara uiPara;
-  Ref<UI_DartEnter> uiDartEnter;
-  Ref<UI_DartShooting> uiDartShooting;
-  Ref<UI_DartGameOver> uiDartGameOver;
   Ref<UI_WordsHintAlpha> uiRounding, uiCurrentScore, uiRoundScore;
   Ref<UI_ForCameraRotate> uiForDrag;
 };

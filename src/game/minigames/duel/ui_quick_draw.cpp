@@ -231,22 +231,9 @@ void UI_QuickDrawGameOver::Hide(bool enforce) {
 
 void UI_QuickDraw::Describe(Fields& fields) {
   UI_Window::Describe(fields);
-  fields("uiQdReady", uiQdReady)("uiQdShooting", uiQdShooting)("uiQdGameOver", uiQdGameOver);
+  fields("uiQdReady", enterPage)("uiQdShooting", playingPage)("uiQdGameOver", overPage);
   fields("uiRounding", uiRounding)("uiFire", uiFire)("uiReady", uiReady);
   fields("uiTouchResult", uiTouchResult)("uiShootMiss", uiShootMiss);
-}
-
-void UI_QuickDraw::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UIQrPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
-// The banners too: activating the window has switched them on with everything else.
-void UI_QuickDraw::HideEveryPage() {
-  for (Node* child : GetNode().Children()) child->SetActive(false);
-  GetNode().SetActive(true);
 }
 
 void UI_QuickDraw::SetCurrentWindow(QuickDrawWindows window, UIWindows whichCallMe) {
@@ -255,11 +242,11 @@ void UI_QuickDraw::SetCurrentWindow(QuickDrawWindows window, UIWindows whichCall
   switch (window) {
     case Ready2Enter:
       Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return uiQdReady->Show(whichCallMe);
+      return enterPage->Show(whichCallMe);
     case Shooting:
-      return uiQdShooting->Show();
+      return playingPage->Show();
     case GameOver:
-      return uiQdGameOver->Show();
+      return overPage->Show();
   }
 }
 
@@ -268,53 +255,27 @@ void UI_QuickDraw::Hide(const std::any& parameter) {
   PlayState::SetTimeScale(1);
   switch (uiPara.showWhich) {
     case Shooting:
-      if (uiQdShooting->IsShown()) uiQdShooting->Hide();
+      if (playingPage->IsShown()) playingPage->Hide();
       GetNode().SetActive(false);
       return;
     case GameOver:
-      if (uiQdGameOver->IsShown()) {
-        uiQdGameOver->Hide(true);
+      if (overPage->IsShown()) {
+        overPage->Hide(true);
       } else {
         GetNode().SetActive(false);
       }
-      if (uiQdReady->IsShown()) uiQdReady->Hide();
+      if (enterPage->IsShown()) enterPage->Hide();
       break;
     case Ready2Enter:
-      if (uiQdReady->IsShown()) {
-        uiQdReady->Hide();
+      if (enterPage->IsShown()) {
+        enterPage->Hide();
       } else {
         GetNode().SetActive(false);
       }
-      if (uiQdGameOver->IsShown()) uiQdGameOver->Hide(true);
+      if (overPage->IsShown()) overPage->Hide(true);
       break;
   }
-  if (uiQdShooting->IsShown()) uiQdShooting->Hide();
-}
-
-void UI_QuickDraw::KeyEscapeClicked() {
-  if (!GetNode().IsActive()) return;
-  switch (uiPara.showWhich) {
-    case Ready2Enter:
-      return uiQdReady->KeyEscapeClicked();
-    case Shooting:
-      return uiQdShooting->KeyEscapeClicked();
-    case GameOver:
-      return uiQdGameOver->KeyEscapeClicked();
-  }
-}
-
-void UI_QuickDraw::CommonButtonClicked(UICommonButtons button) {
-  OpenStoreFromTopBar(button, UIWindows::QuickDrawUI);
-}
-
-void UI_QuickDraw::EnableButtons() {
-  UI_Window::EnableButtons();
-  SetPagesEnabled({uiQdReady.Get(), uiQdShooting.Get(), uiQdGameOver.Get()}, true);
-}
-
-void UI_QuickDraw::DisableButtons() {
-  UI_Window::DisableButtons();
-  SetPagesEnabled({uiQdReady.Get(), uiQdShooting.Get(), uiQdGameOver.Get()}, false);
+  if (playingPage->IsShown()) playingPage->Hide();
 }
 
 void UI_QuickDraw::ShowShootingRound() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/core/windows.h"
+#include "game/minigames/frame/mini_game_window.h"
 #include "game/minigames/frame/pages.h"
 #include "game/overlay/common/top_bar.h"
 #include "game/overlay/common/words_hints.h"
@@ -71,42 +72,31 @@ class UI_QuickDrawGameOver final : public MiniGameOverPage {
   Ref<Sprite> sBetType, sWinType;
 };
 
-class UI_QuickDraw final : public WindowOf<UI_QuickDraw> {
+class UI_QuickDraw final
+    : public MiniGameWindow<UI_QuickDraw, QuickDrawWindows, UIWindows::QuickDrawUI,
+                            UI_QuickDrawEnter, UI_QuickDrawShooting, UI_QuickDrawGameOver> {
  public:
-  UI_QuickDraw() : WindowOf(UIAnimationType::Null, Play::Runs) {}
+  UI_QuickDraw() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(QuickDrawWindows window, UIWindows whichCallMe);
-  void KeyEscapeClicked() override;
-  void EnableButtons() override;
-  void DisableButtons() override;
 
-  PriceType GetBetType() const { return uiQdReady->GetBetType(); }
-  int GetBetNumber() const { return uiQdReady->GetBetNumber(); }
+  PriceType GetBetType() const { return enterPage->GetBetType(); }
+  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   void ShowShootingRound();
-  void UpdateShowingState() { uiQdShooting->UpdateShowingState(); }
+  void UpdateShowingState() { playingPage->UpdateShowingState(); }
   void ShowReady();
   void ShowShootingFire();
   void ShowMissShoot();
-  void SetCanShootUiActive(bool active) { uiQdShooting->SetCanShootUiActive(active); }
+  void SetCanShootUiActive(bool active) { playingPage->SetCanShootUiActive(active); }
   void SetCanShootUiTarget(Node* target, Camera* worldCamera) {
-    uiQdShooting->SetCanShootUiTarget(target, worldCamera);
+    playingPage->SetCanShootUiTarget(target, worldCamera);
   }
-  void SetCanShootUiCanShoot(bool canShoot) { uiQdShooting->SetCanShootUiCanShoot(canShoot); }
-  void SetMyJoystickEnable(bool enable) { uiQdShooting->SetMyJoystickEnable(enable); }
-
-  const UIQrPara& Para() const { return uiPara; }
+  void SetCanShootUiCanShoot(bool canShoot) { playingPage->SetCanShootUiCanShoot(canShoot); }
+  void SetMyJoystickEnable(bool enable) { playingPage->SetMyJoystickEnable(enable); }
 
  private:
-  void HideEveryPage();
-  static void CommonButtonClicked(UICommonButtons button);
-
-  UIQrPara uiPara;
-  Ref<UI_QuickDrawEnter> uiQdReady;
-  Ref<UI_QuickDrawShooting> uiQdShooting;
-  Ref<UI_QuickDrawGameOver> uiQdGameOver;
   Ref<UI_WordsHintAlpha> uiRounding, uiFire, uiReady, uiTouchResult, uiShootMiss;
 };
 

@@ -209,21 +209,9 @@ void UI_ShootPracticeGameOver::Hide(bool enforce) {
 
 void UI_ShootPractice::Describe(Fields& fields) {
   UI_Window::Describe(fields);
-  fields("uiSpReady", uiSpReady)("uiSpShooting", uiSpShooting)("uiSpGameOver", uiSpGameOver);
+  fields("uiSpReady", enterPage)("uiSpShooting", playingPage)("uiSpGameOver", overPage);
   fields("uiRounding", uiRounding)("uiHeadshot", uiHeadshot)("uiCombo", uiCombo);
   fields("uiScoreAdd", uiScoreAdd);
-}
-
-void UI_ShootPractice::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UISpPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
-void UI_ShootPractice::HideEveryPage() {
-  for (Node* child : GetNode().Children()) child->SetActive(false);
-  GetNode().SetActive(true);
 }
 
 void UI_ShootPractice::SetCurrentWindow(ShootPracticeWindows window, UIWindows whichCallMe) {
@@ -232,12 +220,12 @@ void UI_ShootPractice::SetCurrentWindow(ShootPracticeWindows window, UIWindows w
   switch (window) {
     case Ready2Enter:
       Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return uiSpReady->Show(whichCallMe);
+      return enterPage->Show(whichCallMe);
     case Shooting:
       Overlay().Show(UICommonType::UICamerRotate);
-      return uiSpShooting->Show();
+      return playingPage->Show();
     case GameOver:
-      return uiSpGameOver->Show();
+      return overPage->Show();
   }
 }
 
@@ -247,54 +235,28 @@ void UI_ShootPractice::Hide(const std::any& parameter) {
   Overlay().Hide(UICommonType::UICamerRotate);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (uiSpGameOver->IsShown()) {
-        uiSpGameOver->Hide(true);
+      if (overPage->IsShown()) {
+        overPage->Hide(true);
       } else {
         GetNode().SetActive(false);
       }
-      if (uiSpReady->IsShown()) uiSpReady->Hide();
-      if (uiSpShooting->IsShown()) uiSpShooting->Hide();
+      if (enterPage->IsShown()) enterPage->Hide();
+      if (playingPage->IsShown()) playingPage->Hide();
       return;
     case Shooting:
-      if (uiSpShooting->IsShown()) uiSpShooting->Hide();
+      if (playingPage->IsShown()) playingPage->Hide();
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (uiSpReady->IsShown()) {
-        uiSpReady->Hide();
+      if (enterPage->IsShown()) {
+        enterPage->Hide();
       } else {
         GetNode().SetActive(false);
       }
-      if (uiSpGameOver->IsShown()) uiSpGameOver->Hide(true);
-      if (uiSpShooting->IsShown()) uiSpShooting->Hide();
+      if (overPage->IsShown()) overPage->Hide(true);
+      if (playingPage->IsShown()) playingPage->Hide();
       return;
   }
-}
-
-void UI_ShootPractice::KeyEscapeClicked() {
-  if (!GetNode().IsActive()) return;
-  switch (uiPara.showWhich) {
-    case Ready2Enter:
-      return uiSpReady->KeyEscapeClicked();
-    case Shooting:
-      return uiSpShooting->KeyEscapeClicked();
-    case GameOver:
-      return uiSpGameOver->KeyEscapeClicked();
-  }
-}
-
-void UI_ShootPractice::CommonButtonClicked(UICommonButtons button) {
-  OpenStoreFromTopBar(button, UIWindows::ShootPracticeUI);
-}
-
-void UI_ShootPractice::EnableButtons() {
-  UI_Window::EnableButtons();
-  SetPagesEnabled({uiSpReady.Get(), uiSpShooting.Get(), uiSpGameOver.Get()}, true);
-}
-
-void UI_ShootPractice::DisableButtons() {
-  UI_Window::DisableButtons();
-  SetPagesEnabled({uiSpReady.Get(), uiSpShooting.Get(), uiSpGameOver.Get()}, false);
 }
 
 void UI_ShootPractice::ShowShootingRound() {

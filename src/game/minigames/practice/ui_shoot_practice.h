@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/core/windows.h"
+#include "game/minigames/frame/mini_game_window.h"
 #include "game/minigames/frame/pages.h"
 #include "game/overlay/common/top_bar.h"
 #include "game/overlay/common/words_hints.h"
@@ -69,38 +70,28 @@ class UI_ShootPracticeGameOver final : public MiniGameOverPage {
   Ref<Sprite> sBetType, sWinType;
 };
 
-class UI_ShootPractice final : public WindowOf<UI_ShootPractice> {
+class UI_ShootPractice final
+    : public MiniGameWindow<UI_ShootPractice, ShootPracticeWindows, UIWindows::ShootPracticeUI,
+                            UI_ShootPracticeEnter, UI_ShootPracticeShooting,
+                            UI_ShootPracticeGameOver> {
  public:
-  UI_ShootPractice() : WindowOf(UIAnimationType::Null, Play::Runs) {}
+  UI_ShootPractice() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(ShootPracticeWindows window, UIWindows whichCallMe);
-  void KeyEscapeClicked() override;
-  void EnableButtons() override;
-  void DisableButtons() override;
 
-  PriceType GetBetType() const { return uiSpReady->GetBetType(); }
-  int GetBetNumber() const { return uiSpReady->GetBetNumber(); }
+  PriceType GetBetType() const { return enterPage->GetBetType(); }
+  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   void ShowShootingRound();
   void ShowHeadshot();
   void ShowCombos();
   void ShowScoreAdd();
-  void UpdateScore() { uiSpShooting->UpdateScore(); }
-  void ResetRoundTimeLeft(float time) { uiSpShooting->SetRoundTimeLeft(time); }
-  void SetRoundEnable(bool enable) { uiSpShooting->SetRoundEnable(enable); }
-
-  const UISpPara& Para() const { return uiPara; }
+  void UpdateScore() { playingPage->UpdateScore(); }
+  void ResetRoundTimeLeft(float time) { playingPage->SetRoundTimeLeft(time); }
+  void SetRoundEnable(bool enable) { playingPage->SetRoundEnable(enable); }
 
  private:
-  void HideEveryPage();
-  static void CommonButtonClicked(UICommonButtons button);
-
-  UISpPara uiPara;
-  Ref<UI_ShootPracticeEnter> uiSpReady;
-  Ref<UI_ShootPracticeShooting> uiSpShooting;
-  Ref<UI_ShootPracticeGameOver> uiSpGameOver;
   Ref<UI_WordsHintAlpha> uiRounding, uiHeadshot, uiCombo, uiScoreAdd;
 };
 

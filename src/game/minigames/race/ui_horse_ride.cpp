@@ -337,20 +337,8 @@ void UI_HorseRideGameOver::Hide(bool enforce) {
 
 void UI_HorseRide::Describe(Fields& fields) {
   UI_Window::Describe(fields);
-  fields("uiHrReady", uiHrReady)("uiHrRiding", uiHrRiding)("uiHrGameOver", uiHrGameOver);
+  fields("uiHrReady", enterPage)("uiHrRiding", playingPage)("uiHrGameOver", overPage);
   fields("uiReady", uiReady)("uiGo", uiGo);
-}
-
-void UI_HorseRide::Show(const std::any& parameter) {
-  UI_Window::Show(parameter);
-  PlayState::SetTimeScale(0);
-  uiPara = RequireParameter<UIHrPara>(parameter);
-  SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
-}
-
-void UI_HorseRide::HideEveryPage() {
-  for (Node* child : GetNode().Children()) child->SetActive(false);
-  GetNode().SetActive(true);
 }
 
 void UI_HorseRide::SetCurrentWindow(HorseRideWindows window, UIWindows whichCallMe) {
@@ -359,12 +347,12 @@ void UI_HorseRide::SetCurrentWindow(HorseRideWindows window, UIWindows whichCall
   switch (window) {
     case Ready2Enter:
       Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return uiHrReady->Show(whichCallMe);
+      return enterPage->Show(whichCallMe);
     case Riding:
-      return uiHrRiding->Show();
+      return playingPage->Show();
     case GameOver:
-      uiHrRiding->Hide();
-      return uiHrGameOver->Show();
+      playingPage->Hide();
+      return overPage->Show();
   }
 }
 
@@ -374,53 +362,27 @@ void UI_HorseRide::Hide(const std::any& parameter) {
   Overlay().Hide(UICommonType::Coin_Gem);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (uiHrGameOver->IsShown()) {
-        uiHrGameOver->Hide(false);
+      if (overPage->IsShown()) {
+        overPage->Hide(false);
       } else {
         GetNode().SetActive(false);
       }
-      if (uiHrReady->IsShown()) uiHrReady->Hide();
-      if (uiHrRiding->IsShown()) uiHrRiding->Hide();
+      if (enterPage->IsShown()) enterPage->Hide();
+      if (playingPage->IsShown()) playingPage->Hide();
       return;
     case Riding:
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (uiHrReady->IsShown()) {
-        uiHrReady->Hide();
+      if (enterPage->IsShown()) {
+        enterPage->Hide();
       } else {
         GetNode().SetActive(false);
       }
-      if (uiHrGameOver->IsShown()) uiHrGameOver->Hide(true);
-      if (uiHrRiding->IsShown()) uiHrRiding->Hide();
+      if (overPage->IsShown()) overPage->Hide(true);
+      if (playingPage->IsShown()) playingPage->Hide();
       return;
   }
-}
-
-void UI_HorseRide::KeyEscapeClicked() {
-  if (!GetNode().IsActive()) return;
-  switch (uiPara.showWhich) {
-    case Ready2Enter:
-      return uiHrReady->KeyEscapeClicked();
-    case Riding:
-      return uiHrRiding->KeyEscapeClicked();
-    case GameOver:
-      return uiHrGameOver->KeyEscapeClicked();
-  }
-}
-
-void UI_HorseRide::CommonButtonClicked(UICommonButtons button) {
-  OpenStoreFromTopBar(button, UIWindows::HorseRideUI);
-}
-
-void UI_HorseRide::EnableButtons() {
-  UI_Window::EnableButtons();
-  SetPagesEnabled({uiHrReady.Get(), uiHrRiding.Get(), uiHrGameOver.Get()}, true);
-}
-
-void UI_HorseRide::DisableButtons() {
-  UI_Window::DisableButtons();
-  SetPagesEnabled({uiHrReady.Get(), uiHrRiding.Get(), uiHrGameOver.Get()}, false);
 }
 
 void UI_HorseRide::ShowReady() { uiReady->PlayAppearAni(kReadySeconds); }

@@ -11,6 +11,7 @@
 #include "game/core/regulators.h"
 #include "game/core/windows.h"
 #include "game/data/mini_games.h"
+#include "game/minigames/frame/mini_game_window.h"
 #include "game/minigames/frame/pages.h"
 #include "game/overlay/common/top_bar.h"
 #include "game/overlay/common/words_hints.h"
@@ -83,34 +84,23 @@ class UI_HorseRideGameOver final : public MiniGameOverPage {
   Ref<Sprite> sBetType, sWinType;
 };
 
-class UI_HorseRide final : public WindowOf<UI_HorseRide> {
+class UI_HorseRide final
+    : public MiniGameWindow<UI_HorseRide, HorseRideWindows, UIWindows::HorseRideUI,
+                            UI_HorseRideEnter, UI_HorseRideRiding, UI_HorseRideGameOver> {
  public:
-  UI_HorseRide() : WindowOf(UIAnimationType::Null, Play::Runs) {}
+  UI_HorseRide() : MiniGameWindow(UIAnimationType::Null, Play::Runs) {}
   void Describe(Fields& fields) override;
 
-  void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(HorseRideWindows window, UIWindows whichCallMe);
-  void KeyEscapeClicked() override;
-  void EnableButtons() override;
-  void DisableButtons() override;
 
-  PriceType GetBetType() const { return uiHrReady->GetBetType(); }
-  int GetBetNumber() const { return uiHrReady->GetBetNumber(); }
+  PriceType GetBetType() const { return enterPage->GetBetType(); }
+  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   void ShowReady();
   void ShowGo();
-  UI_HorseRideRiding& RidingPage() const { return *uiHrRiding; }
-
-  const UIHrPara& Para() const { return uiPara; }
+  UI_HorseRideRiding& RidingPage() const { return *playingPage; }
 
  private:
-  void HideEveryPage();
-  static void CommonButtonClicked(UICommonButtons button);
-
-  UIHrPara uiPara;
-  Ref<UI_HorseRideEnter> uiHrReady;
-  Ref<UI_HorseRideRiding> uiHrRiding;
-  Ref<UI_HorseRideGameOver> uiHrGameOver;
   Ref<UI_WordsHintAlpha> uiReady, uiGo;
 };
 

@@ -1,0 +1,73 @@
+// The window of a mini-game that shows one of three pages at a time: the enter page, the page it is
+// played on and the game over, named by the game's own enum in that order. The back key goes to the
+// page on show, the three pages take clicks together with the window, and the top bar's gold and
+// gem
+// "+" open the store over it. Showing it freezes play and opens the page that the parameter names,
+// through the game's own `SetCurrentWindow`. The game keeps its own pages, how each is opened and
+// how the window is hidden:
+//
+//   class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI,
+//                                                UI_DartEnter, UI_DartShooting, UI_DartGameOver> {
+#pragma once
+
+#include <any>
+
+#include "game/core/play_state.h"
+#include "game/core/windows.h"
+#include "game/minigames/frame/game_road.h"
+#include "game/overlay/ui_window.h"
+
+namespace dw {
+
+template <class Self, class Which, UIWindows kWindow, class Enter, class Playing, class Over>
+class MiniGameWindow : public WindowOf<Self> {
+  static_assert(static_cast<int>(Which::Ready2Enter) == 0 && static_cast<int>(Which::GameOver) == 2,
+                "the pages in the order enter, playing, game over");
+
+ public:
+  void Show(const std::any& parameter) override {
+    UI_Window::Show(parameter);
+    PlayState::SetTimeScale(0);
+    uiPara = RequireParameter<MiniGamePara<Which>>(parameter);
+    static_cast<Self&>(*this).SetCurrentWindow(uiPara.showWhich, uiPara.whichCallMe);
+  }
+  void KeyEscapeClicked() override {
+    if (!this->GetNode().IsActive()) return;
+    switch (static_cast<int>(uiPara.showWhich)) {
+      case 0:
+        return enterPage->KeyEscapeClicked();
+      case 1:
+        return playingPage->KeyEscapeClicked();
+      default:
+        return overPage->KeyEscapeClicked();
+    }
+  }
+  void EnableButtons() override {
+    UI_Window::EnableButtons();
+    SetPagesEnabled({enterPage.Get(), playingPage.Get(), overPage.Get()}, true);
+  }
+  void DisableButtons() override {
+    UI_Window::DisableButtons();
+    SetPagesEnabled({enterPage.Get(), playingPage.Get(), overPage.Get()}, false);
+  }
+
+  const MiniGamePara<Which>& Para() const { return uiPara; }
+
+ protected:
+  MiniGameWindow(UIAnimationType animation, UI_Window::Play play)
+      : WindowOf<Self>(animation, play) {}
+
+  // The banners too: activating the window has switched them on with everything else.
+  void HideEveryPage() {
+    for (Node* child : this->GetNode().Children()) child->SetActive(false);
+    this->GetNode().SetActive(true);
+  }
+  static void CommonButtonClicked(UICommonButtons button) { OpenStoreFromTopBar(button, kWindow); }
+
+  MiniGamePara<Which> uiPara;
+  Ref<Enter> enterPage;
+  Ref<Playing> playingPage;
+  Ref<Over> overPage;
+};
+
+}  // namespace dw
