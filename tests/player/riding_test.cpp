@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "game/services/hud.h"
 #include "game/world/posts.h"
 #include "player/player_fixture.h"
@@ -168,6 +169,34 @@ TEST_F(Riding, TheTutorialsRideEndsOnFootUpTheStreet) {
   EXPECT_FALSE(Horse().IsActive());
   EXPECT_LT(Angle(PlayCamera().GetNode().Forward(), Cowboy().Heading()), 15);
   ExpectInControl(false);
+}
+
+// Galloped straight at the sheriff's office, the horse stops at the boardwalk: under its porch roof
+// there is no room for the rider's head, nor for the camera that looks over it.
+TEST_F(Riding, HisHorseKeepsHisHeadOutFromUnderAPorchRoof) {
+  Mount();
+  const Node& post = *ScenePosCtrl::GetInstance()->GetScenePos(ScenePosType::NV_PoliceStation);
+  const Vec3 toPorch = -Normalised(Flattened(post.Forward()));
+  const Vec3 start = post.Position() - toPorch * 8.f;
+  Horse().GetNode().SetPosition(start);
+  Horse().GetNode().SetRotation(LookRotation(toPorch));
+  LevelCamera(Horse().Yaw());
+  StepFrames(2);
+
+  const LayerMask scenery = LayerMask::Named({"Default"});
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    bot.Steer(toPorch);
+    StepFrames();
+    const float feet = Horse().GetNode().Position().y;
+    const Vec3 head = PlayCamera().LookTarget->Position();
+    // From the saddle up, a little above where the camera's look starts.
+    const auto roof = Physics::Linecast({head.x, feet + 1.5f, head.z}, head + kUp * .3f, scenery);
+    ASSERT_FALSE(roof) << "a roof over the rider's head at " << head.x << ", " << head.y << ", "
+                       << head.z;
+  }
+  bot.LetGoOfStick();
+  EXPECT_GT(glm::dot(Horse().GetNode().Position() - start, toPorch), 7)
+      << "the horse stopped short of the boardwalk";
 }
 
 }  // namespace
