@@ -7,6 +7,7 @@
 
 #include "ads/close_interstitial.h"
 #include "engine/input/input.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -40,16 +41,22 @@ Options InTestFolder(Options options) {
 
 float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Flattened(a - b)); }
 
+Player& SteeredBody() {
+  return Bot::Game().isOnHorse ? *Bot::Game().myHorse : *Bot::Game().myPlayer;
+}
+
+// The way over the ground that the steered body may tread: a horse keeps off the boardwalks.
+NavPath WayTo(Vec3 from, Vec3 goal) {
+  const NavAgent* agent = SteeredBody().navMeshAgent;
+  return NavSurface::Current().FindPath(from, goal, agent ? agent->areas : kAllAreas);
+}
+
 // The first corner of the way that is not as good as reached.
 Vec3 NextCorner(Vec3 from, Vec3 goal, float reach) {
-  for (const Vec3& corner : NavSurface::Current().FindPath(from, goal).corners) {
+  for (const Vec3& corner : WayTo(from, goal).corners) {
     if (GroundDistance(corner, from) > reach) return corner;
   }
   return goal;
-}
-
-Player& SteeredBody() {
-  return Bot::Game().isOnHorse ? *Bot::Game().myHorse : *Bot::Game().myPlayer;
 }
 
 // A spot where a finger reaches the camera's drag area, as near the middle as there is one.
@@ -276,7 +283,7 @@ void Bot::GoTo(Vec3 goal, float within, const std::function<bool()>& done) {
   constexpr int kSidestepFrames = 20;
   constexpr float kBudged = 0.05f;
 
-  const float way = NavSurface::Current().FindPath(Position(), goal).Length();
+  const float way = WayTo(Position(), goal).Length();
   Vec3 lastSpot = Position();
   int stillFrames = 0, sidestepFrames = 0, sidesteps = 0;
   const auto arrived = [&] {
