@@ -1,4 +1,3 @@
-#include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "game/services/hud.h"
 #include "game/world/posts.h"
@@ -178,14 +177,14 @@ TEST_F(Riding, HisHorseKeepsHisHeadOutFromUnderAPorchRoof) {
   Mount();
   const Node& post = *ScenePosCtrl::GetInstance()->GetScenePos(ScenePosType::NV_PoliceStation);
   const Vec3 toPorch = -Normalised(Flattened(post.Forward()));
-  Horse().GetNode().SetPosition(post.Position() - toPorch * 8.f);
+  const Vec3 start = post.Position() - toPorch * 8.f;
+  Horse().GetNode().SetPosition(start);
   Horse().GetNode().SetRotation(LookRotation(toPorch));
   LevelCamera(Horse().Yaw());
   StepFrames(2);
 
   const LayerMask scenery = LayerMask::Named({"Default"});
-  float reach = -kInfinity;
-  for (int frame = 0; frame < 3 * 60; ++frame) {
+  for (int frame = 0; frame < 4 * 60; ++frame) {
     bot.Steer(toPorch);
     StepFrames();
     const float feet = Horse().GetNode().Position().y;
@@ -194,29 +193,10 @@ TEST_F(Riding, HisHorseKeepsHisHeadOutFromUnderAPorchRoof) {
     const auto roof = Physics::Linecast({head.x, feet + 1.5f, head.z}, head + kUp * .3f, scenery);
     ASSERT_FALSE(roof) << "a roof over the rider's head at " << head.x << ", " << head.y << ", "
                        << head.z;
-    reach = std::max(reach, glm::dot(head - post.Position(), toPorch));
   }
   bot.LetGoOfStick();
-  // The post stands 4.2 m out from the front, and the boardwalk is 2.3 m deep.
-  EXPECT_GT(reach, .5f) << "the horse stopped short of the boardwalk";
-}
-
-// Pressed sideways along a boardwalk, the rider's head is over the very edge of the ground that his
-// horse may tread. Nowhere in the village may a porch roof or a hanging sign be over that ground at
-// his height.
-TEST_F(Riding, NothingHangsOverTheGroundOfAHorseAtTheRidersHeight) {
-  constexpr float kLookHeight = 3.09f;  // of the camera's look point, above the horse's feet
-  const LayerMask scenery = LayerMask::Named({"Default"});
-  const std::vector<Vec3> corners = NavSurface::Current().Triangles(AreaMask(NavArea::Default));
-  ASSERT_GT(corners.size(), 1000);
-  int roofed = 0;
-  for (const Vec3& corner : corners) {
-    if (Physics::Linecast(corner + kUp * 1.5f, corner + kUp * (kLookHeight + .3f), scenery)) {
-      if (++roofed <= 5)
-        ADD_FAILURE() << "a roof over " << corner.x << ", " << corner.y << ", " << corner.z;
-    }
-  }
-  EXPECT_EQ(roofed, 0);
+  EXPECT_GT(glm::dot(Horse().GetNode().Position() - start, toPorch), 7)
+      << "the horse stopped short of the boardwalk";
 }
 
 }  // namespace

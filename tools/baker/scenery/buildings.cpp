@@ -141,8 +141,8 @@ Piece Shingle(const Shop& shop) {
   sign.solid += Beam(kZ, -kZ * .85f, .06f, kInk);
   for (const float z : {-.5f, .5f}) sign.detail += Beam(kZ * z, {0, -.2f, z}, .025f, kInk);
   // A board at the camera's height, which it would otherwise pass through.
-  sign.collision += Block({.1f, .66f, kShingleLength}).At(-kY * .79f);
-  return sign.At(ShingleFoot(shop) + kY * kPorchTop);
+  sign.collision += Block({.1f, .66f, 1.65f}).At(-kY * .79f);
+  return sign.At({shop.width / 2 - .12f, kPorchTop, -kDeckDepth - .85f});
 }
 
 // Planks cut to the slope of the roof.
@@ -253,8 +253,6 @@ Piece Cabin(const House& house, int seed) {
                       {half * .35f, top + .7f, house.size.y * .7f}, .55f, Hex(0x9a6a52));
   return cabin;
 }
-
-Vec3 ShingleFoot(const Shop& shop) { return {shop.width / 2 - .12f, 0, -kDeckDepth - .85f}; }
 
 Piece FalseFronted(const Shop& shop, int seed) {
   const float eaves = kDeckHeight + kStorey * shop.storeys, half = shop.width / 2;

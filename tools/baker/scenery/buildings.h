@@ -43,10 +43,6 @@ struct Shop {
   bool swingDoors = false;
 };
 Piece FalseFronted(const Shop& shop, int seed);
-// Where its hanging sign hangs out over the street, on the ground in the shop's own frame: the sign
-// runs along z, out from the front.
-Vec3 ShingleFoot(const Shop& shop);
-constexpr float kShingleLength = 1.65f;
 
 Piece Chapel();
 Piece Outhouse();

@@ -58,21 +58,6 @@ void AddClutter(Layout& layout, const Lot& lot, float half, int seed) {
   put(props::Crate(.95f).Turned({0, 12, 0}), kerb, -way * (half - 1.2f));
 }
 
-// Horses keep off "Jump" ground, so it reaches out past the boardwalk and the porch roof over it,
-// and round a hanging sign, by a rider's shoulders: a horse pressed sideways against its edge keeps
-// his head out in the open.
-constexpr float kRidersBerth = .5f, kPorchReach = kDeckDepth + kRidersBerth;
-
-void KeepRidersOff(Layout& layout, const Lot& lot, const Shop& shop) {
-  layout.jumpZones.push_back(
-      {Oblong(lot.Before(kPorchReach / 2), {shop.width + 1, kPorchReach}, lot.yaw)});
-  if (shop.shingle.empty()) return;
-  const Vec3 sign = Placement({lot.position.x, 0, lot.position.y}, lot.yaw) *
-                    Vec4(buildings::ShingleFoot(shop), 1);
-  layout.jumpZones.push_back(
-      {Oblong({sign.x, sign.z}, Vec2(0, kShingleLength) + 2 * kRidersBerth, lot.yaw)});
-}
-
 void AddShops(Layout& layout) {
   const std::pair<Lot, Shop> shops[] = {
       {kSaloon,
@@ -98,7 +83,8 @@ void AddShops(Layout& layout) {
   for (const auto& [lot, shop] : shops) {
     Build(layout, FalseFronted(shop, ++seed), lot);
     AddClutter(layout, lot, shop.width / 2, seed);
-    KeepRidersOff(layout, lot, shop);
+    layout.jumpZones.push_back(
+        {Oblong(lot.Before(kDeckDepth / 2), {shop.width + 1, kDeckDepth}, lot.yaw)});
     if (!shop.swingDoors) markers::Activity(layout, ActivityKind::Disapear, {lot.FacingIn(.8f)});
   }
   for (const float right : {4.4f, 5.3f})
