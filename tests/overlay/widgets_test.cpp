@@ -118,11 +118,11 @@ TEST_F(SmallWidgets, AFollowerStandsAsideToTheNearestPlaceClearOfEveryControl) {
     auto& follower = Build(R"({"components": {"UIFollowing": {"clearance": 4}},
                                "children": [{"components": {"Sprite": {"size": 20}}}]})")
                          .Require<UIFollowing>();
-    for (const Control& spec : c.controls) {
+    for (const Control& wanted : c.controls) {
       Node& control = Build(R"({"components": {"Widget": {}}})");
-      control.Require<Widget>().SetSize(spec.size);
-      control.SetPosition(Vec3(spec.at, 0));
-      control.SetActive(!spec.hidden);
+      control.Require<Widget>().SetSize(wanted.size);
+      control.SetPosition(Vec3(wanted.at, 0));
+      control.SetActive(!wanted.hidden);
       follower.keepsClearOf.emplace_back(&control);
     }
     follower.SetTarget(&target, &eye);
