@@ -8,6 +8,7 @@
 #include "game/ads/ads_instance.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/save/game_data_save.h"
+#include "game/device/android_interact.h"
 #include "game/menus/vip/vip_window.h"
 #include "game/overlay/ui_manage.h"
 #include "game/services/shop.h"
@@ -154,6 +155,26 @@ TEST_F(Store, AStoreShownTwiceClosesWithOneBackAndGivesTheOpenersScaleBack) {
   PressBack();
   EXPECT_FALSE(Shows("Pause"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Store, TheEndOfAVideoHoldsTheReturnInterstitialBackForAMoment) {
+  const auto awayAndBack = [] {
+    Application::SetBackground(true);
+    StepFrames();
+    Application::SetBackground(false);
+    StepSeconds(0.5);
+  };
+  UI_Manage::Send(UMM_Pause_Show);  // play shows no interstitial on return in any case
+  StepSeconds(0.5);
+  Host().knobs.video = DesktopHost::VideoOutcome::Skip;
+  AndroidInteract::ShowVideoAds([] {});
+  StepFrames(2);  // the host's word that the video has ended
+  awayAndBack();
+  EXPECT_FALSE(AdsInstance::IsFullInterstitialShowing()) << "just after the video";
+  StepSeconds(AdsInstance::kAfterRewardedVideoHold);
+  awayAndBack();
+  EXPECT_TRUE(AdsInstance::IsFullInterstitialShowing()) << "once the hold has run out";
+  CloseInterstitial();
 }
 
 TEST_F(Store, TheVideoGoldPaysOnceForADoubleTapAndTheBackKeyLeavesItOpen) {

@@ -60,7 +60,8 @@ bool BillingManager::OnPlatformMessage(std::string_view method, const std::strin
   } else if (method == host_message::kVideoWatched) {
     VideoAdsCallBack();
   } else if (method == host_message::kVideoEnded) {
-    services::Ads().RewardedVideoOpen(false);
+    // Back from the video: no interstitial over the reward, nor for a moment after it.
+    services::Ads().OnRewardedVideoFlowEnded();
   } else if (method == host_message::kServerTime) {
     LogInfo("HasUpdateSeverTime");
     ServerClock::RealTimeWhenGetServeTime = Time::Real();
