@@ -147,6 +147,24 @@ TEST_F(QuestLog, NoFinishedMissionCanBeReplayedWhileAnyMissionRuns) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(QuestLog, GivingUpTheRunningMissionFromItsRowRefreshesTheLogBeneath) {
+  Play();
+  MissionCtrl::GetInstance()->AcceptMission(MissionUnlockType::Main, 0);
+  Open();
+  ASSERT_EQ(Row(0).MissionID(), 0);
+  TapRow(0, "GiveUp");
+  ASSERT_TRUE(Shows("MissionRelate/GiveUpPage"));
+
+  Tap("MissionRelate/GiveUpPage/GiveUp");
+  EXPECT_FALSE(MissionCtrl::IsInMission());
+  EXPECT_TRUE(Shows("ReplayMission"));
+  EXPECT_EQ(Time::Scale(), 0);  // the log still holds play
+  EXPECT_FALSE(RowShows(0, "GiveUp"));
+  EXPECT_TRUE(RowShows(0, "NameNew"));
+  PressBack();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(QuestLog, AFinishedDailyQuestPaysOnceAndGoesLastAtTheNextOpening) {
   Play();
   DailyMissionRealtimeData& today = DailyMissionLoader::GetDailyMissionRealtimeData();

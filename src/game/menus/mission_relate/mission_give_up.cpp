@@ -2,6 +2,7 @@
 
 #include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
+#include "game/menus/quest_log/quest_log.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/services/banners.h"
 
@@ -53,6 +54,8 @@ void UI_MissionGiveUp::GiveUp() {
   if (OverFailedPage()) return uiMissionRelate->GiveUpMission();
   MissionCtrl::GetInstance()->MissionFailedClear();
   MissionCtrl::GetInstance()->InitNextMission();
+  // Opened from the quest log, the log is still there beneath, showing the mission as running.
+  UI_ReplayMission_Creator::Forward(&UI_ReplayMission::UpdateState);
 }
 
 void UI_MissionGiveUp::Hide(const std::any& parameter) {
