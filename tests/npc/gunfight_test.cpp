@@ -252,6 +252,23 @@ TEST_F(Gunfight, AnOutlawMetOutsideTheMissionsStandsIgnoresHitsAndOnlyDies) {
   EXPECT_TRUE(IsIn(outlaw, NPCenemyStates::Die::Instance()));
 }
 
+TEST_F(Gunfight, AGunmanSentToFightTurnsToTheUserEvenIfHisTurningWasStopped) {
+  StandByTheHouse();
+  PlayerBase& outlaw = Meet(0);
+  Player& body = outlaw.m_dPlayer;
+  // As the saddle leaves it; the user stands behind him.
+  body.EnableTimeRotate(false);
+  body.SetRotation(Flattened(body.GetPosition() - Bot::Position()));
+  Order(body, FSMMessageType::EnemyAttack);
+  ASSERT_TRUE(IsIn(outlaw, NPCenemyStates::EnemyGunShoot::Instance()));
+  EXPECT_TRUE(body.EnableTimeRotate());
+  bot.WaitUntil("him to face the user", [&] {
+    KeepUserAlive();
+    return glm::dot(body.Heading(), Normalised(Flattened(Bot::Position() - body.GetPosition()))) >
+           0.9f;
+  });
+}
+
 TEST_F(Gunfight, WithNoPositionInReachAGunmanStandsAndShootsFromWhereHeIs) {
   ShootPosCtrl& positions = *ShootPosCtrl::GetInstance();
   positions.MinDisSqr = positions.MaxDisSqr = -1;  // nothing qualifies

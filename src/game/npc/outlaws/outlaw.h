@@ -43,7 +43,7 @@ using Idle = Forwarding<enemy_npc, CommonIdle>;
 using WalkRandom = Forwarding<enemy_npc, CommonWalkRandom>;
 using BeControlled = Forwarding<enemy_npc, CommonBeControlled>;
 using BeHit = Forwarding<enemy_npc, CommonBeHit>;
-using EnemyGunShoot = Forwarding<enemy_npc, CommonGunShoot>;
+using EnemyGunShoot = GunfightOnFoot<enemy_npc>;
 
 // Steers his horse to where he sees the user, and fires from the saddle. He neither ducks nor
 // flees.

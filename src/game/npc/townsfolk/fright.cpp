@@ -117,8 +117,6 @@ void StandAndWatchUser(NonPermanentNpc& npc, float seconds) {
   npc.m_sEscapeState = EscapeStates::WaittingToRecover;
 }
 
-using Gunfight = Forwarding<NonPermanentNpc, CommonGunShoot>;
-
 }  // namespace
 
 void Shock::Enter(NonPermanentNpc& npc) const { npc.m_sShockState = ShockStates::Init; }
@@ -249,18 +247,6 @@ void BeHit::Execute(NonPermanentNpc& npc) const {
       }
       break;
   }
-}
-
-void EnemyGunShoot::Enter(NonPermanentNpc& npc) const {
-  Gunfight::Instance()->Enter(npc);
-  npc.m_dPlayer.EnableTimeRotate(true);
-}
-
-void EnemyGunShoot::Execute(NonPermanentNpc& npc) const { Gunfight::Instance()->Execute(npc); }
-void EnemyGunShoot::Exit(NonPermanentNpc& npc) const { Gunfight::Instance()->Exit(npc); }
-
-bool EnemyGunShoot::OnMessage(NonPermanentNpc& npc, const Telegram& telegram) const {
-  return Gunfight::Instance()->OnMessage(npc, telegram);
 }
 
 void Die::Enter(NonPermanentNpc& npc) const {

@@ -9,6 +9,7 @@
 
 #include "engine/scene/node.h"
 #include "game/npc/common/behaviours.h"
+#include "game/npc/common/gunfight.h"
 #include "game/npc/common/kind.h"
 #include "game/world/activity_points.h"
 
@@ -92,12 +93,7 @@ struct BeHit final : SharedState<BeHit, NonPermanentNpc> {
 };
 
 // The armed fight back, to the death.
-struct EnemyGunShoot final : SharedState<EnemyGunShoot, NonPermanentNpc> {
-  void Enter(NonPermanentNpc& npc) const override;
-  void Execute(NonPermanentNpc& npc) const override;
-  void Exit(NonPermanentNpc& npc) const override;
-  bool OnMessage(NonPermanentNpc& npc, const Telegram& telegram) const override;
-};
+using EnemyGunShoot = GunfightOnFoot<NonPermanentNpc>;
 
 struct Die final : Dying<Die, NonPermanentNpc> {
   void Enter(NonPermanentNpc& npc) const override;
