@@ -187,7 +187,12 @@ void Population::GeneratePolice() {
   constexpr int kRowsPerLevel = 2;
   constexpr int kTopLevel = 3;
   const int room = MAX_POLICE_NUM - static_cast<int>(policePlayers.size()) - officersOnTheirWay_;
-  if (RunningMission::IsInMission() || room <= 0) return;
+  if (RunningMission::IsInMission()) return;
+  if (room <= 0) {
+    LogInfo("no police wave: {} officers on duty or on their way, the most this device allows",
+            MAX_POLICE_NUM);
+    return;
+  }
   EnemyPosCtrl::GetInstance()->ClearHasEnemy();
 
   Random& random = Random::Shared();
