@@ -99,6 +99,27 @@ TEST_F(CameraTest, ItKeepsItsDistanceFromWhatIsBesideTheView) {
   EXPECT_NEAR(Distance(), 3, 0.01f);
 }
 
+// The horse is lower than the look point over the cowboy's hat: the line of sight passes over its
+// back while its body fills the picture.
+TEST_F(CameraTest, OnFootTheOwnHorseIsInTheWayButFromTheSaddleItIsNot) {
+  Node& horseBody = Wall({0, 0.75f, -1.5f}, {1.9f, 1.5f, 0.6f});
+  horseBody.SetLayer(LayerByName("MyHorse"));
+  Play(2);
+  EXPECT_GT(rig->GetPosition().z, -1.2f) << "on the horse's near side";
+  EXPECT_GT(Distance(), 0.6f);
+
+  horseBody.SetPosition({3, 0.75f, -1.5f});
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+
+  // In the saddle, looking up from low behind the rump, the camera keeps its distance.
+  horseBody.SetPosition({0, 0.75f, -0.7f});
+  horseBody.Get<BoxCollider>()->size = {0.6f, 1.5f, 1.9f};
+  rig->SetTarget(RunWithHorse);
+  Drag(0, -300);
+  EXPECT_NEAR(Distance(), 1.94f, 0.01f);
+}
+
 TEST_F(CameraTest, UnevenFramesDoNotShakeARiderOnTheScreen) {
   rig->SetTarget(RunWithHorse);
   Play(2);

@@ -13,6 +13,28 @@ namespace {
 constexpr float kClearance = 0.1f;
 // Where there is room, it keeps this far from everything beside its line of sight too.
 constexpr float kBerth = 0.35f;
+// On foot, the cowboy's middle lies this far below the look point.
+constexpr float kBodyBelowLookPoint = 1.05f;
+
+struct Room {
+  float distance;  // that the camera may stand along the line
+  float standoff;  // that it then keeps from what stopped it
+};
+
+// A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging sign
+// from filling a side of the picture. One that is stuck from the start tells nothing, and would
+// leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
+Room RoomAlong(Ray line, float length, LayerMask layers) {
+  if (layers.bits == 0) return {length, kClearance};
+  for (const float radius : {kBerth, kClearance}) {
+    const auto ball = Physics::SphereCast(line, radius, length, layers, Triggers::Ignore);
+    if (!ball) return {length, kClearance};
+    if (ball->distance > radius / 10) return {ball->distance, radius};
+  }
+  if (const auto hit = Physics::Raycast(line, length, layers, Triggers::Ignore))
+    return {std::max(hit->distance - kClearance, 0.f), kClearance};
+  return {length, kClearance};
+}
 
 }  // namespace
 
@@ -25,6 +47,7 @@ float CameraTBOrbit::ClampAngle(float angle, float min, float max) {
 
 void CameraTBOrbit::Describe(Fields& fields) {
   fields.Required("cameraCtrl", cameraCtrl)("collisionLayerMask", collisionLayerMask);
+  fields("horseLayerMask", horseLayerMask);
   fields("initialDistance", initialDistance)("XRotSpeed", XRotSpeed)("YRotSpeed", YRotSpeed);
   fields("clampYAngleRange", clampYAngleRange);
   fields("smoothZoomSpeed", smoothZoomSpeed)("smoothOrbitSpeed", smoothOrbitSpeed);
@@ -139,33 +162,16 @@ void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
 }
 
 float CameraTBOrbit::PullIn(Ray backward) {
-  if (collisionLayerMask.bits == 0) return distance;
-
-  // A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging
-  // sign from filling a side of the picture. One that is stuck from the start tells nothing, and
-  // would leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
-  float room = distance, standoff = kClearance;
-  const auto clearOfScenery = [&] {
-    for (const float radius : {kBerth, kClearance}) {
-      const auto ball =
-          Physics::SphereCast(backward, radius, distance, collisionLayerMask, Triggers::Ignore);
-      if (!ball) return true;
-      if (ball->distance > radius / 10) {
-        room = ball->distance;
-        standoff = radius;
-        return true;
-      }
-    }
-    return false;
-  };
-  if (!clearOfScenery()) {
-    if (const auto hit =
-            Physics::Raycast(backward, distance, collisionLayerMask, Triggers::Ignore)) {
-      room = std::max(hit->distance - kClearance, 0.f);
-    }
+  Room room = RoomAlong(backward, distance, collisionLayerMask);
+  // The horse stands lower than the look point over the cowboy's hat, so the line of sight passes
+  // over its back while its body fills the picture. It is kept out of the line to his middle.
+  if (horseInTheWay) {
+    const Ray toBody{backward.origin - kUp * kBodyBelowLookPoint, backward.direction};
+    const Room beforeHorse = RoomAlong(toBody, distance, horseLayerMask);
+    if (beforeHorse.distance < room.distance) room = beforeHorse;
   }
-  distance = std::min(distance, room + standoff);
-  return room;
+  distance = std::min(distance, room.distance + room.standoff);
+  return room.distance;
 }
 
 }  // namespace dw
