@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
 #include "game/core/mathf_vec.h"
+#include "game/core/play_state.h"
 #include "game/services/player_control.h"
 #include "game/world/camera/camera_ctrl.h"
 
@@ -15,6 +16,8 @@ constexpr float kClearance = 0.1f;
 constexpr float kBerth = 0.35f;
 // On foot, the cowboy's middle lies this far below the look point.
 constexpr float kBodyBelowLookPoint = 1.05f;
+// The horse's neck and head, which stand above its collider, in its own space.
+constexpr Vec3 kHeadCentre{0, 1.55f, 1.05f}, kHeadSize{0.45f, 1.1f, 1.5f};
 
 struct Room {
   float distance;  // that the camera may stand along the line
@@ -34,6 +37,28 @@ Room RoomAlong(Ray line, float length, LayerMask layers) {
   if (const auto hit = Physics::Raycast(line, length, layers, Triggers::Ignore))
     return {std::max(hit->distance - kClearance, 0.f), kClearance};
   return {length, kClearance};
+}
+
+// How far a ball goes along `line` before it meets the horse's neck and head, or `length` when it
+// misses them or starts among them.
+float BallToHead(Ray line, float radius, float length, const Node& horse) {
+  const Vec3 from = horse.ToLocal(line.origin);
+  const Vec3 way = glm::inverse(horse.Rotation()) * line.direction;
+  const Vec3 half = kHeadSize / 2.f + radius;
+  float enter = 0, leave = length;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float low = kHeadCentre[axis] - half[axis] - from[axis];
+    const float high = kHeadCentre[axis] + half[axis] - from[axis];
+    if (std::abs(way[axis]) < 1e-6f) {
+      if (low > 0 || high < 0) return length;
+      continue;
+    }
+    const float a = low / way[axis], b = high / way[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+    if (enter > leave) return length;
+  }
+  return enter > 0 ? enter : length;
 }
 
 }  // namespace
@@ -163,12 +188,18 @@ void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
 
 float CameraTBOrbit::PullIn(Ray backward) {
   Room room = RoomAlong(backward, distance, collisionLayerMask);
-  // The horse stands lower than the look point over the cowboy's hat, so the line of sight passes
-  // over its back while its body fills the picture. It is kept out of the line to his middle.
+  // The horse's body stands lower than the look point over the cowboy's hat, so the line of sight
+  // passes over its back while the body fills the picture: it is kept out of the line to his
+  // middle. Its neck and head are kept out of the line of sight itself.
   if (horseInTheWay) {
     const Ray toBody{backward.origin - kUp * kBodyBelowLookPoint, backward.direction};
     const Room beforeHorse = RoomAlong(toBody, distance, horseLayerMask);
     if (beforeHorse.distance < room.distance) room = beforeHorse;
+    const auto play = PlayState::GetInstance();
+    if (const Node* horse = play ? play->horseNode.Get() : nullptr; horse && horse->IsLive()) {
+      const float head = BallToHead(backward, kBerth, distance, *horse);
+      if (head < room.distance) room = {head, kBerth};
+    }
   }
   distance = std::min(distance, room.distance + room.standoff);
   return room.distance;
