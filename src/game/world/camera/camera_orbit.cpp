@@ -1,5 +1,8 @@
 #include "game/world/camera/camera_orbit.h"
 
+#include <functional>
+#include <optional>
+
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
 #include "game/core/mathf_vec.h"
@@ -24,41 +27,60 @@ struct Room {
   float standoff;  // that it then keeps from what stopped it
 };
 
+// How far a ball of a radius, 0 for the bare ray, goes along the line before it meets something.
+using Sweep = std::function<std::optional<float>(float radius)>;
+
 // A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging sign
 // from filling a side of the picture. One that is stuck from the start tells nothing, and would
 // leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
-Room RoomAlong(Ray line, float length, LayerMask layers) {
-  if (layers.bits == 0) return {length, kClearance};
+Room RoomAlong(const Sweep& sweep, float length) {
   for (const float radius : {kBerth, kClearance}) {
-    const auto ball = Physics::SphereCast(line, radius, length, layers, Triggers::Ignore);
+    const auto ball = sweep(radius);
     if (!ball) return {length, kClearance};
-    if (ball->distance > radius / 10) return {ball->distance, radius};
+    if (*ball > radius / 10) return {*ball, radius};
   }
-  if (const auto hit = Physics::Raycast(line, length, layers, Triggers::Ignore))
-    return {std::max(hit->distance - kClearance, 0.f), kClearance};
+  if (const auto hit = sweep(0)) return {std::max(*hit - kClearance, 0.f), kClearance};
   return {length, kClearance};
 }
 
-// How far a ball goes along `line` before it meets the horse's neck and head, or `length` when it
-// misses them or starts among them.
-float BallToHead(Ray line, float radius, float length, const Node& horse) {
+Room RoomAlong(Ray line, float length, LayerMask layers) {
+  if (layers.bits == 0) return {length, kClearance};
+  return RoomAlong(
+      [&](float radius) -> std::optional<float> {
+        const auto hit = radius > 0
+                             ? Physics::SphereCast(line, radius, length, layers, Triggers::Ignore)
+                             : Physics::Raycast(line, length, layers, Triggers::Ignore);
+        if (!hit) return std::nullopt;
+        return hit->distance;
+      },
+      length);
+}
+
+// The neck and head are a box in the horse's own space; a ball that starts inside it has met it at
+// once, and the bare ray that starts inside misses it.
+Room RoomBeforeHead(Ray line, float length, const Node& horse) {
   const Vec3 from = horse.ToLocal(line.origin);
   const Vec3 way = glm::inverse(horse.Rotation()) * line.direction;
-  const Vec3 half = kHeadSize / 2.f + radius;
-  float enter = 0, leave = length;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float low = kHeadCentre[axis] - half[axis] - from[axis];
-    const float high = kHeadCentre[axis] + half[axis] - from[axis];
-    if (std::abs(way[axis]) < 1e-6f) {
-      if (low > 0 || high < 0) return length;
-      continue;
-    }
-    const float a = low / way[axis], b = high / way[axis];
-    enter = std::max(enter, std::min(a, b));
-    leave = std::min(leave, std::max(a, b));
-    if (enter > leave) return length;
-  }
-  return enter > 0 ? enter : length;
+  return RoomAlong(
+      [&](float radius) -> std::optional<float> {
+        const Vec3 half = kHeadSize / 2.f + radius;
+        float enter = 0, leave = length;
+        for (int axis = 0; axis < 3; ++axis) {
+          const float low = kHeadCentre[axis] - half[axis] - from[axis];
+          const float high = kHeadCentre[axis] + half[axis] - from[axis];
+          if (std::abs(way[axis]) < 1e-6f) {
+            if (low > 0 || high < 0) return std::nullopt;
+            continue;
+          }
+          const float a = low / way[axis], b = high / way[axis];
+          enter = std::max(enter, std::min(a, b));
+          leave = std::min(leave, std::max(a, b));
+          if (enter > leave) return std::nullopt;
+        }
+        if (radius == 0 && enter == 0) return std::nullopt;
+        return enter;
+      },
+      length);
 }
 
 }  // namespace
@@ -197,8 +219,8 @@ float CameraTBOrbit::PullIn(Ray backward) {
     if (beforeHorse.distance < room.distance) room = beforeHorse;
     const auto play = PlayState::GetInstance();
     if (const Node* horse = play ? play->horseNode.Get() : nullptr; horse && horse->IsLive()) {
-      const float head = BallToHead(backward, kBerth, distance, *horse);
-      if (head < room.distance) room = {head, kBerth};
+      const Room beforeHead = RoomBeforeHead(backward, distance, *horse);
+      if (beforeHead.distance < room.distance) room = beforeHead;
     }
   }
   distance = std::min(distance, room.distance + room.standoff);
