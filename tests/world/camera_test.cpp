@@ -99,6 +99,37 @@ TEST_F(CameraTest, ItKeepsItsDistanceFromWhatIsBesideTheView) {
   EXPECT_NEAR(Distance(), 3, 0.01f);
 }
 
+// The horse's body is lower than the look point over the cowboy's hat: the line of sight passes
+// over its back while the body fills the picture. Its neck and head stand above its collider.
+TEST_F(CameraTest, OnFootTheOwnHorseIsInTheWayButFromTheSaddleItIsNot) {
+  horse.SetLayer(LayerByName("MyHorse"));
+  auto& body = horse.Add<BoxCollider>();
+  body.centre = {0, 0.75f, -0.7f};
+  body.size = {0.6f, 1.5f, 1.9f};
+
+  // Broadside between the camera and the cowboy, and then facing his back from behind the camera.
+  horse.SetPosition({0, 0, -1.5f});
+  horse.SetEuler({0, 90, 0});
+  Play(2);
+  EXPECT_GT(rig->GetPosition().z, -1.2f) << "on the horse's near side";
+  EXPECT_GT(Distance(), 0.6f);
+  horse.SetPosition({0, 0, -3.5f});
+  horse.SetEuler({0, 0, 0});
+  Play(3);
+  EXPECT_GT(Distance(), 1.1f);
+  EXPECT_LT(Distance(), 1.6f) << "clear of the horse's head";
+
+  horse.SetPosition({3, 0, -1.5f});
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+
+  // In the saddle, looking up from low behind the rump, the camera keeps its distance.
+  horse.SetPosition(Vec3(0));
+  rig->SetTarget(RunWithHorse);
+  Drag(0, -300);
+  EXPECT_NEAR(Distance(), 1.94f, 0.01f);
+}
+
 TEST_F(CameraTest, UnevenFramesDoNotShakeARiderOnTheScreen) {
   rig->SetTarget(RunWithHorse);
   Play(2);

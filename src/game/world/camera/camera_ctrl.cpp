@@ -78,6 +78,7 @@ void CameraCtrl::SetTarget(CameraTBOrbitPos posType, float speed) {
       Follow(Horse(), &BodyBones::Root, RunWithHorsePos, quickFollowSpeed);
       return CutTo(services::MiniGames().GetCamPos(MiniGameType::HorseRide));
     case RunWithoutHorse:
+      cameraTBOrbit->SetHorseInTheWay(true);
       return Follow(Cowboy(), &BodyBones::Root, RunWithoutHorsePos, quickFollowSpeed);
     case RunWithoutHorse2On:
       return Follow(Horse(), &BodyBones::Root, RunWithHorsePos, kMountingFollowSpeed);
@@ -105,6 +106,7 @@ void CameraCtrl::Reset() {
   MainCamera->SetEnabled(true);
   PlayerCamera->SetEnabled(true);
   cameraTBOrbit->SetEnabled(true);
+  cameraTBOrbit->SetHorseInTheWay(false);
   cameraTBOrbit->SetDis(NorMinDis, NorMaxDis);
   cameraTBOrbit->SetXAngleRange(false, 0, 0);
   cameraTBOrbit->SetYAngleRange(NorCamAngelYmin, NorCamAngelYmax);

@@ -1,8 +1,12 @@
 #include "game/world/camera/camera_orbit.h"
 
+#include <functional>
+#include <optional>
+
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
 #include "game/core/mathf_vec.h"
+#include "game/core/play_state.h"
 #include "game/services/player_control.h"
 #include "game/world/camera/camera_ctrl.h"
 
@@ -13,6 +17,71 @@ namespace {
 constexpr float kClearance = 0.1f;
 // Where there is room, it keeps this far from everything beside its line of sight too.
 constexpr float kBerth = 0.35f;
+// On foot, the cowboy's middle lies this far below the look point.
+constexpr float kBodyBelowLookPoint = 1.05f;
+// The horse's neck and head, which stand above its collider, in its own space.
+constexpr Vec3 kHeadCentre{0, 1.55f, 1.05f}, kHeadSize{0.45f, 1.1f, 1.5f};
+
+struct Room {
+  float distance;  // that the camera may stand along the line
+  float standoff;  // that it then keeps from what stopped it
+};
+
+// How far a ball of a radius, 0 for the bare ray, goes along the line before it meets something.
+using Sweep = std::function<std::optional<float>(float radius)>;
+
+// A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging sign
+// from filling a side of the picture. One that is stuck from the start tells nothing, and would
+// leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
+Room RoomAlong(const Sweep& sweep, float length) {
+  for (const float radius : {kBerth, kClearance}) {
+    const auto ball = sweep(radius);
+    if (!ball) return {length, kClearance};
+    if (*ball > radius / 10) return {*ball, radius};
+  }
+  if (const auto hit = sweep(0)) return {std::max(*hit - kClearance, 0.f), kClearance};
+  return {length, kClearance};
+}
+
+Room RoomAlong(Ray line, float length, LayerMask layers) {
+  if (layers.bits == 0) return {length, kClearance};
+  return RoomAlong(
+      [&](float radius) -> std::optional<float> {
+        const auto hit = radius > 0
+                             ? Physics::SphereCast(line, radius, length, layers, Triggers::Ignore)
+                             : Physics::Raycast(line, length, layers, Triggers::Ignore);
+        if (!hit) return std::nullopt;
+        return hit->distance;
+      },
+      length);
+}
+
+// The neck and head are a box in the horse's own space; a ball that starts inside it has met it at
+// once, and the bare ray that starts inside misses it.
+Room RoomBeforeHead(Ray line, float length, const Node& horse) {
+  const Vec3 from = horse.ToLocal(line.origin);
+  const Vec3 way = glm::inverse(horse.Rotation()) * line.direction;
+  return RoomAlong(
+      [&](float radius) -> std::optional<float> {
+        const Vec3 half = kHeadSize / 2.f + radius;
+        float enter = 0, leave = length;
+        for (int axis = 0; axis < 3; ++axis) {
+          const float low = kHeadCentre[axis] - half[axis] - from[axis];
+          const float high = kHeadCentre[axis] + half[axis] - from[axis];
+          if (std::abs(way[axis]) < 1e-6f) {
+            if (low > 0 || high < 0) return std::nullopt;
+            continue;
+          }
+          const float a = low / way[axis], b = high / way[axis];
+          enter = std::max(enter, std::min(a, b));
+          leave = std::min(leave, std::max(a, b));
+          if (enter > leave) return std::nullopt;
+        }
+        if (radius == 0 && enter == 0) return std::nullopt;
+        return enter;
+      },
+      length);
+}
 
 }  // namespace
 
@@ -25,6 +94,7 @@ float CameraTBOrbit::ClampAngle(float angle, float min, float max) {
 
 void CameraTBOrbit::Describe(Fields& fields) {
   fields.Required("cameraCtrl", cameraCtrl)("collisionLayerMask", collisionLayerMask);
+  fields("horseLayerMask", horseLayerMask);
   fields("initialDistance", initialDistance)("XRotSpeed", XRotSpeed)("YRotSpeed", YRotSpeed);
   fields("clampYAngleRange", clampYAngleRange);
   fields("smoothZoomSpeed", smoothZoomSpeed)("smoothOrbitSpeed", smoothOrbitSpeed);
@@ -139,33 +209,22 @@ void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
 }
 
 float CameraTBOrbit::PullIn(Ray backward) {
-  if (collisionLayerMask.bits == 0) return distance;
-
-  // A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging
-  // sign from filling a side of the picture. One that is stuck from the start tells nothing, and
-  // would leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
-  float room = distance, standoff = kClearance;
-  const auto clearOfScenery = [&] {
-    for (const float radius : {kBerth, kClearance}) {
-      const auto ball =
-          Physics::SphereCast(backward, radius, distance, collisionLayerMask, Triggers::Ignore);
-      if (!ball) return true;
-      if (ball->distance > radius / 10) {
-        room = ball->distance;
-        standoff = radius;
-        return true;
-      }
-    }
-    return false;
-  };
-  if (!clearOfScenery()) {
-    if (const auto hit =
-            Physics::Raycast(backward, distance, collisionLayerMask, Triggers::Ignore)) {
-      room = std::max(hit->distance - kClearance, 0.f);
+  Room room = RoomAlong(backward, distance, collisionLayerMask);
+  // The horse's body stands lower than the look point over the cowboy's hat, so the line of sight
+  // passes over its back while the body fills the picture: it is kept out of the line to his
+  // middle. Its neck and head are kept out of the line of sight itself.
+  if (horseInTheWay) {
+    const Ray toBody{backward.origin - kUp * kBodyBelowLookPoint, backward.direction};
+    const Room beforeHorse = RoomAlong(toBody, distance, horseLayerMask);
+    if (beforeHorse.distance < room.distance) room = beforeHorse;
+    const auto play = PlayState::GetInstance();
+    if (const Node* horse = play ? play->horseNode.Get() : nullptr; horse && horse->IsLive()) {
+      const Room beforeHead = RoomBeforeHead(backward, distance, *horse);
+      if (beforeHead.distance < room.distance) room = beforeHead;
     }
   }
-  distance = std::min(distance, room + standoff);
-  return room;
+  distance = std::min(distance, room.distance + room.standoff);
+  return room.distance;
 }
 
 }  // namespace dw

@@ -29,6 +29,9 @@ class CameraTBOrbit final : public Component {
   void OnDrag(Vec2 delta);
 
   void SetDis(float min, float max);
+  // Whether the player's own horse blocks the view like scenery. On foot it does; from the saddle,
+  // or on the way up or down, the camera looks over it and must never be pulled into its back.
+  void SetHorseInTheWay(bool inTheWay) { horseInTheWay = inTheWay; }
   void SetXAngleRange(bool clampX, float minX, float maxX);
   void SetYAngleRange(float minY, float maxY);
 
@@ -69,6 +72,8 @@ class CameraTBOrbit final : public Component {
   Ref<CameraCtrl> cameraCtrl;
   Ref<Node> AimTargetPlayer;
   LayerMask collisionLayerMask;
+  LayerMask horseLayerMask;
+  bool horseInTheWay = false;
 
   float initialDistance = 3;
   float minDistance = 1, maxDistance = 5;
