@@ -19,12 +19,12 @@ std::vector<std::weak_ptr<BundleRequest>>& Running() {
   return requests;
 }
 
-std::string ReadBundleFile(const std::filesystem::path& file) {
+const std::filesystem::path& CheckBundleFile(const std::filesystem::path& file) {
   std::error_code problem;  // also for a device or a pipe, which would never end
   const uintmax_t size = std::filesystem::file_size(file, problem);
   if (problem) throw Error("{}: cannot be read: {}", file.string(), problem.message());
   if (size > kLargestBundle) throw Error("{}: it is too large for a bundle", file.string());
-  return ReadFile(file);
+  return file;
 }
 
 }  // namespace
@@ -80,26 +80,29 @@ void BundleRequest::Advance() {
 
 void BundleRequest::Begin() {
   const std::optional<std::filesystem::path> file = FileOfUrl(url_);
-  if (auto cached = version_ ? bundle_cache::Read(url_, *version_) : std::nullopt) {
-    bundle_ = OpenZip(url_, std::move(*cached));
+  if (const auto cached = version_ ? bundle_cache::Find(url_, *version_) : std::nullopt) {
+    bundle_ = OpenZipFile(url_, cached->file, cached->length);
   } else if (!file) {
     download_ = HttpRequest::Get(url_, {.timeoutSeconds = 0, .largestBody = kLargestBundle});
   } else if (version_) {
-    Verify(ReadBundleFile(*file));
+    Verify(ReadFile(CheckBundleFile(*file)));
   } else {
-    bundle_ = OpenZip(url_, ReadBundleFile(*file));
+    bundle_ = OpenZipFile(url_, CheckBundleFile(*file));
   }
 }
 
 void BundleRequest::Verify(std::string bytes) {
   bytes_ = std::move(bytes);
-  verified_ = std::async(std::launch::async,
-                         [this] { return OpenZip(url_, bytes_, ZipCheck::Everything); });
+  verified_ = std::async(std::launch::async, [this] { CheckZip(url_, bytes_); });
 }
 
+// A cached bundle is read from its copy on disk, so that only a bundle that could not be cached
+// keeps its bytes in memory.
 void BundleRequest::Accept() {
-  bundle_ = verified_.get();
-  if (version_) bundle_cache::Store(url_, *version_, bytes_);
+  verified_.get();
+  const auto cached = version_ ? bundle_cache::Store(url_, *version_, bytes_) : std::nullopt;
+  bundle_ =
+      cached ? OpenZipFile(url_, cached->file, cached->length) : OpenZip(url_, std::move(bytes_));
   std::string().swap(bytes_);
   download_ = nullptr;
 }

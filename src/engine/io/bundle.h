@@ -59,7 +59,7 @@ class BundleRequest {
   int frames_ = 0;
   std::shared_ptr<HttpRequest> download_;
   std::string bytes_;  // while they are being verified
-  std::future<AssetSourcePtr> verified_;
+  std::future<void> verified_;
   AssetSourcePtr bundle_;
   std::string error_;
 };

@@ -58,12 +58,13 @@ bool Has(std::string_view url, int version) {
 
 void Clear() { RemoveEntries(""); }
 
-std::optional<std::string> Read(std::string_view url, int version) {
+std::optional<Place> Find(std::string_view url, int version) {
   if (!Has(url, version)) return std::nullopt;
   try {
-    std::string bytes = ReadFile(Entry(url, version));
+    const fs::path entry = Entry(url, version);
+    const std::string bytes = ReadFile(entry);
     const size_t length = bytes.size() - std::min(bytes.size(), kDigestLength);
-    if (bytes.ends_with(Digest({bytes.data(), length}))) return std::move(bytes.erase(length));
+    if (bytes.ends_with(Digest({bytes.data(), length}))) return Place{entry, length};
     LogWarning("{}: the cached copy is damaged", url);
   } catch (const Error& error) {
     LogWarning("{}", error.what());
@@ -72,13 +73,16 @@ std::optional<std::string> Read(std::string_view url, int version) {
   return std::nullopt;
 }
 
-void Store(std::string_view url, int version, std::string_view bytes) {
-  if (Folder().empty()) return;
+std::optional<Place> Store(std::string_view url, int version, std::string_view bytes) {
+  if (Folder().empty()) return std::nullopt;
   RemoveEntries(Digest(url));
   try {
-    WriteFile(Entry(url, version), std::string(bytes) + Digest(bytes));
+    const fs::path entry = Entry(url, version);
+    WriteFile(entry, {bytes, Digest(bytes)});
+    return Place{entry, bytes.size()};
   } catch (const Error& error) {
     LogWarning("{}", error.what());
+    return std::nullopt;
   }
 }
 

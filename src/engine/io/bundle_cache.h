@@ -2,6 +2,7 @@
 // step, so clearing never disturbs a transfer under way.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,9 +19,16 @@ bool Has(std::string_view url, int version);
 // Removes the cache's own files, and nothing else that may lie in its folder.
 void Clear();
 
+// Where a cached bundle lies: the first `length` bytes of `file`.
+struct Place {
+  std::filesystem::path file;
+  uint64_t length;
+};
+
 // Nothing when it is absent or damaged; a damaged one is removed.
-std::optional<std::string> Read(std::string_view url, int version);
-// Replaces any other version from that URL. A failure is logged, and costs only a later download.
-void Store(std::string_view url, int version, std::string_view bytes);
+std::optional<Place> Find(std::string_view url, int version);
+// Replaces any other version from that URL. A failure is logged, and costs only a later download;
+// it gives nothing then, nor without a folder.
+std::optional<Place> Store(std::string_view url, int version, std::string_view bytes);
 
 }  // namespace dw::bundle_cache

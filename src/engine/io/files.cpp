@@ -34,15 +34,20 @@ std::string ReadFile(const fs::path& file) {
   return bytes;
 }
 
-void WriteFile(const fs::path& file, std::string_view bytes) {
+void WriteFile(const fs::path& file, std::string_view bytes) { WriteFile(file, {bytes}); }
+
+void WriteFile(const fs::path& file, std::initializer_list<std::string_view> pieces) {
   std::error_code ignored;  // a folder that cannot be made shows when the file is opened
   fs::create_directories(file.parent_path(), ignored);
 
   const fs::path draft = file.string() + ".part";
   const Stream stream = Open(draft, "wb");
-  const bool written =
-      stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-      std::fflush(stream.get()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
+  const auto write = [&](std::string_view bytes) {
+    return bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1;
+  };
+  const bool written = stream && std::ranges::all_of(pieces, write) &&
+                       std::fflush(stream.get()) == 0 &&
+                       std::rename(draft.c_str(), file.c_str()) == 0;
   if (written) return;
   const Error error("{}: cannot be written: {}", file.string(), std::strerror(errno));
   fs::remove(draft, ignored);

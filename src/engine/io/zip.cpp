@@ -20,6 +20,24 @@ Source BufferSource(std::string_view bytes) {
   return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
 
+// The file stays open while the archive is, so what it reads never changes under it.
+Source FileSource(std::string_view name, const std::filesystem::path& file,
+                  std::optional<uint64_t> length) {
+  std::error_code problem;
+  const uint64_t size = std::filesystem::file_size(file, problem);
+  if (problem) throw Error("{}: cannot be read: {}", name, problem.message());
+  if (length.value_or(size) > size) throw Error("{}: the file is cut short", name);
+  if (length.value_or(size) == 0) throw Error("{}: the archive is empty", name);
+  zip_error_t error;
+  zip_error_init(&error);
+  Source source(zip_source_file_create(file.c_str(), 0, length.value_or(size), &error),
+                zip_source_free);
+  const std::string problemText = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  if (!source) throw Error("{}: {}", name, problemText);
+  return source;
+}
+
 Archive OpenArchive(std::string_view name, const Source& source, int flags) {
   zip_error_t error;
   zip_error_init(&error);
@@ -33,11 +51,18 @@ Archive OpenArchive(std::string_view name, const Source& source, int flags) {
 
 class ZipSource final : public AssetSource {
  public:
+  // Holds the bytes that it reads.
   ZipSource(std::string name, std::string bytes, ZipLimits limits)
+      : ZipSource(std::move(name), std::move(bytes), Source(nullptr, zip_source_free), limits) {}
+  ZipSource(std::string name, const std::filesystem::path& file, std::optional<uint64_t> length,
+            ZipLimits limits)
+      : ZipSource(name, {}, FileSource(name, file, length), limits) {}
+  // Reads `source`, or `bytes` without one.
+  ZipSource(std::string name, std::string bytes, Source source, ZipLimits limits)
       : name_(std::move(name)),
         bytes_(std::move(bytes)),
-        archive_(OpenArchive(name_, BufferSource(bytes_), ZIP_RDONLY)) {
-    if (bytes_.empty()) throw Error("{}: the archive is empty", name_);
+        archive_(
+            OpenArchive(name_, source ? std::move(source) : BufferSource(bytes_), ZIP_RDONLY)) {
     const uint64_t count = zip_get_num_entries(archive_.get(), 0);
     if (count > limits.files) throw Error("{}: it has more than {} files", name_, limits.files);
 
@@ -95,6 +120,11 @@ class ZipSource final : public AssetSource {
   mutable std::mutex mutex_;
 };
 
+std::shared_ptr<const ZipSource> Checked(std::shared_ptr<const ZipSource> source, ZipCheck check) {
+  if (check == ZipCheck::Everything) source->ReadEverything();
+  return source;
+}
+
 void AddFile(zip_t* archive, const std::string& path, std::string_view bytes) {
   if (!IsContainedPath(path)) throw Error("'{}' leads out of the archive", path);
   Source source = BufferSource(bytes);
@@ -127,9 +157,18 @@ std::string WriteZip(const std::map<std::string, std::string>& files) {
 }
 
 AssetSourcePtr OpenZip(std::string name, std::string bytes, ZipCheck check, ZipLimits limits) {
-  const auto source = std::make_shared<ZipSource>(std::move(name), std::move(bytes), limits);
-  if (check == ZipCheck::Everything) source->ReadEverything();
-  return source;
+  if (bytes.empty()) throw Error("{}: the archive is empty", name);
+  return Checked(std::make_shared<ZipSource>(std::move(name), std::move(bytes), limits), check);
+}
+
+AssetSourcePtr OpenZipFile(std::string name, const std::filesystem::path& file,
+                           std::optional<uint64_t> length, ZipCheck check, ZipLimits limits) {
+  return Checked(std::make_shared<ZipSource>(std::move(name), file, length, limits), check);
+}
+
+void CheckZip(std::string_view name, std::string_view bytes, ZipLimits limits) {
+  if (bytes.empty()) throw Error("{}: the archive is empty", name);
+  ZipSource(std::string(name), {}, BufferSource(bytes), limits).ReadEverything();
 }
 
 }  // namespace dw

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/io/assets.h"
@@ -26,5 +28,15 @@ enum class ZipCheck {
 // has a path that leads outside itself. The source may be read from any thread.
 AssetSourcePtr OpenZip(std::string name, std::string bytes, ZipCheck check = ZipCheck::Index,
                        ZipLimits limits = {});
+
+// The same for an archive that fills the first `length` bytes of `file`, or all of it. Only its
+// index stays in memory: each file is read from the disk when it is wanted. The archive is read as
+// it was when opened, even if the file is removed or replaced by another afterwards.
+AssetSourcePtr OpenZipFile(std::string name, const std::filesystem::path& file,
+                           std::optional<uint64_t> length = std::nullopt,
+                           ZipCheck check = ZipCheck::Index, ZipLimits limits = {});
+
+// Every check of ZipCheck::Everything, on bytes that stay the caller's.
+void CheckZip(std::string_view name, std::string_view bytes, ZipLimits limits = {});
 
 }  // namespace dw

@@ -47,10 +47,13 @@ void SpriteInfo::Describe(Fields& fields) {
   fields("borders", borders)("tile", tile);
 }
 
-const TexturePtr& SpriteInfo::Page() const {
-  if (!loadedPage)
-    loadedPage = Texture::Load(page, nullptr, {.mipmaps = true, .mostHalvings = kCleanHalvings});
-  return loadedPage;
+TexturePtr SpriteInfo::Page() const {
+  TexturePtr loaded = loadedPage.lock();
+  if (!loaded) {
+    loaded = Texture::Load(page, nullptr, {.mipmaps = true, .mostHalvings = kCleanHalvings});
+    loadedPage = loaded;
+  }
+  return loaded;
 }
 
 void FieldTraits<const SpriteInfo*>::Read(const SpriteInfo*& sprite, const Json& json,

@@ -16,8 +16,8 @@ struct SpriteInfo {
   static std::vector<const SpriteInfo*> All();
 
   void Describe(Fields& fields);
-  // Loaded when first asked for, and kept.
-  const TexturePtr& Page() const;
+  // Loaded when asked for, and shared for as long as anybody holds it.
+  TexturePtr Page() const;
 
   std::string name;
   std::string page;
@@ -26,7 +26,7 @@ struct SpriteInfo {
   Vec2 size{0};     // native, in units
   Vec4 borders{0};  // left, bottom, right, top; they keep their width when it is stretched
   float tile = 0;   // the length of a pattern that repeats between the borders
-  mutable TexturePtr loadedPage;
+  mutable std::weak_ptr<Texture> loadedPage;
 };
 
 // A sprite's name; empty or null for none.

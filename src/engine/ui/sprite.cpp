@@ -57,6 +57,7 @@ void Sprite::Describe(Fields& fields) {
   fields("sprite", sprite_)("fill", fill)("fillAmount", fillAmount_)("flipX", flipX);
   fields("flipY", flipY)("fit", fit)("borderScale", borderScale)("shadowOffset", shadowOffset);
   fields("hollow", hollow)("shine", shine)("material", material);
+  fields("dropsPageWhenHidden", dropsPageWhenHidden);
 }
 
 Vec2 Sprite::Size() const {
@@ -82,13 +83,23 @@ void Sprite::Paint(Painter& painter) {
   const Rect area = LocalRect();
   if (!painter.IsInView(area)) return;
 
-  painter.Use({sprite->Page(), material});
+  const TexturePtr& page = HoldPage(*sprite);
+  painter.Use({page, material});
   if (shadowOffset != Vec2(0)) {
     PaintFilled(painter, *sprite, {area.low + shadowOffset, area.high + shadowOffset},
                 kShadow * GetColour());
   }
   PaintFilled(painter, *sprite, area, GetColour());
-  if (shine > 0 && shine < 1) PaintShine(painter, *sprite, area);
+  if (shine > 0 && shine < 1) PaintShine(painter, *sprite, page, area);
+}
+
+void Sprite::OnDisable() {
+  if (dropsPageWhenHidden) page_ = nullptr;
+}
+
+const TexturePtr& Sprite::HoldPage(const SpriteInfo& sprite) {
+  if (!page_ || page_ != sprite.loadedPage.lock()) page_ = sprite.Page();
+  return page_;
 }
 
 void Sprite::PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area,
@@ -149,12 +160,13 @@ void Sprite::PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area,
   }
 }
 
-void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) const {
+void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, const TexturePtr& page,
+                        Rect area) const {
   const float way = glm::dot(area.Size(), glm::abs(kShineDirection));
   const float width = way * kShineWidth;
   const Vec2 middle = area.Centre() + kShineDirection * (way + 2 * width) * (shine - 0.5f);
   static const MaterialPtr additive = Material::Load("SpriteAdditive");
-  painter.Use({sprite.Page(), additive});
+  painter.Use({page, additive});
   painter.SetCuts({Cut::Through(middle - kShineDirection * width, kShineDirection, width),
                    Cut::Through(middle + kShineDirection * width, -kShineDirection, width)});
   PaintSlices(painter, sprite, area, kShine);
@@ -163,9 +175,10 @@ void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) c
 void PreparePages(Node& root) {
   if (!Graphics::Exists()) return;
   std::set<const Texture*> pages;
-  for (const Sprite* sprite : root.GetAllInSubtree<Sprite>()) {
-    const SpriteInfo* info = sprite->sprite_;
-    if (info && pages.insert(info->Page().get()).second) Texture::Prepare(info->Page());
+  for (Sprite* sprite : root.GetAllInSubtree<Sprite>()) {
+    if (!sprite->sprite_) continue;
+    const TexturePtr& page = sprite->HoldPage(*sprite->sprite_);
+    if (pages.insert(page.get()).second) Texture::Prepare(page);
   }
 }
 

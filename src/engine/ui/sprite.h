@@ -35,13 +35,23 @@ class Sprite : public Widget {
   // A slanting band of light, which enters at the left at 0 and has left at 1.
   float shine = 0;
   MaterialPtr material;  // null is plain
+  // For a large picture that is seldom on show, such as the loading screen's: its page goes once
+  // it is hidden, and is read again when it is next shown.
+  bool dropsPageWhenHidden = false;
+
+ protected:
+  void OnDisable() override;
 
  private:
+  // A page is kept while a sprite that was drawn or prepared from it lives.
+  const TexturePtr& HoldPage(const SpriteInfo& sprite);
   void PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
   void PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
-  void PaintShine(Painter& painter, const SpriteInfo& sprite, Rect area) const;
+  void PaintShine(Painter& painter, const SpriteInfo& sprite, const TexturePtr& page,
+                  Rect area) const;
 
   const SpriteInfo* sprite_ = nullptr;
+  TexturePtr page_;
   float fillAmount_ = 1;
 
   friend void PreparePages(Node& root);

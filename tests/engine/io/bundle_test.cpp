@@ -55,7 +55,8 @@ TEST(Bundle, ClearingSparesTransfersAndStrangersFilesAndCancellingReachesEveryOw
   LoopbackServer server;
   server.Serve("/done", {Pack("done")});
   server.Serve("/slow", {.body = Pack("slow"), .delivery = Held});
-  Fetch(server.Url("/done"), 1);
+  const auto done = BundleRequest::LoadCached(server.Url("/done"), 1);
+  ASSERT_TRUE(StepUntilAnswered([&] { return done->IsDone(); }));
   WriteFile(test::Folder() / "cache/diary.txt", "mine");
   const auto slow = BundleRequest::LoadCached(server.Url("/slow"), 1);
   const auto cancelled = BundleRequest::LoadCached(server.Url("/slow"), 2);
@@ -69,6 +70,7 @@ TEST(Bundle, ClearingSparesTransfersAndStrangersFilesAndCancellingReachesEveryOw
   EXPECT_EQ(slow->Progress(), 1);
   EXPECT_TRUE(bundle_cache::Has(server.Url("/slow"), 1));
   EXPECT_FALSE(bundle_cache::Has(server.Url("/done"), 1));
+  EXPECT_EQ(done->Bundle()->Read("note"), "done") << "an open bundle outlives its cached copy";
   EXPECT_TRUE(cancelled->IsDone() && !cancelled->Bundle());
   EXPECT_EQ(ReadFile(test::Folder() / "cache/diary.txt"), "mine");
 }

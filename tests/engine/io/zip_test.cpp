@@ -1,5 +1,6 @@
 #include "engine/io/zip.h"
 
+#include "engine/io/files.h"
 #include "support/support.h"
 
 namespace dw {
@@ -24,10 +25,37 @@ TEST(Zip, FilesComeBackAndTheBytesDoNotDependOnTheTimeZone) {
   EXPECT_EQ(bytes.substr(10, 4), std::string("\0\0\x21\0", 4)) << "the first file's date";
 }
 
+TEST(Zip, AnArchiveOnDiskIsReadWhereItLiesEvenAfterItsFileIsGone) {
+  const std::filesystem::path file = test::Folder() / "pack.zip";
+  const std::string bytes = WriteZip(kFiles);
+  WriteFile(file, {bytes, "and what follows it"});
+  const AssetSourcePtr zip = OpenZipFile("pack", file, bytes.size());
+  WriteFile(file, "replaced");
+  for (const auto& [path, contents] : kFiles) EXPECT_EQ(zip->Read(path), contents);
+  std::filesystem::remove(file);
+  EXPECT_EQ(zip->Read("aa/b.txt"), kFiles.at("aa/b.txt"));
+
+  WriteFile(file, bytes);
+  EXPECT_EQ(OpenZipFile("whole", file)->Read("raw"), kFiles.at("raw"));
+  EXPECT_THAT(ErrorOf([&] { OpenZipFile("long", file, bytes.size() + 1); }),
+              HasSubstr("long: the file is cut short"));
+  EXPECT_THAT(ErrorOf([&] { OpenZipFile("gone", test::Folder() / "none"); }),
+              HasSubstr("gone: cannot be read"));
+}
+
+// Whether it is checked in memory or read from a file, a bad archive is refused in the same words.
 TEST(Zip, AHostileOrDamagedArchiveIsRefused) {
   const std::string good = WriteZip(kFiles);
   const auto errorOf = [](std::string bytes, ZipLimits limits = {}) {
-    return ErrorOf([&] { OpenZip("pack", bytes, ZipCheck::Everything, limits); });
+    const std::string inMemory =
+        ErrorOf([&] { OpenZip("pack", bytes, ZipCheck::Everything, limits); });
+    EXPECT_EQ(ErrorOf([&] { CheckZip("pack", bytes, limits); }), inMemory);
+    const std::filesystem::path file = test::Folder() / "pack.zip";
+    WriteFile(file, bytes);
+    EXPECT_EQ(
+        ErrorOf([&] { OpenZipFile("pack", file, std::nullopt, ZipCheck::Everything, limits); }),
+        inMemory);
+    return inMemory;
   };
 
   std::string escaping = good;

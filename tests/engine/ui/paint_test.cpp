@@ -79,6 +79,30 @@ TEST_F(Painting, AButtonsLooksLeaveItsSpriteAndNodeAlone) {
   EXPECT_TRUE(shows("glow"));
 }
 
+// The loading screen's picture is the only sprite on its page, which nothing else holds.
+TEST_F(Painting, ASpritesPageLivesWhileASpriteDrawnFromItDoesOrUntilAPictureThatMayDropItHides) {
+  Build(R"({"name": "Seldom", "components": {"Sprite": {"sprite": "loading-sunset", "size": 100,
+                                                       "dropsPageWhenHidden": true}}},
+           {"name": "Kept", "components": {"Sprite": {"sprite": "loading-sunset", "size": 50}}})");
+  const SpriteInfo& picture = SpriteInfo::Named("loading-sunset");
+  const auto pageOfFirstBatch = [] { return Painted().Batches().at(0).brush.texture; };
+  const std::weak_ptr<Texture> page = pageOfFirstBatch();
+  ASSERT_FALSE(page.expired());
+
+  Named("Seldom").SetActive(false);
+  Named("Kept").SetActive(false);
+  StepFrames();
+  EXPECT_EQ(picture.loadedPage.lock(), page.lock()) << "a hidden window keeps its pages";
+  Destroy(Named("Kept"));
+  StepFrames();
+  EXPECT_TRUE(page.expired());
+
+  Named("Seldom").SetActive(true);
+  const TexturePtr again = pageOfFirstBatch();
+  EXPECT_EQ(again, picture.Page());
+  EXPECT_EQ(again->GetImage().Size(), again->Size()) << "it is read again whole";
+}
+
 TEST_F(Painting, APanelInTheWorldShrinksWithDistanceAndIsUnseenFromBehind) {
   Build(R"({"name": "Eye", "components": {"Camera": {"fieldOfView": 90}}},
            {"name": "Bar", "position": [0, 0, 24],
