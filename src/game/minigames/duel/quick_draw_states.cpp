@@ -2,9 +2,6 @@
 
 #include "engine/base/random.h"
 #include "game/characters/animation/clip_timing.h"
-#include "game/characters/models/character_generate.h"
-#include "game/characters/models/figure_lighting.h"
-#include "game/core/device_tier.h"
 #include "game/core/input_pool.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/texts/param_data.h"
@@ -15,6 +12,7 @@
 #include "game/minigames/duel/quick_draw_pos_ctrl.h"
 #include "game/minigames/duel/ui_quick_draw.h"
 #include "game/minigames/frame/game_road.h"
+#include "game/minigames/frame/own_gun.h"
 #include "game/overlay/common/tutorial_overlay.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
@@ -342,19 +340,6 @@ void FaceCentre(Player& body) {
     body.SetRotation(Flattened(stage->CenterPos()->Position() - body.GetPosition()));
 }
 
-// One who carries no pistol duels with the character's own, built on demand.
-Routine GenereQdGun(Ref<Player> cowboy) {
-  const std::string name =
-      CharacterGenerate::GetGunResourceName(MyPlayerLoader::GetMyPlayerOriData().gun_ID);
-  co_await CharacterGenerate::GenerateGuns(name);
-  if (!cowboy || cowboy->gunR) co_return;
-  Node& gun = CharacterGenerate::GetGunGO(name);
-  gun.SetLayerWithChildren(PlayState::PlayerLayer);
-  SetFigureLighting(gun, DeviceTier::ShouldPlayerUseLightProbe());
-  cowboy->gunR = gun;
-  cowboy->SetGunMount(Player::GunMountPos::RightFoot);
-}
-
 void InitPlayerQuickDraw(MyCtrlPlayer& ctrl) {
   if (Play().isOnHorse) {
     ctrl.SetPlayerOffHorse();
@@ -374,7 +359,7 @@ void InitPlayerQuickDraw(MyCtrlPlayer& ctrl) {
     cowboy.gunR->SetActive(true);
     cowboy.SetGunMount(Player::GunMountPos::RightFoot);
   } else if (QuickDrawPosCtrl* stage = Stage()) {
-    stage->StartRoutine(GenereQdGun(cowboy));
+    stage->StartRoutine(GenerateOwnGun(cowboy, Player::GunMountPos::RightFoot));
   }
 }
 
