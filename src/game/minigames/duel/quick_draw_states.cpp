@@ -340,6 +340,11 @@ void FaceCentre(Player& body) {
     body.SetRotation(Flattened(stage->CenterPos()->Position() - body.GetPosition()));
 }
 
+// One who carries no pistol duels with the character's own, drawn from the right foot.
+Routine GenereQdGun(Ref<Player> cowboy) {
+  return GenerateOwnGun(std::move(cowboy), Player::GunMountPos::RightFoot);
+}
+
 void InitPlayerQuickDraw(MyCtrlPlayer& ctrl) {
   if (Play().isOnHorse) {
     ctrl.SetPlayerOffHorse();
@@ -359,7 +364,7 @@ void InitPlayerQuickDraw(MyCtrlPlayer& ctrl) {
     cowboy.gunR->SetActive(true);
     cowboy.SetGunMount(Player::GunMountPos::RightFoot);
   } else if (QuickDrawPosCtrl* stage = Stage()) {
-    stage->StartRoutine(GenerateOwnGun(cowboy, Player::GunMountPos::RightFoot));
+    stage->StartRoutine(GenereQdGun(cowboy));
   }
 }
 

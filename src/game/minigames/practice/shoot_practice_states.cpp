@@ -199,6 +199,11 @@ void PlayShootPracticeGunEffect(MyCtrlPlayer& ctrl) {
   ctrl.PlayGunShootEffect(kind, false);
 }
 
+// One who carries only a long gun practises with the character's own pistol, held in the hand.
+Routine GenereSpGun(Ref<Player> cowboy) {
+  return GenerateOwnGun(std::move(cowboy), Player::GunMountPos::RightHand);
+}
+
 // The body turns with the view. It stands back a little, so that the camera looks out from in front
 // of his face, over his arm and gun, and not through his head. After a retry the model is still
 // under the camera: it goes back onto the body first, or each new game would push it further back,
@@ -234,7 +239,7 @@ void InitPlayerShootPractice(MyCtrlPlayer& ctrl) {
   if (cowboy.gunR) {
     cowboy.SetGunMount(Player::GunMountPos::RightHand);
   } else if (ShootPracticePosCtrl* range = ShootPracticePosCtrl::GetInstance()) {
-    range->StartRoutine(GenerateOwnGun(cowboy, Player::GunMountPos::RightHand));
+    range->StartRoutine(GenereSpGun(cowboy));
   }
 }
 
