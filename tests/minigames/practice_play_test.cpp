@@ -1,5 +1,7 @@
 // The shooting practice at the village's range, played by the bot from the post to the payout.
 #include "engine/base/clock.h"
+#include "engine/render/renderer.h"
+#include "game/core/device_tier.h"
 #include "game/data/save/game_data_save.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
 #include "game/minigames/practice/shoot_practice_ctrl.h"
@@ -179,6 +181,26 @@ TEST_F(Practice, AnotherGameAfterRetryHoldsTheGunBeforeTheEyeAsTheFirstDid) {
     bot.WaitUntil("the gun in hand", aimed);
     EXPECT_LT(glm::distance(heldAt(), first), 1e-3f) << "game " << game + 2;
   }
+}
+
+// Before his pistol's model has come, the range builds him the character's own: in his hand, and
+// lit as the device tier lights him, not with the model's own shader.
+TEST_F(Practice, WithoutAPistolModelHeShootsTheCharactersOwnLitAsHeIs) {
+  const SystemPerformance tier = DeviceTier::systemPerformance;
+  DeviceTier::systemPerformance = SystemPerformance::low_middle;
+  Player& cowboy = *Bot::Game().m_pCtrlPlayer->ctrlPlayer;
+  ASSERT_TRUE(cowboy.gunR);
+  Destroy(cowboy.gunR.Get());
+  cowboy.gunR = nullptr;
+  GameDataSave::Gold = 500;
+  Enter();
+  bot.WaitUntil("the gun built", [&] { return bool(cowboy.gunR); });
+  EXPECT_EQ(cowboy.gunR->Parent(), cowboy.gunRightHand);
+  const std::vector<MeshRenderer*> meshes = cowboy.gunR->GetAllInSubtree<MeshRenderer>();
+  ASSERT_FALSE(meshes.empty());
+  for (const MeshRenderer* mesh : meshes)
+    EXPECT_EQ(&mesh->SharedMaterial()->GetShader(), &Shader::Named("VertexLit"));
+  DeviceTier::systemPerformance = tier;
 }
 
 TEST_F(Practice, ARoundThatRunsOutEndsTheGameWithThePrizeOfTheRoundsBefore) {

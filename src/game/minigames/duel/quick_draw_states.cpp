@@ -2,9 +2,6 @@
 
 #include "engine/base/random.h"
 #include "game/characters/animation/clip_timing.h"
-#include "game/characters/models/character_generate.h"
-#include "game/characters/models/figure_lighting.h"
-#include "game/core/device_tier.h"
 #include "game/core/input_pool.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/texts/param_data.h"
@@ -15,6 +12,7 @@
 #include "game/minigames/duel/quick_draw_pos_ctrl.h"
 #include "game/minigames/duel/ui_quick_draw.h"
 #include "game/minigames/frame/game_road.h"
+#include "game/minigames/frame/own_gun.h"
 #include "game/overlay/common/tutorial_overlay.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
@@ -342,17 +340,9 @@ void FaceCentre(Player& body) {
     body.SetRotation(Flattened(stage->CenterPos()->Position() - body.GetPosition()));
 }
 
-// One who carries no pistol duels with the character's own, built on demand.
+// One who carries no pistol duels with the character's own, drawn from the right foot.
 Routine GenereQdGun(Ref<Player> cowboy) {
-  const std::string name =
-      CharacterGenerate::GetGunResourceName(MyPlayerLoader::GetMyPlayerOriData().gun_ID);
-  co_await CharacterGenerate::GenerateGuns(name);
-  if (!cowboy || cowboy->gunR) co_return;
-  Node& gun = CharacterGenerate::GetGunGO(name);
-  gun.SetLayerWithChildren(PlayState::PlayerLayer);
-  SetFigureLighting(gun, DeviceTier::ShouldPlayerUseLightProbe());
-  cowboy->gunR = gun;
-  cowboy->SetGunMount(Player::GunMountPos::RightFoot);
+  return GenerateOwnGun(std::move(cowboy), Player::GunMountPos::RightFoot);
 }
 
 void InitPlayerQuickDraw(MyCtrlPlayer& ctrl) {

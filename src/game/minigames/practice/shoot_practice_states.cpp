@@ -1,11 +1,11 @@
 #include "game/minigames/practice/shoot_practice_states.h"
 
 #include "game/characters/body/body_clips.h"
-#include "game/characters/models/character_generate.h"
 #include "game/core/input_pool.h"
 #include "game/data/weapons.h"
 #include "game/flow/game_ctrl.h"
 #include "game/minigames/frame/game_road.h"
+#include "game/minigames/frame/own_gun.h"
 #include "game/minigames/practice/shoot_practice_ctrl.h"
 #include "game/minigames/practice/shoot_practice_pos_ctrl.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
@@ -199,16 +199,9 @@ void PlayShootPracticeGunEffect(MyCtrlPlayer& ctrl) {
   ctrl.PlayGunShootEffect(kind, false);
 }
 
-// One who carries only a long gun practises with the character's own pistol, built on demand.
+// One who carries only a long gun practises with the character's own pistol, held in the hand.
 Routine GenereSpGun(Ref<Player> cowboy) {
-  const std::string name =
-      CharacterGenerate::GetGunResourceName(MyPlayerLoader::GetMyPlayerOriData().gun_ID);
-  co_await CharacterGenerate::GenerateGuns(name);
-  if (!cowboy || cowboy->gunR) co_return;
-  Node& gun = CharacterGenerate::GetGunGO(name);
-  gun.SetLayerWithChildren(PlayState::PlayerLayer);
-  cowboy->gunR = gun;
-  cowboy->SetGunMount(Player::GunMountPos::RightHand);
+  return GenerateOwnGun(std::move(cowboy), Player::GunMountPos::RightHand);
 }
 
 // The body turns with the view. It stands back a little, so that the camera looks out from in front
