@@ -110,6 +110,60 @@ TEST_F(EffectsTest, DuringAMissionOnlyItsOwnPostShowsTheButton) {
   EXPECT_EQ(Showing(), 2);
 }
 
+// Whatever hides the button while he stays on a stand (a window closing over play, a prompt given
+// up elsewhere), the zone's repeat brings it back within a second, and no other body stops that.
+TEST_F(EffectsTest, AButtonHiddenWhileHeStaysComesBackWhateverOtherBodiesDo) {
+  BoxCollider& stranger = horse.Add<BoxCollider>();
+  stranger.size = Vec3(0.4f);
+  stranger.isTrigger = true;
+  const auto placeStranger = [&](float x, float seconds) {
+    horse.SetPosition({x, 1, 0});
+    Play(seconds);
+  };
+  const std::pair<const char*, std::function<void()>> others[] = {
+      {"his horse is led off the stand", [&] { placeStranger(30, 0.2f); }},
+      {"a townsman paces across it",
+       [&] {
+         for (int crossing = 0; crossing < 4; ++crossing) {
+           placeStranger(0.5f, 0.25f);
+           placeStranger(30, 0.25f);
+         }
+       }},
+  };
+  Mark(HorseRideEffect, 0);
+  for (const auto& [what, act] : others) {
+    SCOPED_TRACE(what);
+    placeStranger(0.5f, 0);
+    StandAt(0, 0.5f);
+    ASSERT_TRUE(showsButton);
+    showsButton = false;
+    act();
+    Play(1.1f);
+    EXPECT_TRUE(showsButton);
+    StandAt(30);
+  }
+}
+
+// As when play opens on a saved pose inside a stand: the HUD is not up to take the first reports,
+// and the horse that was set down beside him walks off before it is.
+TEST_F(EffectsTest, AStandThatAppearsAroundHimOffersTheButtonOnceTheHudIsUp) {
+  bool hudUp = false;
+  ON_CALL(hud, SetUIFollowActive).WillByDefault([&](bool on) { showsButton = hudUp && on; });
+  BoxCollider& stranger = horse.Add<BoxCollider>();
+  stranger.isTrigger = true;
+  horse.SetPosition({0.5f, 1, 0});
+  StandAt(0);
+  Mark(HorseRideEffect, 0);
+  Play(1.5f);
+  horse.SetPosition({30, 1, 0});
+  Play(0.5f);
+  EXPECT_FALSE(showsButton);
+  hudUp = true;
+  Play(1.1f);
+  EXPECT_TRUE(showsButton);
+  EXPECT_EQ(button->collideType, ColliderType::HorseRide);
+}
+
 TEST_F(EffectsTest, TheBarOwnersPostIsRaisedAndReachedAcrossTheCounter) {
   pool.PlayEffect(MissionMainEffect, {.scenePosType = ScenePosType::Bar_BarOwner},
                   ColliderMissionParam{Main, 1});

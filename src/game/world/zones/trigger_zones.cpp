@@ -111,19 +111,26 @@ void ColliderSend::EnsureParam() {
   if (!param) Init(std::make_shared<ColliderParam>(ColliderParam{.collideType = collideType}));
 }
 
+// The repeats are the player's: they go on for as long as his chest stays inside, whatever other
+// bodies do. A horse led off the post, or townsfolk crossing it, must not end them, or a button
+// hidden meanwhile (by a window closing over play, or a prompt elsewhere) would never come back.
 void ColliderSend::OnEntered(BoxCollider& body) {
+  auto* receiver = body.GetNode().Get<ColliderReceive>();
+  if (!receiver) return;
   EnsureParam();
   mTimeRegulator.ResetPeriodTime(kRepeatSeconds);
-  if (auto* receiver = body.GetNode().Get<ColliderReceive>()) receiver->EnterCollider(param);
+  receiver->EnterCollider(param);
 }
 
 void ColliderSend::OnStayed(BoxCollider& body) {
-  if (mTimeRegulator.IsTimeEnd() && body.GetNode().Get<ColliderReceive>()) OnEntered(body);
+  if (mTimeRegulator.IsTimeEnd()) OnEntered(body);
 }
 
 void ColliderSend::OnExited(BoxCollider& body) {
+  auto* receiver = body.GetNode().Get<ColliderReceive>();
+  if (!receiver) return;
   mTimeRegulator.DisableRegulator();
-  if (auto* receiver = body.GetNode().Get<ColliderReceive>()) receiver->ExitCollider(param);
+  receiver->ExitCollider(param);
 }
 
 }  // namespace dw

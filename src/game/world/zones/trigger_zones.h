@@ -39,7 +39,7 @@ class ColliderSend final : public Component {
   void OnStayed(BoxCollider& body);
   void OnExited(BoxCollider& body);
 
-  FlexibleTimeRegulator mTimeRegulator;  // one for all bodies
+  FlexibleTimeRegulator mTimeRegulator;  // the receiving body's repeats; others leave it be
 };
 
 }  // namespace dw
