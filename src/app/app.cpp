@@ -79,6 +79,8 @@ App::App(const Options& options) : files_(UserFiles::Locate(options.dataDir)) {
 App::~App() {
   preferences::Close();
   Scene::Clear();
+  // The ad library was started on this run's network, which goes with it.
+  PellarkitAds::Reset();
 }
 
 // The save comes first: its lock keeps a second instance away from the first one's log.
