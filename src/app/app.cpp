@@ -12,7 +12,9 @@
 #include "engine/io/assets.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/scene/scene.h"
+#include "game/data/save/game_data_save.h"
 #include "game/flow/launch.h"
+#include "game/menus/main_menu.h"
 #include "platform/host/host_sheets.h"
 
 namespace dw {
@@ -38,9 +40,18 @@ std::optional<int> MegabytesFor(TierSetting tier) {
 }
 constexpr int kWeakGraphicsMegabytes = 64;
 
+// The game keeps what lasts a run in statics; a second run in one process starts from the save
+// alone, as a new process would.
+void ForgetEarlierRun() {
+  GameDataSave::ForgetRun();
+  GameSystemSetting::ForgetRun();
+  UI_MainMenu::ForgetRun();
+}
+
 }  // namespace
 
 App::App(const Options& options) : files_(UserFiles::Locate(options.dataDir)) {
+  ForgetEarlierRun();
   const SaveHealth health = OpenSaveAndLog();
   LogInfo("Dustwater {}, with its save in {}", host_.AppVersion(), files_.save.string());
   ReadSettings(options);
@@ -68,6 +79,8 @@ App::App(const Options& options) : files_(UserFiles::Locate(options.dataDir)) {
 App::~App() {
   preferences::Close();
   Scene::Clear();
+  // The ad library was started on this run's network, which goes with it.
+  PellarkitAds::Reset();
 }
 
 // The save comes first: its lock keeps a second instance away from the first one's log.

@@ -42,8 +42,11 @@ AdLibrary::AdLibrary(std::vector<ImmersiveAdConfig> configs)
   NetworkAdsBackend::EnsureRegistered();
 }
 
-// Before the network goes.
-AdLibrary::~AdLibrary() { Destroy(&root); }
+// Before the network goes, and the facade that was started on it with it, as at the end of a run.
+AdLibrary::~AdLibrary() {
+  Destroy(&root);
+  PellarkitAds::Reset();
+}
 
 void AdLibrary::Start() {
   root.SetActive(true);

@@ -14,6 +14,9 @@ void SetCells(std::string_view table, int position, std::map<std::string, std::s
 
 class DataTest : public testing::Test {
  protected:
+  // Each test launches as a new process would.
+  DataTest() { GameDataSave::ForgetRun(); }
+
   static void Launch();
   // The save point of a player who has finished the tutorial, whose store the next launch keeps.
   static void SaveForGood();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/clock.h"
 #include "engine/base/fault.h"
@@ -19,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int expectedFaults = 0;
+std::vector<AssetSourcePtr> addedResources;  // by this test
 
 class Surroundings final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
@@ -34,6 +36,9 @@ class Surroundings final : public testing::EmptyTestEventListener {
 
   void OnTestEnd(const testing::TestInfo&) override {
     Scene::Clear();
+    for (const AssetSourcePtr& source : std::exchange(addedResources, {})) {
+      UnmountResources(source);
+    }
     preferences::Close();
     fs::remove_all(Folder());
     EXPECT_THAT(faults_, testing::SizeIs(expectedFaults));
@@ -71,7 +76,8 @@ const fs::path& Folder() {
 
 void AddResources(std::map<std::string, std::string> files) {
   static int count = 0;
-  MountResources(MemoryAssets(fmt::format("test{}", ++count), std::move(files)));
+  addedResources.push_back(MemoryAssets(fmt::format("test{}", ++count), std::move(files)));
+  MountResources(addedResources.back());
 }
 
 void ExpectFaults(int count) { expectedFaults = count; }

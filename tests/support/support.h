@@ -26,7 +26,7 @@ void StepSeconds(double realSeconds);
 // Empty at first, and removed when the test ends.
 const std::filesystem::path& Folder();
 
-// Lays these files, by path, over the game's resources.
+// Lays these files, by path, over the game's resources, until the test ends.
 void AddResources(std::map<std::string, std::string> files);
 
 // The test must raise exactly this many faults.

@@ -82,6 +82,8 @@ void MountResources(AssetSourcePtr source) {
   Mounted().insert(Mounted().begin(), std::move(source));
 }
 
+void UnmountResources(const AssetSourcePtr& source) { std::erase(Mounted(), source); }
+
 Asset Asset::Find(std::string_view path, const AssetSourcePtr& first) {
   if (first && first->Has(path)) return {first, std::string(path)};
   for (const AssetSourcePtr& source : Mounted()) {

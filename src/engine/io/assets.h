@@ -33,6 +33,8 @@ std::filesystem::path DataFolder();
 
 // Lays a source over the game's resources; the latest one that has a file supplies it.
 void MountResources(AssetSourcePtr source);
+// Takes a mounted source off again; the ones beneath it show through.
+void UnmountResources(const AssetSourcePtr& source);
 
 // One file of one source.
 struct Asset {

@@ -71,6 +71,7 @@ void AdsInstance::OnCreate() {
   }
   instance = this;
   registered_ = true;
+  StartRun();
   Scene::KeepAcrossLoads(GetNode());
   if (!clickListener) {
     clickListener = ImmersiveAdAnalyticsCustom::OnImmersiveAdClicked().Add(&OnImmersiveAdClicked);
@@ -86,6 +87,27 @@ void AdsInstance::OnCreate() {
   Node& made = bootstrap.InstantiateInactive(&GetNode());
   made.SetName("AdsBootstrap");
   AdoptBootstrap(made);
+}
+
+// The run's state belongs to the controller of this run: nothing that held back or paused the
+// ads of an earlier one, such as a window left open when it ended, carries over.
+void AdsInstance::StartRun() {
+  allPaused = false;
+  timescaleBeforePause = 1;
+  uiAdsBeforePause.clear();
+  uiAdsConfigName.clear();
+  retryUIAdsConfigName.clear();
+  retryUIAdsTimer = 0;
+  s_wasBackground = false;
+  s_immersiveClicked = false;
+  s_immersiveClickTime = 0;
+  s_backgroundByImmersiveClick = false;
+  blockInterstitial = false;
+  blockResumeInterstitialUntil = 0;
+  uiBlockers.clear();
+  logGameTimeDur = 0;
+  logGameTimeType = LogGameTimeType::None;
+  interstitialOpen = false;
 }
 
 void AdsInstance::AdoptBootstrap(Node& bootstrap) {

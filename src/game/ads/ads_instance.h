@@ -77,6 +77,7 @@ class AdsInstance final : public Component {
   void OnUpdate() override;
   void OnBackground(bool inBackground) override { OnAppPause(inBackground); }
 
+  static void StartRun();
   static bool TryShowUIAds(const std::string& configName);
   void AdoptBootstrap(Node& bootstrap);
   Routine RecoverInputAfterClose();

@@ -47,7 +47,9 @@ std::string_view CategoryOf(FlurryType id) {
 
 }  // namespace
 
+// The run starts with no interstitial behind it: the spacing counts from this run's own.
 void AndroidInteract::OnKept() {
+  lastShowFullScreenTime = -1;
   if (!isDebugMode) FetchActivity();
   ServerClock::lastFetched = GetServeTime;
 }

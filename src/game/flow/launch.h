@@ -12,6 +12,10 @@ namespace dw {
 // The first one created loads the save, measures the device and loads the tables. Any that exists
 // writes the save on going to the background and on quitting, so one lives on a kept node.
 class GameSystemSetting final : public Component, public DeviceTier {
+ public:
+  // The next one created is the first again.
+  static void ForgetRun() { isFirstTimeStartGame = true; }
+
  private:
   void OnCreate() override;
   void OnBackground(bool inBackground) override;

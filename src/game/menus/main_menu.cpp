@@ -46,6 +46,11 @@ void UI_MainMenu::Describe(Fields& fields) {
   fields("AchievementPoint", AchievementPoint)("SevenBonusPoint", SevenBonusPoint);
 }
 
+void UI_MainMenu::ForgetRun() {
+  ShouldShowBigAds = ShouldShowDailyBonues = FirstLoadingGame = true;
+  isMenuShowing = isOverlayOpen = false;
+}
+
 // --- Coming and going
 
 // Not in OnCreate: every window is built during the boot, long before the menu is seen.

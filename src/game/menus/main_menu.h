@@ -31,6 +31,9 @@ class UI_MainMenu final : public WindowOf<UI_MainMenu> {
   static void OnOverlayHide();
   static bool ShowMainAd();
 
+  // A new run shows the fake loading, the launch's advertisement and the day's bonus again.
+  static void ForgetRun();
+
  private:
   enum class MainMenuStates {
     ShowingFakeLoading,

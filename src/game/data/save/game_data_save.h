@@ -26,6 +26,9 @@ class GameDataSave {
   static void AwakeLoad();
   // The save point: writes every scalar and live record, and flushes. Inert until IsDataLoaded.
   static void SaveDatas();
+  // Every scalar back to the value that a new process starts with, and nothing loaded: the next
+  // launch then reads only what the store holds.
+  static void ForgetRun();
 
   // A negative amount is a spending. It is never refused and is counted in full, though the balance
   // stops at 0. A gain is written to the store at once, a spending at the next save point.

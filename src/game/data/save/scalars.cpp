@@ -1,5 +1,7 @@
 #include "game/data/save/game_data_save.h"
 
+#include <vector>
+
 namespace dw {
 namespace {
 
@@ -88,8 +90,26 @@ constexpr Save::Scalar kScalars[] = {
     {"HasShowSideQuestDes_Name", &Save::HasShowSideQuestDes},
 };
 
+// Taken before anything runs: the scalars are constants until the first launch.
+const auto kDefaults = [] {
+  std::vector<std::variant<int, bool, Vec3>> values;
+  for (const Save::Scalar& scalar : kScalars) {
+    std::visit([&](auto* value) { values.emplace_back(*value); }, scalar.value);
+  }
+  return values;
+}();
+
 }  // namespace
 
 std::span<const GameDataSave::Scalar> GameDataSave::Scalars() { return kScalars; }
+
+void GameDataSave::ForgetRun() {
+  for (size_t i = 0; i < std::size(kScalars); ++i) {
+    std::visit(
+        [&](auto* value) { *value = std::get<std::decay_t<decltype(*value)>>(kDefaults[i]); },
+        kScalars[i].value);
+  }
+  IsDataLoaded = false;
+}
 
 }  // namespace dw
