@@ -49,6 +49,10 @@ struct StackedElement {
 // From the bottom to the top: the running elements on the screen, or those at and below one node.
 std::vector<StackedElement> StackElements();
 std::vector<StackedElement> StackElements(const Node& top);
+// The running elements on the screen in the order of the tree, which depth has not yet overruled.
+std::vector<StackedElement> ElementsOnScreen();
+// Puts such elements in the order of the stack, keeping that of the tree among equal depths.
+void SortByDepth(std::vector<StackedElement>& elements);
 Placement PlacementOf(const Node& node);
 
 // The upright box around a rectangle of one node, in the world or in another node's space.

@@ -20,6 +20,9 @@
 // Sandbox/Widgets.json shows most of them.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/base/signal.h"
 #include "engine/input/input.h"
 
@@ -48,6 +51,11 @@ class Ui {
   static TouchArea* TopHit(Vec2 pixels);
   // The same among the game's own windows, whether or not they may take touches.
   static TouchArea* TopWindowHit(Vec2 pixels);
+  // What TopHit gives at each of several pixels, looking at what is on the screen once for all.
+  static std::vector<TouchArea*> TopHits(std::span<const Vec2> pixels);
+  // Every area that a finger put down at its middle would press now, in the order of the tree:
+  // those of which IsTopHit holds, found with one look at what is on the screen.
+  static std::vector<TouchArea*> Reachable();
   // The finger whose press, drag or click is being delivered; null at all other times.
   static const Touch* CurrentTouch();
 
