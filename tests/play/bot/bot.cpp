@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "ads/close_interstitial.h"
@@ -70,15 +71,17 @@ std::optional<Vec2> FreeSpot() {
   return std::nullopt;
 }
 
-// A button within reach, by its name, on a page that a fall brings up: a mission's failed page,
-// which a mission lost on its clock shows too, or the death page.
+// Whether a button is on a page that a fall brings up: a mission's failed page, which a mission
+// lost on its clock shows too, or the death page.
+bool IsOnPageOfTheFall(const TouchArea& area) {
+  const Node& node = area.GetNode();
+  return node.GetInParents<UI_MissionFailed>() || node.GetInParents<UI_DiedRecover>();
+}
+
+// A button within reach, by its name, on such a page.
 TouchArea* OnPageOfTheFall(std::string_view name) {
   for (TouchArea* area : Bot::Tappable()) {
-    const Node& node = area->GetNode();
-    if (node.Name() == name &&
-        (node.GetInParents<UI_MissionFailed>() || node.GetInParents<UI_DiedRecover>())) {
-      return area;
-    }
+    if (area->GetNode().Name() == name && IsOnPageOfTheFall(*area)) return area;
   }
   return nullptr;
 }
@@ -107,15 +110,7 @@ std::string Attempt(const std::function<void()>& action) {
 Bot::Bot(Options options)
     : app_(InTestFolder(std::move(options))), nextFinger_(kFirstButtonFinger) {}
 
-std::vector<TouchArea*> Bot::Tappable() {
-  std::vector<TouchArea*> areas;
-  for (Node* top : Scene::TopNodes()) {
-    for (TouchArea* area : top->GetAllInSubtree<TouchArea>()) {
-      if (area->IsRunning() && area->IsTopHit()) areas.push_back(area);
-    }
-  }
-  return areas;
-}
+std::vector<TouchArea*> Bot::Tappable() { return Ui::Reachable(); }
 
 std::string Bot::Whereabouts() {
   std::string text = fmt::format("in {}, at time scale {}", Scene::Name(), Time::Scale());
@@ -164,7 +159,13 @@ void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& conditio
   }
 }
 
-bool Bot::HasFallen() { return OnPageOfTheFall("Retry") || OnPageOfTheFall("Rest"); }
+// Asked every frame of every wait: one look at what is in reach serves both answers.
+bool Bot::HasFallen() {
+  return std::ranges::any_of(Tappable(), [](const TouchArea* area) {
+    const std::string& name = area->GetNode().Name();
+    return (name == "Retry" || name == "Rest") && IsOnPageOfTheFall(*area);
+  });
+}
 
 void Bot::GetUp(bool retry) {
   TouchArea* answer = retry ? nullptr : FreeContinue();
