@@ -203,12 +203,13 @@ std::vector<TouchArea*> Ui::TopHits(std::span<const Vec2> pixels) {
   return hits;
 }
 
-std::vector<TouchArea*> Ui::Reachable() {
+std::vector<TouchArea*> Ui::Reachable(const std::function<bool(const TouchArea&)>& among) {
   std::vector<StackedElement> elements = ElementsOnScreen();
   std::vector<TouchArea*> areas;
   for (const StackedElement& entry : elements) {
     auto* area = dynamic_cast<TouchArea*>(entry.element);
-    if (area && area->touchable && TakesTouches(entry.placement.layer)) areas.push_back(area);
+    if (area && area->touchable && TakesTouches(entry.placement.layer) && (!among || among(*area)))
+      areas.push_back(area);
   }
   SortByDepth(elements);
   const HitTargets targets(elements, TakesTouches);

@@ -80,10 +80,10 @@ bool IsOnPageOfTheFall(const TouchArea& area) {
 
 // A button within reach, by its name, on such a page.
 TouchArea* OnPageOfTheFall(std::string_view name) {
-  for (TouchArea* area : Bot::Tappable()) {
-    if (area->GetNode().Name() == name && IsOnPageOfTheFall(*area)) return area;
-  }
-  return nullptr;
+  const std::vector<TouchArea*> found = Bot::Tappable([name](const TouchArea& area) {
+    return area.GetNode().Name() == name && IsOnPageOfTheFall(area);
+  });
+  return found.empty() ? nullptr : found.front();
 }
 
 // Its continue, where the page shows it as free.
@@ -110,7 +110,9 @@ std::string Attempt(const std::function<void()>& action) {
 Bot::Bot(Options options)
     : app_(InTestFolder(std::move(options))), nextFinger_(kFirstButtonFinger) {}
 
-std::vector<TouchArea*> Bot::Tappable() { return Ui::Reachable(); }
+std::vector<TouchArea*> Bot::Tappable(const std::function<bool(const TouchArea&)>& among) {
+  return Ui::Reachable(among);
+}
 
 std::string Bot::Whereabouts() {
   std::string text = fmt::format("in {}, at time scale {}", Scene::Name(), Time::Scale());
@@ -161,10 +163,10 @@ void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& conditio
 
 // Asked every frame of every wait: one look at what is in reach serves both answers.
 bool Bot::HasFallen() {
-  return std::ranges::any_of(Tappable(), [](const TouchArea* area) {
-    const std::string& name = area->GetNode().Name();
-    return (name == "Retry" || name == "Rest") && IsOnPageOfTheFall(*area);
-  });
+  return !Tappable([](const TouchArea& area) {
+            const std::string& name = area.GetNode().Name();
+            return (name == "Retry" || name == "Rest") && IsOnPageOfTheFall(area);
+          }).empty();
 }
 
 void Bot::GetUp(bool retry) {
@@ -195,10 +197,12 @@ void Bot::WaitForPlay() {
 
 TouchArea* Bot::FindTappable(std::string_view name) {
   const std::string ending = fmt::format("/{}", name);
-  for (TouchArea* area : Tappable()) {
-    if (area->GetNode().Path().ends_with(ending)) return area;
-  }
-  return nullptr;
+  // A path that ends so has a last node whose name ends as the last part of `name` does.
+  const std::string_view last = name.substr(name.rfind('/') + 1);
+  const std::vector<TouchArea*> found = Tappable([&](const TouchArea& area) {
+    return area.GetNode().Name().ends_with(last) && area.GetNode().Path().ends_with(ending);
+  });
+  return found.empty() ? nullptr : found.front();
 }
 
 TouchArea& Bot::AwaitTappable(std::string_view name) {
@@ -235,8 +239,9 @@ void Bot::Tap(std::string_view name) {
 }
 
 void Bot::Tap(const TouchArea& widget) {
-  WaitUntil(fmt::format("a way to tap '{}'", widget.GetNode().Path()),
-            [&] { return std::ranges::count(Tappable(), &widget) > 0; });
+  WaitUntil(fmt::format("a way to tap '{}'", widget.GetNode().Path()), [&] {
+    return !Tappable([&](const TouchArea& area) { return &area == &widget; }).empty();
+  });
   const int finger = nextFinger_++;
   Input::FingerDown(finger, widget.CentreInPixels());
   StepFrames();
