@@ -12,7 +12,7 @@ void ApplyElements(const Node& node, Placement& placement, std::vector<StackedEl
   placement.face = nullptr;
   const size_t first = stack ? stack->size() : 0;
   for (Component* component : node.Components()) {
-    auto* element = dynamic_cast<UiElement*>(component);
+    auto* element = CastOnce<UiElement>(component);
     if (!element) continue;
     element->Affect(placement);
     if (stack && element->IsRunning()) stack->push_back({element, {}});

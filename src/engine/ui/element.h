@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -40,6 +43,18 @@ class UiElement : public Component {
   virtual void Affect(Placement&) const {}
   virtual void Paint(Painter&) {}
 };
+
+// dynamic_cast<T*>, with the answer kept for each concrete type: the walks over the whole interface
+// that hit tests make, several times a frame, would otherwise spend their time comparing type
+// names. Main thread only.
+template <class T>
+T* CastOnce(Component* component) {
+  static_assert(std::is_base_of_v<Component, T>);
+  static std::unordered_map<const std::type_info*, bool> isT;
+  const auto [known, added] = isT.try_emplace(&typeid(*component));
+  if (added) known->second = dynamic_cast<T*>(component) != nullptr;
+  return known->second ? static_cast<T*>(component) : nullptr;
+}
 
 struct StackedElement {
   UiElement* element;

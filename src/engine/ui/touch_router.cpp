@@ -26,7 +26,7 @@ class HitTargets {
   HitTargets(const std::vector<StackedElement>& stack, bool (*counts)(UiLayer)) {
     for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
       if (!counts(entry->placement.layer)) continue;
-      auto* area = dynamic_cast<TouchArea*>(entry->element);
+      auto* area = CastOnce<TouchArea>(entry->element);
       if (area && area->touchable) targets_.push_back({area, entry->placement.clip});
     }
   }
@@ -207,7 +207,7 @@ std::vector<TouchArea*> Ui::Reachable(const std::function<bool(const TouchArea&)
   std::vector<StackedElement> elements = ElementsOnScreen();
   std::vector<TouchArea*> areas;
   for (const StackedElement& entry : elements) {
-    auto* area = dynamic_cast<TouchArea*>(entry.element);
+    auto* area = CastOnce<TouchArea>(entry.element);
     if (area && area->touchable && TakesTouches(entry.placement.layer) && (!among || among(*area)))
       areas.push_back(area);
   }
