@@ -12,7 +12,7 @@ void ApplyElements(const Node& node, Placement& placement, std::vector<StackedEl
   placement.face = nullptr;
   const size_t first = stack ? stack->size() : 0;
   for (Component* component : node.Components()) {
-    auto* element = dynamic_cast<UiElement*>(component);
+    auto* element = CastOnce<UiElement>(component);
     if (!element) continue;
     element->Affect(placement);
     if (stack && element->IsRunning()) stack->push_back({element, {}});
@@ -52,16 +52,10 @@ Placement PlacementAbove(const Node& node) {
   return node.Parent() ? PlacementOf(*node.Parent()) : Placement();
 }
 
-void SortByDepth(std::vector<StackedElement>& stack) {
-  std::ranges::stable_sort(stack, {}, [](const StackedElement& e) { return e.placement.depth; });
-}
-
 }  // namespace
 
 std::vector<StackedElement> StackElements() {
-  std::vector<StackedElement> stack;
-  for (const Node* top : OutermostPanelNodes()) Collect(*top, {}, stack);
-  std::erase_if(stack, [](const StackedElement& entry) { return entry.placement.inWorld; });
+  std::vector<StackedElement> stack = ElementsOnScreen();
   SortByDepth(stack);
   return stack;
 }
@@ -71,6 +65,17 @@ std::vector<StackedElement> StackElements(const Node& top) {
   Collect(top, PlacementAbove(top), stack);
   SortByDepth(stack);
   return stack;
+}
+
+std::vector<StackedElement> ElementsOnScreen() {
+  std::vector<StackedElement> elements;
+  for (const Node* top : OutermostPanelNodes()) Collect(*top, {}, elements);
+  std::erase_if(elements, [](const StackedElement& entry) { return entry.placement.inWorld; });
+  return elements;
+}
+
+void SortByDepth(std::vector<StackedElement>& elements) {
+  std::ranges::stable_sort(elements, {}, [](const StackedElement& e) { return e.placement.depth; });
 }
 
 Placement PlacementOf(const Node& node) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -41,6 +44,18 @@ class UiElement : public Component {
   virtual void Paint(Painter&) {}
 };
 
+// dynamic_cast<T*>, with the answer kept for each concrete type: the walks over the whole interface
+// that hit tests make, several times a frame, would otherwise spend their time comparing type
+// names. Main thread only.
+template <class T>
+T* CastOnce(Component* component) {
+  static_assert(std::is_base_of_v<Component, T>);
+  static std::unordered_map<const std::type_info*, bool> isT;
+  const auto [known, added] = isT.try_emplace(&typeid(*component));
+  if (added) known->second = dynamic_cast<T*>(component) != nullptr;
+  return known->second ? static_cast<T*>(component) : nullptr;
+}
+
 struct StackedElement {
   UiElement* element;
   Placement placement;
@@ -49,6 +64,10 @@ struct StackedElement {
 // From the bottom to the top: the running elements on the screen, or those at and below one node.
 std::vector<StackedElement> StackElements();
 std::vector<StackedElement> StackElements(const Node& top);
+// The running elements on the screen in the order of the tree, which depth has not yet overruled.
+std::vector<StackedElement> ElementsOnScreen();
+// Puts such elements in the order of the stack, keeping that of the tree among equal depths.
+void SortByDepth(std::vector<StackedElement>& elements);
 Placement PlacementOf(const Node& node);
 
 // The upright box around a rectangle of one node, in the world or in another node's space.

@@ -76,11 +76,14 @@ void InputBinding::OnFocus(bool hasFocus) {
 std::optional<Vec2> InputBinding::FindOpenSpot() const {
   const TouchArea& area = Area();
   const Rect rect = area.LocalRect();
+  std::vector<Vec2> spots;
   for (const Vec2& spot : kSpots) {
-    const Vec2 pixels = Ui::ToPixels(GetNode().ToWorld({rect.Centre() + spot * rect.Size(), 0}));
-    if (Ui::TopHit(pixels) == &area) return pixels;
+    spots.push_back(Ui::ToPixels(GetNode().ToWorld({rect.Centre() + spot * rect.Size(), 0})));
   }
-  return std::nullopt;
+  const std::vector<TouchArea*> hits = Ui::TopHits(spots);
+  const auto open = std::ranges::find(hits, &area);
+  if (open == hits.end()) return std::nullopt;
+  return spots[open - hits.begin()];
 }
 
 bool InputBinding::PressOpenSpot() {

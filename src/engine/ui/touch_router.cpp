@@ -20,18 +20,43 @@ bool TakesTouches(UiLayer layer) {
   return inputEnabled || layer != UiLayer::Window;
 }
 
-TouchArea* TopHitAmong(Vec2 pixels, bool (*counts)(UiLayer)) {
-  const Vec2 point = Ui::ToUnits(pixels);
-  const std::vector<StackedElement> stack = StackElements();
-  for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-    const Placement& placement = entry->placement;
-    if (!counts(placement.layer)) continue;
-    auto* area = dynamic_cast<TouchArea*>(entry->element);
-    if (area && area->touchable && placement.clip.Contains(point) && area->Covers(point)) {
-      return area;
+// The areas of a stack that may be hit, from the top down, each with its clip.
+class HitTargets {
+ public:
+  HitTargets(const std::vector<StackedElement>& stack, bool (*counts)(UiLayer)) {
+    for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
+      if (!counts(entry->placement.layer)) continue;
+      auto* area = CastOnce<TouchArea>(entry->element);
+      if (area && area->touchable) targets_.push_back({area, entry->placement.clip});
     }
   }
-  return nullptr;
+
+  TouchArea* TopHit(Vec2 pixels) const { return FirstHit(pixels, nullptr); }
+  bool Reaches(const TouchArea& area, Vec2 pixels) const {
+    return FirstHit(pixels, &area) == &area;
+  }
+
+ private:
+  struct Target {
+    TouchArea* area;
+    Rect clip;
+  };
+
+  // What lies on top at the pixel, looking no deeper than `deepest`.
+  TouchArea* FirstHit(Vec2 pixels, const TouchArea* deepest) const {
+    const Vec2 point = Ui::ToUnits(pixels);
+    for (const auto& [area, clip] : targets_) {
+      if (clip.Contains(point) && area->Covers(point)) return area;
+      if (area == deepest) break;
+    }
+    return nullptr;
+  }
+
+  std::vector<Target> targets_;
+};
+
+TouchArea* TopHitAmong(Vec2 pixels, bool (*counts)(UiLayer)) {
+  return HitTargets(StackElements(), counts).TopHit(pixels);
 }
 
 ScrollView* ScrollViewAround(const TouchArea* area) {
@@ -170,6 +195,29 @@ void Ui::SetInputEnabled(bool enabled) { inputEnabled = enabled; }
 const Touch* Ui::CurrentTouch() { return currentTouch; }
 
 TouchArea* Ui::TopHit(Vec2 pixels) { return TopHitAmong(pixels, TakesTouches); }
+
+std::vector<TouchArea*> Ui::TopHits(std::span<const Vec2> pixels) {
+  const HitTargets targets(StackElements(), TakesTouches);
+  std::vector<TouchArea*> hits;
+  for (const Vec2& spot : pixels) hits.push_back(targets.TopHit(spot));
+  return hits;
+}
+
+std::vector<TouchArea*> Ui::Reachable(const std::function<bool(const TouchArea&)>& among) {
+  std::vector<StackedElement> elements = ElementsOnScreen();
+  std::vector<TouchArea*> areas;
+  for (const StackedElement& entry : elements) {
+    auto* area = CastOnce<TouchArea>(entry.element);
+    if (area && area->touchable && TakesTouches(entry.placement.layer) && (!among || among(*area)))
+      areas.push_back(area);
+  }
+  SortByDepth(elements);
+  const HitTargets targets(elements, TakesTouches);
+  std::erase_if(areas, [&](const TouchArea* area) {
+    return !targets.Reaches(*area, area->CentreInPixels());
+  });
+  return areas;
+}
 
 TouchArea* Ui::TopWindowHit(Vec2 pixels) {
   return TopHitAmong(pixels, [](UiLayer layer) { return layer == UiLayer::Window; });

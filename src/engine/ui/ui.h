@@ -20,6 +20,10 @@
 // Sandbox/Widgets.json shows most of them.
 #pragma once
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "engine/base/signal.h"
 #include "engine/input/input.h"
 
@@ -48,6 +52,12 @@ class Ui {
   static TouchArea* TopHit(Vec2 pixels);
   // The same among the game's own windows, whether or not they may take touches.
   static TouchArea* TopWindowHit(Vec2 pixels);
+  // What TopHit gives at each of several pixels, looking at what is on the screen once for all.
+  static std::vector<TouchArea*> TopHits(std::span<const Vec2> pixels);
+  // Every area that a finger put down at its middle would press now, in the order of the tree:
+  // those of which IsTopHit holds, found with one look at what is on the screen. `among` narrows
+  // the search to the areas that it accepts.
+  static std::vector<TouchArea*> Reachable(const std::function<bool(const TouchArea&)>& among = {});
   // The finger whose press, drag or click is being delivered; null at all other times.
   static const Touch* CurrentTouch();
 

@@ -51,6 +51,40 @@ TEST_F(Touches, TheTopHitFollowsDepthClippingAndSwitches) {
   EXPECT_EQ(HitAt({50, 0}), "");
 }
 
+TEST_F(Touches, WhatIsReachableIsWhatEachAreaSaysOfItselfInTheOrderOfTheTree) {
+  const auto reachable = [] {
+    std::string names;
+    for (const TouchArea* area : Ui::Reachable()) names += area->GetNode().Name();
+    return names;
+  };
+  const auto topHits = [&] {
+    std::string names;
+    for (const char* name : {"A", "B"}) {
+      if (Named(name).Require<TouchArea>().IsTopHit()) names += name;
+    }
+    return names;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"B", [] {}},  // the edge of B covers the middle of A
+      {"A", [&] { Named("A").Add<Panel>().SetDepth(22); }},
+      {"AB", [&] { Named("B").SetLocalPosition(Vec3(300, 0, 0)); }},
+      {"AB", [&] { Named("B").Add<Panel>().SetDepth(10); }},  // beneath A, but later in the tree
+      {"A", [&] { Get<Button>("B").touchable = false; }},
+      {"", [] { Ui::SetInputEnabled(false); }}};
+  for (const auto& [expected, change] : changes) {
+    change();
+    EXPECT_EQ(reachable(), expected);
+    EXPECT_EQ(reachable(), topHits());
+  }
+  Ui::SetInputEnabled(true);
+
+  const std::vector<Vec2> spots{Ui::ToPixels({-50, 0}), Ui::ToPixels({300, 0}), {-1, -1}};
+  std::vector<TouchArea*> oneByOne;
+  for (const Vec2& spot : spots) oneByOne.push_back(Ui::TopHit(spot));
+  EXPECT_EQ(Ui::TopHits(spots), oneByOne);
+  EXPECT_EQ(oneByOne[0], &Get<Button>("A"));
+}
+
 TEST_F(Touches, AnInterruptedPressIsReleasedWithoutAClick) {
   const std::pair<const char*, std::function<void(bool)>> interruptions[] = {
       {"deactivated", [&](bool on) { Named("A").SetActive(!on); }},

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "ads/close_interstitial.h"
@@ -70,17 +71,19 @@ std::optional<Vec2> FreeSpot() {
   return std::nullopt;
 }
 
-// A button within reach, by its name, on a page that a fall brings up: a mission's failed page,
-// which a mission lost on its clock shows too, or the death page.
+// Whether a button is on a page that a fall brings up: a mission's failed page, which a mission
+// lost on its clock shows too, or the death page.
+bool IsOnPageOfTheFall(const TouchArea& area) {
+  const Node& node = area.GetNode();
+  return node.GetInParents<UI_MissionFailed>() || node.GetInParents<UI_DiedRecover>();
+}
+
+// A button within reach, by its name, on such a page.
 TouchArea* OnPageOfTheFall(std::string_view name) {
-  for (TouchArea* area : Bot::Tappable()) {
-    const Node& node = area->GetNode();
-    if (node.Name() == name &&
-        (node.GetInParents<UI_MissionFailed>() || node.GetInParents<UI_DiedRecover>())) {
-      return area;
-    }
-  }
-  return nullptr;
+  const std::vector<TouchArea*> found = Bot::Tappable([name](const TouchArea& area) {
+    return area.GetNode().Name() == name && IsOnPageOfTheFall(area);
+  });
+  return found.empty() ? nullptr : found.front();
 }
 
 // Its continue, where the page shows it as free.
@@ -107,14 +110,8 @@ std::string Attempt(const std::function<void()>& action) {
 Bot::Bot(Options options)
     : app_(InTestFolder(std::move(options))), nextFinger_(kFirstButtonFinger) {}
 
-std::vector<TouchArea*> Bot::Tappable() {
-  std::vector<TouchArea*> areas;
-  for (Node* top : Scene::TopNodes()) {
-    for (TouchArea* area : top->GetAllInSubtree<TouchArea>()) {
-      if (area->IsRunning() && area->IsTopHit()) areas.push_back(area);
-    }
-  }
-  return areas;
+std::vector<TouchArea*> Bot::Tappable(const std::function<bool(const TouchArea&)>& among) {
+  return Ui::Reachable(among);
 }
 
 std::string Bot::Whereabouts() {
@@ -164,7 +161,13 @@ void Bot::WaitUntil(std::string_view goal, const std::function<bool()>& conditio
   }
 }
 
-bool Bot::HasFallen() { return OnPageOfTheFall("Retry") || OnPageOfTheFall("Rest"); }
+// Asked every frame of every wait: one look at what is in reach serves both answers.
+bool Bot::HasFallen() {
+  return !Tappable([](const TouchArea& area) {
+            const std::string& name = area.GetNode().Name();
+            return (name == "Retry" || name == "Rest") && IsOnPageOfTheFall(area);
+          }).empty();
+}
 
 void Bot::GetUp(bool retry) {
   TouchArea* answer = retry ? nullptr : FreeContinue();
@@ -194,10 +197,12 @@ void Bot::WaitForPlay() {
 
 TouchArea* Bot::FindTappable(std::string_view name) {
   const std::string ending = fmt::format("/{}", name);
-  for (TouchArea* area : Tappable()) {
-    if (area->GetNode().Path().ends_with(ending)) return area;
-  }
-  return nullptr;
+  // A path that ends so has a last node whose name ends as the last part of `name` does.
+  const std::string_view last = name.substr(name.rfind('/') + 1);
+  const std::vector<TouchArea*> found = Tappable([&](const TouchArea& area) {
+    return area.GetNode().Name().ends_with(last) && area.GetNode().Path().ends_with(ending);
+  });
+  return found.empty() ? nullptr : found.front();
 }
 
 TouchArea& Bot::AwaitTappable(std::string_view name) {
@@ -234,8 +239,9 @@ void Bot::Tap(std::string_view name) {
 }
 
 void Bot::Tap(const TouchArea& widget) {
-  WaitUntil(fmt::format("a way to tap '{}'", widget.GetNode().Path()),
-            [&] { return std::ranges::count(Tappable(), &widget) > 0; });
+  WaitUntil(fmt::format("a way to tap '{}'", widget.GetNode().Path()), [&] {
+    return !Tappable([&](const TouchArea& area) { return &area == &widget; }).empty();
+  });
   const int finger = nextFinger_++;
   Input::FingerDown(finger, widget.CentreInPixels());
   StepFrames();

@@ -69,8 +69,9 @@ class Bot {
   // would reach the widget.
 
   static bool CanTap(std::string_view name) { return FindTappable(name); }
-  // Every widget that a finger would reach.
-  static std::vector<TouchArea*> Tappable();
+  // Every widget that a finger would reach, or every one of those that `among` accepts: a search
+  // by name is quicker that way than a look at all of them.
+  static std::vector<TouchArea*> Tappable(const std::function<bool(const TouchArea&)>& among = {});
   void Tap(std::string_view name);
   // One widget of many alike, such as a button on one card of a list.
   void Tap(const TouchArea& widget);
