@@ -43,6 +43,13 @@ class Store : public MenuTest {
     Input::FingerUp(0);
     StepSeconds(0.5);
   }
+  // A trip out of the game and back, as to pay or to watch a video.
+  static void AwayAndBack() {
+    Application::SetBackground(true);
+    StepFrames();
+    Application::SetBackground(false);
+    StepSeconds(0.5);
+  }
 };
 
 TEST_F(Store, TheHudsPlusSellsGoldThatTheHostConfirmsAndOneBackResumesPlay) {
@@ -130,12 +137,6 @@ TEST_F(Store, TheHostsMessagesGrantByProductIdAndAgainWhenRepeated) {
 
 // While it shows, a trip out of the game (to pay, say) brings no advertisement on return.
 TEST_F(Store, AStoreShownTwiceClosesWithOneBackAndGivesTheOpenersScaleBack) {
-  const auto awayAndBack = [] {
-    Application::SetBackground(true);
-    StepFrames();
-    Application::SetBackground(false);
-    StepSeconds(0.5);
-  };
   UI_Manage::Send(UMM_Pause_Show);
   StepSeconds(0.5);
   ASSERT_EQ(Time::Scale(), 0);
@@ -143,13 +144,13 @@ TEST_F(Store, AStoreShownTwiceClosesWithOneBackAndGivesTheOpenersScaleBack) {
   UI_Manage::Send(UMM_Store_Show, StoreParam{PriceType::Gem, UIWindows::Pause});
   StepSeconds(0.5);
   EXPECT_EQ(Text("Store/Title"), "DIAMONDS");
-  awayAndBack();
+  AwayAndBack();
   EXPECT_FALSE(AdsInstance::IsFullInterstitialShowing());
   PressBack();
   EXPECT_FALSE(Shows("Store"));
   EXPECT_TRUE(Shows("Pause"));
   EXPECT_EQ(Time::Scale(), 0) << "the pause still holds play";
-  awayAndBack();
+  AwayAndBack();
   EXPECT_TRUE(AdsInstance::IsFullInterstitialShowing()) << "the store no longer holds it back";
   CloseInterstitial();
   PressBack();
@@ -158,21 +159,15 @@ TEST_F(Store, AStoreShownTwiceClosesWithOneBackAndGivesTheOpenersScaleBack) {
 }
 
 TEST_F(Store, TheEndOfAVideoHoldsTheReturnInterstitialBackForAMoment) {
-  const auto awayAndBack = [] {
-    Application::SetBackground(true);
-    StepFrames();
-    Application::SetBackground(false);
-    StepSeconds(0.5);
-  };
   UI_Manage::Send(UMM_Pause_Show);  // play shows no interstitial on return in any case
   StepSeconds(0.5);
   Host().knobs.video = DesktopHost::VideoOutcome::Skip;
   AndroidInteract::ShowVideoAds([] {});
   StepFrames(2);  // the host's word that the video has ended
-  awayAndBack();
+  AwayAndBack();
   EXPECT_FALSE(AdsInstance::IsFullInterstitialShowing()) << "just after the video";
   StepSeconds(AdsInstance::kAfterRewardedVideoHold);
-  awayAndBack();
+  AwayAndBack();
   EXPECT_TRUE(AdsInstance::IsFullInterstitialShowing()) << "once the hold has run out";
   CloseInterstitial();
 }
