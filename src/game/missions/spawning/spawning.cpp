@@ -1,6 +1,7 @@
 // Enemies, wild animals, townsfolk and police.
 #include "game/missions/spawning/spawning.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "game/characters/models/figure_lighting.h"
 #include "game/core/device_tier.h"
@@ -93,6 +94,10 @@ Routine Spawning::GenerateEnemyModel(std::vector<ModelBonesType> modelTypes,
                                      std::vector<int> modelIDs, ScenePosType posType,
                                      bool isMission) {
   const size_t count = std::min<size_t>(modelTypes.size(), DeviceTier::GetMaxEnemyNumer());
+  if (count < modelTypes.size()) {
+    LogInfo("enemy wave: {} of its {} enemies, the most this device allows", count,
+            modelTypes.size());
+  }
   for (size_t index = 0; index < count; ++index) {
     co_await AddEnemyComponent(modelTypes[index], modelIDs.at(index), posType, isMission);
   }
