@@ -7,12 +7,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
 #include "engine/ui/label.h"
 #include "game/ads/ads_play_mgr.h"
 #include "game/ads/components.h"
 #include "game/ads/interstitial_panel.h"
 #include "game/core/play_state.h"
 #include "game/device/android_interact.h"
+#include "game/overlay/common/screen_effect.h"
+#include "game/overlay/components.h"
 #include "platform/ads_sdk/desktop_ads_sdk.h"
 #include "platform/host/desktop_host.h"
 
@@ -92,6 +96,33 @@ TEST_F(GameAds, TheInterstitialFreezesAndSilencesTheGameCountsDownAndGivesBackPl
   EXPECT_FALSE(Ui::IsInputEnabled()) << "the closing tap must reach no window";
   EXPECT_TRUE(StepUntil([] { return Ui::IsInputEnabled(); }, 0.2));
   EXPECT_FALSE(SlotShows()) << "an interstitial the game asked for forgets the slot";
+}
+
+// Where on the screen's stack, from the bottom, the topmost element at or below that node lies.
+size_t TopOf(const Node& node) {
+  const std::vector<StackedElement> stack = StackElements();
+  for (size_t i = stack.size(); i-- > 0;) {
+    if (stack[i].element->GetNode().IsWithin(node)) return i;
+  }
+  ADD_FAILURE() << node.Name() << " draws nothing";
+  return 0;
+}
+
+TEST_F(GameAds, TheBlackFlashCoversTheScreenAdButNotTheInterstitial) {
+  Launch();
+  RegisterOverlayComponents();
+  Node& flash = Template::Load("UIPrefab/Common/ScreenEffect").Instantiate();
+  ASSERT_TRUE(StepUntil([] { return Ready("overlay_interstitial") && Ready("screen_ad"); }));
+  ASSERT_TRUE(AdsInstance::ShowUIAds("ad_ui_playing"));
+
+  flash.Require<UI_ScreenEffect>().ShowScreenEffect(ScreenColorEffect::Black);
+  StepSeconds(0.2);
+  const Node& black = *Ref(flash.FindInSubtree("Black"));
+  const Node& ad = ImmersiveOverlayMgr::Instance()->TryGetAdRectTransform("screen_ad")->GetNode();
+  EXPECT_GT(TopOf(black), TopOf(ad)) << "the cut would show the banner alone on black";
+
+  ASSERT_TRUE(ShowInterstitial());
+  EXPECT_GT(TopOf(Panel()->GetNode()), TopOf(black)) << "a fade must not dim the interstitial";
 }
 
 TEST_F(GameAds, AResumeInterstitialBringsBackTheSlotThatWasUp) {
