@@ -310,6 +310,10 @@ TEST_F(Darts, AShortPurseOpensTheStoreAndRetryOffersTheBetAgain) {
   bot.PressBack();
   bot.Wait(0.5);
   EXPECT_TRUE(Shows("Enter"));
+  // A game for less is within his purse: the least bet is 50, below the first offer.
+  bot.Tap("Less");
+  bot.Tap("Less");
+  EXPECT_EQ(UI_Dart::GetInstance()->GetBetNumber(), 50);
   bot.PressBack();
   AwaitFreePlay();
 

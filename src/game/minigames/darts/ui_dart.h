@@ -20,7 +20,6 @@ class UI_DartEnter final : public MiniGameEnterPage {
   UI_DartEnter() : MiniGameEnterPage(MiniGameType::Dart, kBet) {}
   void Describe(Fields& fields) override;
   static constexpr int kBet = 100;
-  static constexpr int kLowestBet = 50;
 
   int GetPlayerNumber() const { return curPlayersNum; }
 
