@@ -150,7 +150,9 @@ void UI_TwentyOneEnter::Show(UIWindows whichCallMe) {
       });
 }
 
+// The rules take the back key until they have faded out: a second press closes nothing more.
 void UI_TwentyOneEnter::KeyEscapeClicked() {
+  if (uiHelp->IsShown()) return;
   if (IsShown() && buttonEnable && buttonBack->IsEnabled()) buttonBack->clicked.Emit();
 }
 
