@@ -201,7 +201,7 @@ void UI_DartGameOver::OnUpdate() {
 }
 
 void UI_DartGameOver::UpdateState() {
-  const PriceType currency = WindowCreator<UI_Dart>::Forward(&UI_Dart::GetBetType);
+  const PriceType currency = UI_Dart::BetType();
   DartCtrl::winNumber = PayWinnings(currency, DartCtrl::winNumber);
   Overlay().uiBackMoneyBlood->UpdateMoney();
   sBetType->SetSprite(CurrencySprite(currency));

@@ -31,7 +31,11 @@ void TellPlayer(FSMMessageType message) {
   if (const GameCtrl* game = GameCtrl::GetInstance()) game->TellPlayer(message);
 }
 
-PriceType StakeCurrency() { return UI_TwentyOne_Creator::Forward(&UI_TwentyOne::GetBetType); }
+// No currency at all while there is no table.
+PriceType StakeCurrency() {
+  const UI_TwentyOne* window = UI_TwentyOne::GetInstance();
+  return window ? window->GetBetType() : PriceType::Null;
+}
 
 // Takes a second stake, or the insurance, in the stake's currency. A short purse opens the store.
 bool PayExtra(int amount) {
