@@ -78,7 +78,6 @@ class UI_DartGameOver final : public MiniGameOverPage {
 
  private:
   void BindButtons() override;
-  void OnUpdate() override;
   void UpdateState();
   static void CheckMission();
   void Retry();
@@ -86,7 +85,6 @@ class UI_DartGameOver final : public MiniGameOverPage {
   Ref<TouchArea> buttonLeave, buttonRetry;
   Ref<Label> lBetNum, lWinNum, lTitle, lDescribe;
   Ref<Sprite> sBetType, sWinType;
-  FlexibleRealTimeRegulator freeRewardWait_;
 };
 
 class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI, UI_DartEnter,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/audio_names.h"
@@ -123,6 +124,8 @@ class MiniGameOverPage : public MiniGamePage {
   // ad; the page's own ad slot stands in when there is none.
   void ShowGameOverAds(int& finishedTimes, int firstAdAt);
   static void PlayResultSound(int winNumber, int betNumber);
+  // Where the free reward may be offered, a moment later a poor purse is shown it.
+  void OfferFreeReward();
   // A page that waits on more than the ad calls this from its own.
   void OnUpdate() override;
 

@@ -7,7 +7,6 @@
 #include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
 #include "game/flow/game_ctrl.h"
-#include "game/menus/seven_day/seven_day.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/minigames/twenty_one/twenty_one_ctrl.h"
 #include "game/minigames/twenty_one/twenty_one_states.h"
@@ -399,7 +398,7 @@ void UI_TwentyOneGameOver::Show() {
   EnableButtons();
   ShowPage(UIAnimationType::Alpha_Scale);
   UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &MiniGameOverPage::KeyEscapeClicked});
-  if (UI_FreeReward::ShouldOffer()) StartRoutine(OfferFreeReward());
+  OfferFreeReward();
   services::Ads().HideAllUIAds(true);
   ShowGameOverAds(TwentyOnFinishedTimesForAds, kFirstAdAt);
 }
@@ -438,11 +437,6 @@ void UI_TwentyOneGameOver::Report() {
     missions->m_dMissionSpecialData.AddWinGoldNumber(Rules::WinNumber);
     missions->m_dMissionSpecialData.AddFinishRound(1, false);
   }
-}
-
-Routine UI_TwentyOneGameOver::OfferFreeReward() {
-  co_await RealSeconds(UI_FreeReward::kDelaySeconds);
-  if (GameDataSave::Gold <= UI_FreeReward::kPurseAtMost) UI_Manage::Send(UMM_FreeReward_Show);
 }
 
 void UI_TwentyOneGameOver::Hide(bool enforce) {
