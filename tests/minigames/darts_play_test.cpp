@@ -2,6 +2,7 @@
 // where each aimed point, lowered by the dart's lift, is seen through the board camera.
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "game/core/device_tier.h"
 #include "game/data/save/game_data_save.h"
 #include "game/minigames/darts/dart_pos_ctrl.h"
 #include "game/minigames/darts/dart_states.h"
@@ -310,6 +311,10 @@ TEST_F(Darts, AShortPurseOpensTheStoreAndRetryOffersTheBetAgain) {
   bot.PressBack();
   bot.Wait(0.5);
   EXPECT_TRUE(Shows("Enter"));
+  // A game for less is within his purse: the least bet is 50, below the first offer.
+  bot.Tap("Less");
+  bot.Tap("Less");
+  EXPECT_EQ(UI_Dart::GetInstance()->GetBetNumber(), 50);
   bot.PressBack();
   AwaitFreePlay();
 
@@ -342,6 +347,35 @@ TEST_F(Darts, RetryAndOnePlayerStartAFreshGameOnTheSameBoard) {
   EXPECT_EQ(Text("Shooting/Red", "Left"), "301");
   EXPECT_FALSE(Board().GetNode().Find("Darts/Red0")->IsLive());
   EXPECT_EQ(Throw(AimAt(20, kTreble)), 60);
+}
+
+// On the weakest phones a game over that leaves little in the purse offers the free reward, a
+// second later.
+TEST_F(Darts, OnTheWeakestPhonesAPoorWinnerIsOfferedTheFreeRewardASecondAfterTheGameOver) {
+  const auto active = [] {
+    return UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_FreeReward_Show);
+  };
+  GameDataSave::Gold = 50;
+  GameDataSave::FreeRewardTimes = 0;
+  WalkToThePost();
+  bot.Tap("Less");
+  bot.Tap("OnePlayer");
+  AwaitDart();
+  EXPECT_EQ(GameDataSave::Gold, 0);
+  // A late finish pays a fifth of the bet.
+  Rules::currentRound = 9;
+  Rules::redLeftScore = 40;
+  const SystemPerformance tier =
+      std::exchange(DeviceTier::systemPerformance, SystemPerformance::low);
+  Throw(AimAt(20, kDouble));
+  bot.WaitUntil(
+      "the game over", [] { return Shows("GameOver"); }, 10);
+  EXPECT_EQ(GameDataSave::Gold, 10);
+  bot.Wait(.5);
+  EXPECT_FALSE(active());
+  bot.Wait(.7);
+  EXPECT_TRUE(active());
+  DeviceTier::systemPerformance = tier;
 }
 
 TEST_F(Darts, WinningWithinFourRoundsCompletesChrisDartsMission) {

@@ -4,6 +4,7 @@
 #include "game/minigames/frame/game_road.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/minigames/race/ui_horse_ride.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
 
@@ -80,27 +81,45 @@ TEST_F(MiniGameFrame, BetsArePaidOnlyFromAFullPurseAndWinningsGetTheGoldBonus) {
 }
 
 TEST_F(MiniGameFrame, TheBetStaysWithinItsBoundsAndStartsAfreshOnEveryShow) {
-  const Node* post = MiniGamePosCtrl::Of(MiniGameType::ShootPractice)->GetMissionReceivePos();
-  bot.GoTo(post->Position(), 0.5f, [] { return Bot::CanTap("buttonFollow"); });
-  const auto open = [&] {
-    bot.Tap("buttonFollow");
-    bot.WaitUntil("the bet", [] { return Bot::CanTap("More"); });
+  struct Case {
+    MiniGameType game;
+    int firstBet;
+    int (*bet)();
   };
-  const auto bet = [] { return UI_ShootPractice::GetInstance()->GetBetNumber(); };
-  open();
-  EXPECT_EQ(bet(), 50);
-  for (int tap = 0; tap < 11; ++tap) bot.Tap("More");
-  EXPECT_EQ(bet(), 500);
-  bot.Tap("Less");
-  EXPECT_EQ(bet(), 450);
-  for (int tap = 0; tap < 11; ++tap) bot.Tap("Less");
-  EXPECT_EQ(bet(), 50);
-  bot.Tap("More");
+  // Each offers its own first bet, and any may be played for as little as 50.
+  const Case cases[] = {
+      {MiniGameType::ShootPractice, 50,
+       [] { return UI_ShootPractice::GetInstance()->GetBetNumber(); }},
+      {MiniGameType::HorseRide, 100, [] { return UI_HorseRide::GetInstance()->GetBetNumber(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.game)));
+    const Vec3 post = MiniGamePosCtrl::Of(c.game)->GetMissionReceivePos()->Position();
+    // At this game's post, not still at the last one's.
+    bot.GoTo(post, 0.5f, [&] {
+      return Bot::CanTap("buttonFollow") && glm::distance(Bot::Position(), post) < 3;
+    });
+    const auto open = [&] {
+      bot.Tap("buttonFollow");
+      bot.WaitUntil("the bet", [] { return Bot::CanTap("More"); });
+    };
+    open();
+    EXPECT_EQ(c.bet(), c.firstBet);
+    for (int tap = 0; tap < 11; ++tap) bot.Tap("More");
+    EXPECT_EQ(c.bet(), 500);
+    bot.Tap("Less");
+    EXPECT_EQ(c.bet(), 450);
+    for (int tap = 0; tap < 11; ++tap) bot.Tap("Less");
+    EXPECT_EQ(c.bet(), 50);
+    bot.Tap("More");
 
-  bot.Tap("Close");
-  bot.WaitUntil("free play", [] { return Bot::CanTap("buttonFollow"); });
-  open();
-  EXPECT_EQ(bet(), 50);
+    bot.Tap("Close");
+    bot.WaitUntil("free play", [] { return Bot::CanTap("buttonFollow"); });
+    open();
+    EXPECT_EQ(c.bet(), c.firstBet);
+    bot.Tap("Close");
+    bot.WaitUntil("free play", [] { return Bot::CanTap("buttonFollow"); });
+  }
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST_F(TwentyOne, TheFirstHandEverIsNineteenAgainstEightAndAHitMakesTwentyOne) {
   bot.Wait(kFadeSeconds);
   bot.SavePicture("twenty-one-help");
   bot.PressBack();
+  bot.PressBack();  // while the rules fade out
   bot.WaitUntil("the rules to go", [] { return !Shows("Enter/Help"); });
+  EXPECT_TRUE(Shows("Enter")) << "one press closes the rules, and no more";
   bot.SavePicture("twenty-one-enter");
 
   bot.Tap("Play");

@@ -7,6 +7,7 @@
 #include "game/minigames/darts/dart_ctrl.h"
 #include "game/minigames/darts/dart_pos_ctrl.h"
 #include "game/minigames/darts/ui_dart.h"
+#include "game/minigames/frame/bar_table.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/overlay/common/tutorial_overlay.h"
 #include "game/overlay/ui_common.h"
@@ -43,13 +44,8 @@ constexpr float kGameOverWait = 1;
 
 FlexibleTimeRegulator& Timer(GameCtrlEntity& flow) { return flow.m_dGCEdata.m_tTimeRegulator; }
 
-void StopAmbience(bool stop) {
-  if (AudioController* audio = AudioController::GetInstance())
-    stop ? audio->StopSound(AudioName::env) : audio->PlaySound(AudioName::env, 1);
-}
-
 void Begin(GameCtrlEntity& flow) {
-  StopAmbience(true);
+  SetBarAmbience(false);
   Rules::InitDart(Window::Forward(&UI_Dart::GetBetNumber), UI_Dart::PlayerNumber());
   flow.gameCtrl.TellPlayer(MyCtrl_AcceptDartGame);
   BeginBlackout(flow);
@@ -66,7 +62,7 @@ void OpenBoard(GameCtrlEntity& flow) {
 
 void Finish() {
   LeaveMiniGame(MiniGameType::Dart, true);
-  StopAmbience(false);
+  SetBarAmbience(true);
 }
 
 }  // namespace
@@ -161,29 +157,6 @@ constexpr float kRoundScoreWait = 1.5f;
 constexpr float kCameraBackWait = 1;
 
 FlexibleTimeRegulator& Timer(MyCtrlPlayer& ctrl) { return ctrl.Data().m_tTimeRegulator; }
-
-void InitPlayerDart(MyCtrlPlayer& ctrl) {
-  if (GameCtrl::GetInstance()->isOnHorse) {
-    ctrl.SetPlayerOffHorse();
-    GameCtrl::SetIsOnHorse(false);
-  }
-  ctrl.DisableMyHorse();
-  Player& cowboy = *ctrl.ctrlPlayer;
-  cowboy.MountGunToFoot();
-  cowboy.SetCurrentMoveStates(Player::MoveType::Idle);
-  cowboy.DisableKnife();
-  ctrl.DisablePlayer();
-}
-
-void RecoverPlayerDart(MyCtrlPlayer& ctrl) {
-  ctrl.EnablePlayer();
-  Player& cowboy = *ctrl.ctrlPlayer;
-  CutTo(cowboy, AnimationType::Idle_01);
-  FadeTo(cowboy, AnimationType::horseIdleForTransition);
-  cowboy.SetCurrentMoveStates(Player::MoveType::RockCtrl);
-  cowboy.MountGunToFoot();
-  cowboy.DisableKnife();
-}
 
 void ClearBoard() {
   if (const DartPosCtrl* board = DartPosCtrl::GetInstance()) board->ResetDartModels();

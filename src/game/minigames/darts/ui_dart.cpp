@@ -1,9 +1,7 @@
 #include "game/minigames/darts/ui_dart.h"
 
 #include "engine/ui/ui.h"
-#include "game/core/device_tier.h"
 #include "game/core/input_pool.h"
-#include "game/core/mathf_vec.h"
 #include "game/core/play_state.h"
 #include "game/data/achievements.h"
 #include "game/data/daily_quests.h"
@@ -22,7 +20,6 @@
 namespace dw {
 namespace {
 
-using enum UI_Manage_Message;
 using enum DartWindows;
 
 constexpr float kRoundHintSeconds = 1;
@@ -177,31 +174,16 @@ void UI_DartGameOver::BindButtons() {
 }
 
 void UI_DartGameOver::Show() {
-  constexpr float kFreeRewardWait = 1;
   ShowPage(UIAnimationType::Alpha_Scale);
   UpdateState();
   EnableButtons();
   CheckMission();
-  freeRewardWait_.DisableRegulator();
-  if (DeviceTier::IsVeryBadPhone()) {
-    const bool newDay = MathfVec::ServeTimeReady() &&
-                        MathfVec::GetServeDayTime() != GameDataSave::LastFreeRewardDay;
-    if (newDay || GameDataSave::FreeRewardTimes <= 1)
-      freeRewardWait_.ResetPeriodTime(kFreeRewardWait);
-  }
+  OfferFreeReward();
   ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
 }
 
-void UI_DartGameOver::OnUpdate() {
-  constexpr int kPoorPurse = 100;
-  MiniGameOverPage::OnUpdate();
-  if (!freeRewardWait_.IsTimeEnd()) return;
-  freeRewardWait_.DisableRegulator();
-  if (GameDataSave::Gold <= kPoorPurse) UI_Manage::Send(UMM_FreeReward_Show);
-}
-
 void UI_DartGameOver::UpdateState() {
-  const PriceType currency = WindowCreator<UI_Dart>::Forward(&UI_Dart::GetBetType);
+  const PriceType currency = UI_Dart::BetType();
   DartCtrl::winNumber = PayWinnings(currency, DartCtrl::winNumber);
   Overlay().uiBackMoneyBlood->UpdateMoney();
   sBetType->SetSprite(CurrencySprite(currency));

@@ -20,7 +20,6 @@ class UI_DartEnter final : public MiniGameEnterPage {
   UI_DartEnter() : MiniGameEnterPage(MiniGameType::Dart, kBet) {}
   void Describe(Fields& fields) override;
   static constexpr int kBet = 100;
-  static constexpr int kLowestBet = 50;
 
   int GetPlayerNumber() const { return curPlayersNum; }
 
@@ -79,7 +78,6 @@ class UI_DartGameOver final : public MiniGameOverPage {
 
  private:
   void BindButtons() override;
-  void OnUpdate() override;
   void UpdateState();
   static void CheckMission();
   void Retry();
@@ -87,7 +85,6 @@ class UI_DartGameOver final : public MiniGameOverPage {
   Ref<TouchArea> buttonLeave, buttonRetry;
   Ref<Label> lBetNum, lWinNum, lTitle, lDescribe;
   Ref<Sprite> sBetType, sWinType;
-  FlexibleRealTimeRegulator freeRewardWait_;
 };
 
 class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI, UI_DartEnter,

@@ -317,7 +317,7 @@ void QuickDraw::Execute(Cowboy& cowboy) const {
     case CanShoot:
       if (!Timer(cowboy).IsTimeEnd()) return;
       Timer(cowboy).DisableRegulator();
-      CutTo(body, AnimationType::duelShoot);
+      FadeTo(body, AnimationType::duelShoot);
       step = Shoot_BeforePullOutGun;
       return;
     case Shoot_BeforePullOutGun:

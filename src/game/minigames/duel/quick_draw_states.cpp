@@ -486,7 +486,7 @@ void QuickDraw::Execute(MyCtrlPlayer& ctrl) const {
       return;
     case CanShoot:
       if (!InputPool::HasTouchedScreen) return;
-      clips.Play(AnimationType::duelShoot, {.fade = 0});
+      clips.Play(AnimationType::duelShoot);
       step = Shoot_BeforePullOutGun;
       return;
     case Shoot_BeforePullOutGun:

@@ -185,7 +185,7 @@ void UI_QuickDrawGameOver::Show() {
 }
 
 void UI_QuickDrawGameOver::UpdateState() {
-  const PriceType currency = WindowCreator<UI_QuickDraw>::Forward(&UI_QuickDraw::GetBetType);
+  const PriceType currency = UI_QuickDraw::BetType();
   QuickDrawCtrl::winNumber = PayWinnings(currency, QuickDrawCtrl::winNumber);
   Overlay().uiBackMoneyBlood->UpdateMoney();
   sBetType->SetSprite(CurrencySprite(currency));

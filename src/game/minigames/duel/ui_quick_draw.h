@@ -17,7 +17,6 @@ namespace dw {
 class UI_QuickDrawEnter final : public MiniGameEnterPage {
  public:
   UI_QuickDrawEnter() : MiniGameEnterPage(MiniGameType::QuickDraw, kBet) {}
-  // The template lowers the least bet below the first.
   static constexpr int kBet = 100;
 
  private:

@@ -52,6 +52,11 @@ class MiniGameWindow : public WindowOf<Self> {
   }
 
   const MiniGamePara<Which>& Para() const { return uiPara; }
+  // The currency of the bet on its enter page; gold while there is no window.
+  static PriceType BetType() {
+    const Self* window = Self::GetInstance();
+    return window ? window->enterPage->GetBetType() : PriceType::Gold;
+  }
 
  protected:
   MiniGameWindow(UIAnimationType animation, UI_Window::Play play)

@@ -1,7 +1,9 @@
 #include "game/minigames/frame/pages.h"
 
 #include "game/core/play_state.h"
+#include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
+#include "game/menus/seven_day/seven_day.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/minigames/frame/mini_game_info.h"
 #include "game/overlay/common/top_bar.h"
@@ -171,6 +173,15 @@ void MiniGameOverPage::KeyEscapeClicked() {
 
 void MiniGameOverPage::PlayResultSound(int winNumber, int betNumber) {
   PlayUiSound(winNumber < betNumber ? AudioName::lose : AudioName::win);
+}
+
+void MiniGameOverPage::OfferFreeReward() {
+  if (!UI_FreeReward::ShouldOffer()) return;
+  StartRoutine([]() -> Routine {
+    co_await RealSeconds(UI_FreeReward::kDelaySeconds);
+    if (GameDataSave::Gold <= UI_FreeReward::kPurseAtMost)
+      UI_Manage::Send(UI_Manage_Message::UMM_FreeReward_Show);
+  }());
 }
 
 void MiniGameOverPage::ShowGameOverAds(int& finishedTimes, int firstAdAt) {

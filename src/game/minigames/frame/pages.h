@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/audio_names.h"
@@ -67,8 +68,7 @@ class MiniGameEnterPage : public MiniGamePage {
   int GetBetNumber() const { return curBet; }
 
  protected:
-  MiniGameEnterPage(MiniGameType game, int bet)
-      : game_(game), initBet(bet), minBet(bet), curBet(bet) {}
+  MiniGameEnterPage(MiniGameType game, int bet) : game_(game), initBet(bet), curBet(bet) {}
   // After the bet was paid and the game was begun; for the game's analytics.
   virtual void OnAccepted() {}
   // A page that starts its game by other buttons than Accept binds them too.
@@ -87,7 +87,8 @@ class MiniGameEnterPage : public MiniGamePage {
   Ref<Label> lBetNum;
   Ref<Sprite> sBetType;
   PriceType priceType = PriceType::Gold;
-  int initBet, minBet, maxBet = 500, addNum = 50, curBet;
+  // Every game may be played for as little as 50, whatever it first offers.
+  int initBet, minBet = 50, maxBet = 500, addNum = 50, curBet;
 };
 
 // "Give up?" over a game that is being played. It holds the back key while it shows, for No.
@@ -123,6 +124,8 @@ class MiniGameOverPage : public MiniGamePage {
   // ad; the page's own ad slot stands in when there is none.
   void ShowGameOverAds(int& finishedTimes, int firstAdAt);
   static void PlayResultSound(int winNumber, int betNumber);
+  // Where the free reward may be offered, a moment later a poor purse is shown it.
+  void OfferFreeReward();
   // A page that waits on more than the ad calls this from its own.
   void OnUpdate() override;
 

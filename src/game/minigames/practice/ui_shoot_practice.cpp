@@ -158,8 +158,7 @@ void UI_ShootPracticeGameOver::Show() {
 }
 
 void UI_ShootPracticeGameOver::UpdateState() {
-  const PriceType currency =
-      WindowCreator<UI_ShootPractice>::Forward(&UI_ShootPractice::GetBetType);
+  const PriceType currency = UI_ShootPractice::BetType();
   ShootPracticeCtrl::winNumber = PayWinnings(currency, ShootPracticeCtrl::winNumber);
   Overlay().uiBackMoneyBlood->UpdateMoney();
   sBetType->SetSprite(CurrencySprite(currency));

@@ -391,10 +391,7 @@ void UI_HorseRide::ShowGo() { uiGo->PlayAppearAni(kGoSeconds); }
 
 // --- Reaching it
 
-PriceType UI_HorseRide_Creator::GetBetType() {
-  const UI_HorseRide* window = UI_HorseRide::GetInstance();
-  return window ? window->GetBetType() : PriceType::Gold;
-}
+PriceType UI_HorseRide_Creator::GetBetType() { return UI_HorseRide::BetType(); }
 
 int UI_HorseRide_Creator::GetBetNumber() { return Window::Forward(&UI_HorseRide::GetBetNumber); }
 

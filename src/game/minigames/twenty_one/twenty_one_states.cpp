@@ -1,8 +1,8 @@
 #include "game/minigames/twenty_one/twenty_one_states.h"
 
 #include "game/core/input_pool.h"
-#include "game/device/audio_controller.h"
 #include "game/flow/game_ctrl.h"
+#include "game/minigames/frame/bar_table.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/minigames/twenty_one/twenty_one_ctrl.h"
 #include "game/minigames/twenty_one/twenty_one_pos_ctrl.h"
@@ -19,12 +19,6 @@ using Rules = TwentyOneCtrl;
 using Window = UI_TwentyOne_Creator;
 
 constexpr float kCameraFlightSeconds = 2;
-
-void Ambience(bool on) {
-  AudioController* audio = AudioController::GetInstance();
-  if (!audio) return;
-  on ? audio->PlaySound(AudioName::env, 1) : audio->StopSound(AudioName::env);
-}
 
 }  // namespace
 
@@ -60,7 +54,7 @@ void TwentyOneState::Execute(GameCtrlEntity& flow) const {
   const bool due = Timer(flow).IsTimeEnd();
   switch (m_sCurToState) {
     case Null:
-      Ambience(false);
+      SetBarAmbience(false);
       flow.gameCtrl.TellPlayer(MyCtrl_AcceptTwentyOneGame);
       BeginBlackout(flow);
       m_sCurToState = PlayingBlack;
@@ -80,7 +74,7 @@ void TwentyOneState::Execute(GameCtrlEntity& flow) const {
       return;
     case FinishedGame:
       LeaveMiniGame(MiniGameType::TwentyOne, true);
-      return Ambience(true);
+      return SetBarAmbience(true);
   }
 }
 
@@ -135,30 +129,6 @@ void SetWindowState(TwentyOneWindowState state) {
   Window::Forward(&UI_TwentyOne::SetWindowState, state);
 }
 
-// He sits down out of sight of the table camera: off the horse, the horse and he hidden.
-void SeatAtTable(MyCtrlPlayer& ctrl) {
-  if (GameCtrl::GetInstance()->isOnHorse) {
-    ctrl.SetPlayerOffHorse();
-    GameCtrl::SetIsOnHorse(false);
-  }
-  ctrl.DisableMyHorse();
-  Player& cowboy = *ctrl.ctrlPlayer;
-  cowboy.MountGunToFoot();
-  cowboy.SetCurrentMoveStates(Player::MoveType::Idle);
-  cowboy.DisableKnife();
-  ctrl.DisablePlayer();
-}
-
-void StandUpFromTable(MyCtrlPlayer& ctrl) {
-  ctrl.EnablePlayer();
-  Player& cowboy = *ctrl.ctrlPlayer;
-  CutTo(cowboy, AnimationType::Idle_01);
-  FadeTo(cowboy, AnimationType::horseIdleForTransition);
-  cowboy.SetCurrentMoveStates(Player::MoveType::RockCtrl);
-  cowboy.MountGunToFoot();
-  cowboy.DisableKnife();
-}
-
 void AfterFourCards(MyCtrlPlayer& ctrl) {
   if (Rules::GetPlayerPokerIsBlackjack()) {
     TwentyOne::curTOStates = DealerJudge;
@@ -204,7 +174,7 @@ void Showdown(MyCtrlPlayer& ctrl) {
 
 void Finish(MyCtrlPlayer& ctrl) {
   Table().RecoverTwentyOnePos();
-  StandUpFromTable(ctrl);
+  RecoverPlayerDart(ctrl);
   Play().canHitPlayer = true;
   SetCameraSituation(CameraTBOrbitPos::RunWithoutHorse);
   ctrl.Command(MyCtrl_RunWithoutHorse);
@@ -248,7 +218,7 @@ void TwentyOne::Execute(MyCtrlPlayer& ctrl) const {
     case ShowingResult:
       return;
     case IsBlackInitPlayer:
-      SeatAtTable(ctrl);
+      InitPlayerDart(ctrl);
       Then(ctrl, WaitingToStart, kNow);
       Table().InitTwentyOnePos();
       Table().PlayCamFly2TwentyOne();

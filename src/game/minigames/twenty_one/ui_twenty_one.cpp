@@ -7,7 +7,6 @@
 #include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
 #include "game/flow/game_ctrl.h"
-#include "game/menus/seven_day/seven_day.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/minigames/twenty_one/twenty_one_ctrl.h"
 #include "game/minigames/twenty_one/twenty_one_states.h"
@@ -31,7 +30,11 @@ void TellPlayer(FSMMessageType message) {
   if (const GameCtrl* game = GameCtrl::GetInstance()) game->TellPlayer(message);
 }
 
-PriceType StakeCurrency() { return UI_TwentyOne_Creator::Forward(&UI_TwentyOne::GetBetType); }
+// No currency at all while there is no table.
+PriceType StakeCurrency() {
+  const UI_TwentyOne* window = UI_TwentyOne::GetInstance();
+  return window ? window->GetBetType() : PriceType::Null;
+}
 
 // Takes a second stake, or the insurance, in the stake's currency. A short purse opens the store.
 bool PayExtra(int amount) {
@@ -150,7 +153,9 @@ void UI_TwentyOneEnter::Show(UIWindows whichCallMe) {
       });
 }
 
+// The rules take the back key until they have faded out: a second press closes nothing more.
 void UI_TwentyOneEnter::KeyEscapeClicked() {
+  if (uiHelp->IsShown()) return;
   if (IsShown() && buttonEnable && buttonBack->IsEnabled()) buttonBack->clicked.Emit();
 }
 
@@ -393,7 +398,7 @@ void UI_TwentyOneGameOver::Show() {
   EnableButtons();
   ShowPage(UIAnimationType::Alpha_Scale);
   UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &MiniGameOverPage::KeyEscapeClicked});
-  if (UI_FreeReward::ShouldOffer()) StartRoutine(OfferFreeReward());
+  OfferFreeReward();
   services::Ads().HideAllUIAds(true);
   ShowGameOverAds(TwentyOnFinishedTimesForAds, kFirstAdAt);
 }
@@ -432,11 +437,6 @@ void UI_TwentyOneGameOver::Report() {
     missions->m_dMissionSpecialData.AddWinGoldNumber(Rules::WinNumber);
     missions->m_dMissionSpecialData.AddFinishRound(1, false);
   }
-}
-
-Routine UI_TwentyOneGameOver::OfferFreeReward() {
-  co_await RealSeconds(UI_FreeReward::kDelaySeconds);
-  if (GameDataSave::Gold <= UI_FreeReward::kPurseAtMost) UI_Manage::Send(UMM_FreeReward_Show);
 }
 
 void UI_TwentyOneGameOver::Hide(bool enforce) {

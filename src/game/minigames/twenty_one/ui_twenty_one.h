@@ -146,7 +146,6 @@ class UI_TwentyOneGameOver final : public MiniGameOverPage {
   void BindButtons() override;
   void UpdateState();
   static void Report();
-  Routine OfferFreeReward();
 
   Ref<TouchArea> buttonLeave, buttonRetry;
   Ref<Label> lBetNum, lWinNum, lDescribe;
