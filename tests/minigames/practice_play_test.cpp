@@ -1,5 +1,6 @@
 // The shooting practice at the village's range, played by the bot from the post to the payout.
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "game/core/device_tier.h"
 #include "game/data/save/game_data_save.h"
@@ -10,6 +11,8 @@
 #include "game/minigames/practice/ui_shoot_practice.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_manage.h"
+#include "game/world/camera/camera_ctrl.h"
+#include "game/world/camera/camera_orbit.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
 
@@ -110,6 +113,25 @@ TEST_F(Practice, QuickHeadHitsScoreACombo) {
             static_cast<int>(Rules::currentShootTarget->shootTargetType) * 10 + 20);
   bot.Wait(kBannerSeconds);
   bot.SavePicture("practice-combo");
+}
+
+// On the desktop the captured mouse swings the view, and so the crosshair, over the range.
+TEST_F(Practice, TheCapturedMouseAims) {
+  GameDataSave::Gold = 500;
+  Enter();
+  bot.Wait(0.5);
+  ASSERT_TRUE(Input::IsMouseCaptured());
+  const CameraTBOrbit& orbit = *Bot::Game().cameraCtrl->cameraTBOrbit;
+  const float yaw = orbit.IdealYaw();
+  for (int frame = 0; frame < 10; ++frame) {
+    Input::MouseMove({}, {-10, 0});
+    StepFrames();
+  }
+  EXPECT_LT(DeltaAngle(yaw, orbit.IdealYaw()), -10);
+
+  bot.PressBack();
+  StepFrames();
+  EXPECT_FALSE(Input::IsMouseCaptured()) << "or nobody could answer the question";
 }
 
 TEST_F(Practice, GivingUpPaysTheClearedRoundsOnceAndLeavingReturnsToFreePlay) {

@@ -1,5 +1,6 @@
 // The horse race round the village, played by the bot from the post to the payout.
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
 #include "game/data/achievements.h"
 #include "game/data/daily_quests.h"
 #include "game/data/save/game_data_save.h"
@@ -222,6 +223,29 @@ TEST_F(Race, GivingUpFreezesTheClockPaysNothingAndNoLateFinishPaysEither) {
   EXPECT_FALSE(Fence().IsActive());
   bot.PressBack();
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+}
+
+// On the desktop the course is ridden with W held and the captured mouse swinging the view, which
+// the horse follows; the free mouse would run into the edge of the screen after a quarter turn.
+TEST_F(Race, TheCapturedMouseSteersTheGallopingHorse) {
+  GameDataSave::Gold = 500;
+  Enter();
+  Input::KeyDown(Key::W);
+  bot.Wait(1.5);
+  ASSERT_TRUE(Input::IsMouseCaptured());
+  const auto heading = [] { return Bot::Game().ControlledNode().Euler().y; };
+  const float ahead = heading();
+  for (int frame = 0; frame < 40; ++frame) {
+    Input::MouseMove({}, {10, 0});
+    StepFrames();
+  }
+  bot.Wait(1.5);
+  EXPECT_GT(DeltaAngle(ahead, heading()), 60) << "from " << ahead << " to " << heading();
+
+  bot.PressBack();
+  StepFrames();
+  EXPECT_FALSE(Input::IsMouseCaptured()) << "or nobody could answer the question";
+  Input::KeyUp(Key::W);
 }
 
 TEST_F(Race, TheClockNamesTheNextMedalWithinReachUntilBronzeIsOut) {

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/shell/frame.h"
 #include "game/services/hud.h"
 #include "game/world/posts.h"
 #include "player/player_fixture.h"
@@ -89,6 +90,28 @@ TEST_F(Riding, TheHorsesWindGoesOnlyOnTheMoveAndReturnsAfterASecond) {
   EXPECT_EQ(wind.m_dMaxCurrentRuntime, 0);
   bot.Wait(0.6);
   EXPECT_TRUE(wind.CanMaxRunning());
+}
+
+// The game runs at thirty frames a second below the high tier, and a busy machine may give it
+// twenty: the rider's stick turns the galloping horse as fast as at sixty.
+TEST_F(Riding, AGallopingHorseTurnsAtOneRateWhateverTheFrameRate) {
+  Mount();
+  const auto turnedIn = [&](double frameSeconds) {
+    PushStick(true);
+    bot.Wait(1.5);
+    const float from = Horse().GetNode().Euler().y;
+    InputPool::RockTouchingPos = {1, 0};
+    for (int frame = 0; frame < std::lround(0.4 / frameSeconds); ++frame) StepFrame(frameSeconds);
+    PushStick(false);
+    bot.Wait(1);  // for the body to come round to the way it runs
+    return DeltaAngle(from, Horse().GetNode().Euler().y);
+  };
+  const float atSixty = turnedIn(1.0 / 60);
+  EXPECT_GT(atSixty, 8);
+  for (const double frameSeconds : {1.0 / 30, 1.0 / 20}) {
+    EXPECT_NEAR(turnedIn(frameSeconds), atSixty, 0.15f * atSixty)
+        << 1 / frameSeconds << " a second";
+  }
 }
 
 TEST_F(Riding, TheRiderSitsUpWhileAStandingHorseStillTurnsItsHead) {

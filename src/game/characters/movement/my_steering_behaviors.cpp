@@ -1,5 +1,7 @@
 #include "game/characters/movement/my_steering_behaviors.h"
 
+#include <cmath>
+
 #include "game/core/input_pool.h"
 #include "game/core/mathf_vec.h"
 #include "game/core/play_state.h"
@@ -14,8 +16,8 @@ namespace {
 
 constexpr float kDeadZoneSquared = 0.01f;
 
-// How much of the wanted direction joins the present one, each frame. A horse cannot turn on the
-// spot; a man can, but less and less as he gathers speed.
+// How much of the wanted direction joins the present one in a frame of a sixtieth of a second. A
+// horse cannot turn on the spot; a man can, but less and less as he gathers speed.
 float TurningFactor(float speed, bool riding) {
   constexpr float kHorseFactor = 0.06f;
   constexpr float kHorseFullTurnSpeed = 5;
@@ -23,6 +25,18 @@ float TurningFactor(float speed, bool riding) {
   constexpr float kFootStiffSpeed = 8;
   if (riding) return std::min(speed / kHorseFullTurnSpeed, 1.f) * kHorseFactor;
   return Clamp(1 - speed / kFootStiffSpeed, kLeastFootFactor, 1.f);
+}
+
+// The same factor for a frame of any length, so that he turns as fast at thirty frames a second,
+// or twenty on a busy machine, as at sixty. Adding k times the wanted direction to the present one
+// moves the heading the share k / (1 + k) of the way; that share compounds over the frames.
+float TurningFactorFor(float seconds, float speed, bool riding) {
+  constexpr float kReferenceFrame = 1.f / 60;
+  const float factor = TurningFactor(speed, riding);
+  const float share = factor / (1 + factor);
+  // A long stall turns him all but fully, and never by an infinite factor.
+  const float compounded = std::min(1 - std::pow(1 - share, seconds / kReferenceFrame), 0.99f);
+  return compounded / (1 - compounded);
 }
 
 Vec3 WantedDirection(const PlayState& gameCtrl) {
@@ -57,7 +71,8 @@ Vec3 MySteeringBehaviors::Rocker() {
 
   ChooseLimit(deflectionSquared, sprinting);
   const float speed = NextSpeed();
-  const Vec3 turn = WantedDirection(gameCtrl) * TurningFactor(speed, gameCtrl.isOnHorse);
+  const Vec3 turn = WantedDirection(gameCtrl) *
+                    TurningFactorFor(GameCtrlData::updateTime, speed, gameCtrl.isOnHorse);
   return Normalised(Normalised(m_dSteerData.m_vCurVelocity) + turn) * speed;
 }
 
