@@ -216,7 +216,8 @@ TEST_P(Village, TheRangesBackstopAndTheRaceSignpostKeepOutHorsesAndTheCamera) {
   constexpr float kBales = 23, kBankFoot = 29;
   const Node& stand = *root->Find("ShootPractice/ShootPracticePos");
   const Vec3 aim = Flattened(stand.Forward());
-  const std::vector<Vec3> ground = NavSurface::Current().Triangles(AreaMask(NavArea::Default));
+  const int horse = AreaMask(NavArea::Default);
+  const std::vector<Vec3> ground = NavSurface::Current().Triangles(horse);
   for (size_t i = 0; i + 2 < ground.size(); i += 3) {
     const Vec3 middle = (ground[i] + ground[i + 1] + ground[i + 2]) / 3.f;
     const Vec3 out = Flattened(middle - stand.Position());
@@ -224,6 +225,18 @@ TEST_P(Village, TheRangesBackstopAndTheRaceSignpostKeepOutHorsesAndTheCamera) {
     if (off > 36) continue;
     EXPECT_FALSE(glm::length(out) > kBales && glm::length(out) < kBankFoot)
         << "a horse can stand at " << middle.x << ", " << middle.z;
+  }
+
+  // From beside the end of the bales, outside the fence, a horse comes in only round its far end.
+  const auto at = [&](float turn, float out) {
+    return stand.Position() + glm::angleAxis(glm::radians(turn), kUp) * aim * out;
+  };
+  for (const float side : {-1.f, 1.f}) {
+    const std::vector<Vec3> corners =
+        NavSurface::Current().FindPath(at(side * 45, 25), at(side * 30, 21), horse).corners;
+    float ridden = 0;
+    for (size_t i = 1; i < corners.size(); ++i) ridden += glm::distance(corners[i - 1], corners[i]);
+    EXPECT_GT(ridden, 30) << side;
   }
 
   const LayerMask camera = LayerMask::Named({"Default"});

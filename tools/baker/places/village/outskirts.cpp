@@ -149,7 +149,7 @@ void BuildRange(Layout& layout) {
   for (const float side : {-1, 1}) {
     const Outline flank = {kRangeStand + Heading(kAim + side * 90) * 5.f,
                            kRangeStand + Heading(kAim + side * 48) * kBackstop,
-                           kRangeStand + Heading(kAim + side * 40) * kBackstop};
+                           kRangeStand + Heading(kAim + side * 38) * kBackstop};
     layout.Add(props::Fence(layout.Along(flank, 2.4f)));
   }
   layout.KeepClear(kRangeStand + Heading(kAim) * 11.f, 15);
