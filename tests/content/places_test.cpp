@@ -209,6 +209,52 @@ TEST_P(Village, TheTutorialsFenceHoldsThePlayerInUntilItIsTakenDown) {
   EXPECT_TRUE(walksTo(ScenePosType::NV_TutorialRunTarget2));
 }
 
+// The bales stand 23 m out from the firing stand and the earth bank rises behind them. A horse
+// ridden past the range's fence must find no ground there, and the camera that follows him must
+// stop at the bank, as it must at the race course's signpost beside the gate.
+TEST_P(Village, TheRangesBackstopAndTheRaceSignpostKeepOutHorsesAndTheCamera) {
+  constexpr float kBales = 23, kBankFoot = 29;
+  const Node& stand = *root->Find("ShootPractice/ShootPracticePos");
+  const Vec3 aim = Flattened(stand.Forward());
+  const int horse = AreaMask(NavArea::Default);
+  const std::vector<Vec3> ground = NavSurface::Current().Triangles(horse);
+  for (size_t i = 0; i + 2 < ground.size(); i += 3) {
+    const Vec3 middle = (ground[i] + ground[i + 1] + ground[i + 2]) / 3.f;
+    const Vec3 out = Flattened(middle - stand.Position());
+    const float off = glm::degrees(std::acos(glm::dot(glm::normalize(out), aim)));
+    if (off > 36) continue;
+    EXPECT_FALSE(glm::length(out) > kBales && glm::length(out) < kBankFoot)
+        << "a horse can stand at " << middle.x << ", " << middle.z;
+  }
+
+  // From beside the end of the bales, outside the fence, a horse comes in only round its far end.
+  const auto at = [&](float turn, float out) {
+    return stand.Position() + glm::angleAxis(glm::radians(turn), kUp) * aim * out;
+  };
+  for (const float side : {-1.f, 1.f}) {
+    const std::vector<Vec3> corners =
+        NavSurface::Current().FindPath(at(side * 45, 25), at(side * 30, 21), horse).corners;
+    float ridden = 0;
+    for (size_t i = 1; i < corners.size(); ++i) ridden += glm::distance(corners[i - 1], corners[i]);
+    EXPECT_GT(ridden, 30) << side;
+  }
+
+  const LayerMask camera = LayerMask::Named({"Default"});
+  const auto stopsCamera = [&](Vec3 from, Vec3 to) {
+    return Physics::Linecast(from, to, camera, Triggers::Ignore).has_value();
+  };
+  const Vec3 eye = stand.Position() + kUp * 2.5f;
+  for (const float turn : {-15.f, 0.f, 15.f}) {
+    const Vec3 way = glm::angleAxis(glm::radians(turn), kUp) * aim;
+    EXPECT_TRUE(stopsCamera(eye + way * 20.f, eye + way * 32.f)) << turn;
+  }
+
+  Vec3 post(-11, 0, 16.5f);
+  post.y = NavSurface::Current().Nearest(post, 3)->position.y;
+  EXPECT_TRUE(stopsCamera(post + Vec3(-1, 1.5f, 0), post + Vec3(1, 1.5f, 0)));
+  EXPECT_TRUE(stopsCamera(post + Vec3(0, 2.5f, -1), post + Vec3(0, 2.5f, 1))) << "its arms";
+}
+
 INSTANTIATE_TEST_SUITE_P(The, Village, testing::Values(NoviceVillage));
 
 class Saloon : public Place {};

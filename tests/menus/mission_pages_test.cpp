@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/shell/messages.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
@@ -9,6 +10,7 @@
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/services/player_control.h"
+#include "game/shop/preview.h"
 
 #include "menus/menu_test.h"
 
@@ -95,6 +97,30 @@ TEST_P(MissionPages, TheOfferShowsTheMissionAndBothWaysOutRestorePlayOnce) {
   PressBack();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Shows("MissionRelate/AcceptPage"));
+}
+
+// Frank offers the first mission, Eve the second. The weakest tier shows no characters, and the
+// hat stands in for the giver there.
+TEST_P(MissionPages, TheOfferShowsItsGiversFaceWhereTheDeviceShowsCharacters) {
+  const bool faces = GetParam() != TierSetting::low;
+  UI_Shop_Model& stage = *UI_Shop_Model::GetInstance();
+  for (const int mission : {0, 1}) {
+    SCOPED_TRACE(mission);
+    Open(MissionAccept, MissionUnlockType::Main, mission);
+    EXPECT_EQ(Shows("MissionRelate/AcceptPage/Giver/Face"), faces);
+    if (faces) {
+      ASSERT_TRUE(StepUntil([&] { return stage.NpcModel(); }));
+      const int giver = MissionMainLoader::GetMissionOriData(mission).mission_animal_ID;
+      const AnimalType type = NonTaskNpcLoader::GetNPCenemyOriData(giver).animalType;
+      EXPECT_TRUE(stage.NpcModel()->Require<AnimationIgnoreTimescale>().IsPlaying(
+          UI_Shop_Model::GetNpcIdleAnimation(type)));
+      EXPECT_EQ(Find("MissionRelate/AcceptPage/Giver/Face/Picture")->Require<Picture>().texture,
+                stage.GetModelTexture());
+    }
+    Tap("MissionRelate/AcceptPage/Close");
+    StepSeconds(0.5);
+    EXPECT_EQ(stage.CurrentType(), ShopModelType::Null);
+  }
 }
 
 TEST_P(MissionPages, AnOfferWhileAnotherRunsAndOneFinishedBefore) {

@@ -99,6 +99,35 @@ TEST_F(Combat, EachQuickTapOfADrawnGunFiresOneShotAtAnyFrameRate) {
   }
 }
 
+// The shotgun pumps after each shot. A tap during the pump, while the first tap may still hold the
+// trigger for its shortest press, fires the next shot as soon as the gun is ready.
+TEST_F(Combat, ATapDuringTheShotgunsPumpFiresTheNextShot) {
+  const auto tap = [] {
+    Input::KeyDown(Key::Space);
+    Input::KeyUp(Key::Space);
+  };
+  for (const double fps : {60.0, 10.0}) {
+    for (const double gap : {0.15, 0.3}) {
+      SCOPED_TRACE(fmt::format("{} frames a second, {} s apart", fps, gap));
+      const auto play = [fps](double seconds) {
+        for (int frame = 0; frame < seconds * fps; ++frame) StepFrame(1 / fps);
+      };
+      TakeUp(kCoachGun, 4, 30);
+      FireOnce();
+      play(0.6);  // the gun is ready again
+      tap();
+      play(gap);
+      ASSERT_EQ(Ctrl().Data().currentShootWithoutHorseState,
+                ShootWithoutHorseStates::GunOnReadToShoot_AfterShoot);
+      EXPECT_EQ(Magazine(), 2);
+      tap();
+      play(2);
+      EXPECT_EQ(Magazine(), 1);
+      bot.WaitUntil("the holster", [] { return !Play().isHoldingGun; });
+    }
+  }
+}
+
 TEST_F(Combat, EveryKindOfGunEmptiesAndReloadsOnFootAndInTheSaddle) {
   for (const bool riding : {false, true}) {
     if (riding) Mount();

@@ -1,6 +1,7 @@
 #include "engine/ui/key_bindings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
@@ -100,17 +101,25 @@ bool KeyBinding::IsAskedFor(const InputState& input) const {
 }
 
 void KeyBinding::Follow(const InputState& input) {
+  const bool asked = IsAskedFor(input);
   if (!finger_.IsDown()) {
-    if (IsAskedFor(input) && PressOpenSpot()) {
+    if ((std::exchange(pressAgain_, false) || asked) && PressOpenSpot()) {
       pressedAt_ = Time::Real();
       pressedFrame_ = Time::FrameCount();
     }
     return;
   }
+  // A press that comes while the finger is still down for the last one is a tap of its own once
+  // the finger is up, unless the key is held on past the tap and the finger with it.
   const bool tapped =
       Time::Real() - pressedAt_ >= kTapSeconds && Time::FrameCount() - pressedFrame_ >= kTapFrames;
-  if (!hold_ || (tapped && std::ranges::none_of(keys_, [&](Key key) { return input.IsHeld(key); })))
-    finger_.Lift();
+  const bool held = std::ranges::any_of(keys_, [&](Key key) { return input.IsHeld(key); });
+  if (asked) {
+    pressAgain_ = true;
+  } else if (hold_ && tapped && held) {
+    pressAgain_ = false;
+  }
+  if (!hold_ || (tapped && !held)) finger_.Lift();
 }
 
 void KeyStick::Follow(const InputState& input) {

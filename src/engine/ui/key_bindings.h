@@ -54,6 +54,7 @@ class KeyBinding final : public InputBinding {
   int wheel_ = 0;  // 1 or -1: a turn of the wheel that way is a tap too
   double pressedAt_ = 0;
   int64_t pressedFrame_ = 0;
+  bool pressAgain_ = false;
 };
 
 // Drags a joystick with W, A, S and D, and half as far with Control. Like a thumb it sweeps round

@@ -85,6 +85,38 @@ TEST_F(KeyBindings, AClickWithinOneFrameHoldsItsControlForATap) {
   }
 }
 
+// The second of two quick taps comes while the first still holds its control down for a tap; it is
+// a tap of its own, unless that key is then held on, which is one long press.
+TEST_F(KeyBindings, ATapWhileTheLastOneStillHoldsItsControlIsATapOfItsOwn) {
+  const auto tap = [](Key key) {
+    Input::KeyDown(key);
+    Input::KeyUp(key);
+  };
+  Listen({"Fire", "Next"});
+  // A tap holds for 6 or 7 frames here: the later of these come as it ends.
+  for (const int framesBetween : {1, 3, 5, 6, 7}) {
+    for (const Key key : {Key::Space, Key::X}) {
+      tap(key);
+      StepFrames(framesBetween);
+      tap(key);
+      StepFrames(30);
+    }
+    EXPECT_EQ(TakeEvents(),
+              "Fire down, Fire up, Fire click, Fire down, Fire up, Fire click, "
+              "Next down, Next up, Next click, Next down, Next up, Next click")
+        << framesBetween;
+  }
+
+  tap(Key::Space);
+  StepFrames();
+  Input::KeyDown(Key::Space);
+  StepFrames(30);
+  EXPECT_TRUE(Get<TouchArea>("Fire").IsPressed());
+  Release(Key::Space);
+  StepFrames(30);
+  EXPECT_EQ(TakeEvents(), "Fire down, Fire up, Fire click");
+}
+
 TEST_F(KeyBindings, AHeldKeyLetsGoWithoutAClickWhenItsControlOrTheFocusIsLost) {
   Listen({"Fire"});
   Press(Key::Space);

@@ -81,12 +81,15 @@ Piece WantedPoster() {
 }
 
 Piece Signpost(const std::vector<Pointer>& pointers) {
+  // Post and arms stop the camera as well as feet.
   Piece post{.solid = Beam(-kY * .3f, {.03f, 2.9f, 0}, .14f, kDarkWood * 1.3f),
+             .collision = Column(.08f, 2.9f),
              .barrier = Column(.12f, 2)};
   float height = 2.55f;
   for (const Pointer& pointer : pointers) {
-    Piece arm{Extrude({{.05f, -.17f}, {1.5f, -.17f}, {1.75f, 0}, {1.5f, .17f}, {.05f, .17f}}, .05f,
-                      kGreyWood * 1.15f)};
+    Piece arm =
+        Obstacle(Extrude({{.05f, -.17f}, {1.5f, -.17f}, {1.75f, 0}, {1.5f, .17f}, {.05f, .17f}},
+                         .05f, kGreyWood * 1.15f));
     const Vec2 area(std::min(1.3f, .19f * pointer.words.size()), .19f);
     const Shape words = Lettering(pointer.words, area, kInk).At({0, 0, -.04f});
     for (const float side : {0, 180}) arm.lettering += words.Placed(kX * .83f, side);

@@ -1,9 +1,13 @@
 #include "game/menus/mission_relate/mission_accept.h"
 
+#include <utility>
+
+#include "game/data/creatures.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/texts/mission_string.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_manage.h"
+#include "game/services/shop.h"
 
 namespace dw {
 namespace {
@@ -26,6 +30,7 @@ void UI_MissionAccept::Describe(Fields& fields) {
   fields("lMissionDescribe", lMissionDescribe)("lMissionAccepted", lMissionAccepted);
   fields("ExtraDescibe1", ExtraDescibe1)("ExtraDescibe2", ExtraDescibe2);
   fields("labelExtra1", labelExtra1)("labelExtra2", labelExtra2);
+  fields("uiGiverFace", uiGiverFace);
 }
 
 void UI_MissionAccept::BindButtons() {
@@ -43,6 +48,16 @@ void UI_MissionAccept::Show(UI_MissionRelate& container, MissionUnlockType missi
   UI_Window::Show({});
   FillWords();
   FillRewards();
+  ShowGiver();
+}
+
+void UI_MissionAccept::ShowGiver() {
+  showsGiver = missionUnlockType != MissionUnlockType::Daily;
+  if (!showsGiver) return uiGiverFace->SetActiveWithChildren(false);
+  const MissionBaseOriData& mission = MissionCtrl::MissionRow(missionUnlockType, missionID);
+  services::Shop().ShowCharacterStage(*uiGiverFace);
+  services::Shop().NpcChanged(
+      NonTaskNpcLoader::GetNPCenemyOriData(mission.mission_animal_ID).animalType);
 }
 
 void UI_MissionAccept::FillWords() {
@@ -100,6 +115,7 @@ void UI_MissionAccept::FillRewards() {
 }
 
 void UI_MissionAccept::AnimationOutFinished() {
+  if (std::exchange(showsGiver, false)) services::Shop().HideCharacterStage();
   UI_Window::AnimationOutFinished();
   UI_Manage::Send(UI_Manage_Message::UMM_MissionRelate_Hide);
 }

@@ -20,6 +20,8 @@ class UI_MissionAccept final : public UI_Window {
   void BindButtons() override;
   void FillWords();
   void FillRewards();
+  // The giver's face on the preview stage, where the device can show it; his hat shows otherwise.
+  void ShowGiver();
 
   std::vector<Ref<UI_MissionRewardItem>> rewardNormalItem, rewardExtraItem;
   Ref<UI_MissionRelate> uiMissionRelate;
@@ -27,6 +29,8 @@ class UI_MissionAccept final : public UI_Window {
   Ref<Label> lMissionTitle, lMissionName, lMissionDescribe, lMissionAccepted;
   Ref<Node> ExtraDescibe1, ExtraDescibe2;
   Ref<Label> labelExtra1, labelExtra2;
+  Ref<Node> uiGiverFace;
+  bool showsGiver = false;
   MissionUnlockType missionUnlockType = MissionUnlockType::Main;
   int missionID = 0;
 };

@@ -112,7 +112,7 @@ void MarkTargets(Layout& layout, float aim, Piece& idleTargets) {
 }
 
 // The bank of earth that the bales are stacked against, so that stray shots end in dirt. It is low
-// at its ends and highest behind the middle row.
+// at its ends and highest behind the middle row. It stops the camera too, and nobody walks on it.
 Piece Berm(float aim, float radius) {
   constexpr float kProfile[][2] = {{0, 0}, {1.2f, 1.6f}, {2.6f, 2.7f}, {4, 2.9f}, {5.6f, 0}};
   constexpr int kSteps = std::size(kProfile) - 1, kAlong = 36;
@@ -124,15 +124,7 @@ Piece Berm(float aim, float radius) {
     return Vertex{Raised(way * (radius + kProfile[step][0]), kProfile[step][1] * ends - .05f),
                   earth * (1 + Hash(step, cell, 11) * .06f)};
   });
-  Piece berm{.solid = bank.TwoSided()};
-  // Nobody walks through it from behind, along its crest.
-  for (int i = 0; i < 8; ++i) {
-    const auto crest = [&](int at) {
-      return Raised(Heading(aim - 30 + at * 7.5f) * (radius + 3), 0);
-    };
-    berm.barrier += Slab(crest(i), crest(i + 1), 2, .5f);
-  }
-  return berm;
+  return {.solid = bank.TwoSided(), .collision = bank, .barrier = bank};
 }
 
 void BuildRange(Layout& layout) {
@@ -152,9 +144,12 @@ void BuildRange(Layout& layout) {
           kRangeStand + Heading(yaw + layer % 2 * 1.5f) * kBackstop, yaw + 5 * Hash(i, layer));
     }
   }
+  // The fences close the sides as far as the end of the bales, so that the range is entered only
+  // from behind the firing line.
   for (const float side : {-1, 1}) {
     const Outline flank = {kRangeStand + Heading(kAim + side * 90) * 5.f,
-                           kRangeStand + Heading(kAim + side * 48) * kBackstop};
+                           kRangeStand + Heading(kAim + side * 48) * kBackstop,
+                           kRangeStand + Heading(kAim + side * 38) * kBackstop};
     layout.Add(props::Fence(layout.Along(flank, 2.4f)));
   }
   layout.KeepClear(kRangeStand + Heading(kAim) * 11.f, 15);
