@@ -103,25 +103,25 @@ TEST_F(Painting, ASpritesPageLivesWhileASpriteDrawnFromItDoesOrUntilAPictureThat
   EXPECT_EQ(again->GetImage().Size(), again->Size()) << "it is read again whole";
 }
 
-// Two pixels to the unit here, and the disc's page has three texels to the unit. Its page is let
+// Two pixels to the unit here, and the knob's page has three texels to the unit. Its page is let
 // go between cases, so that each starts afresh.
 TEST_F(Painting, ASpriteTellsItsPageTheFinestMipmapLevelThatDrawingItSamples) {
   const struct {
     const char* node;
     int level;
   } cases[] = {
-      {R"("components": {"Sprite": {"sprite": "disc", "size": 64}})", 1},
-      {R"("components": {"Sprite": {"sprite": "disc", "size": [64, 128]}})", 1},
-      {R"("components": {"Sprite": {"sprite": "disc", "size": 96}})", 0},
+      {R"("components": {"Sprite": {"sprite": "joystick-knob", "size": 64}})", 1},
+      {R"("components": {"Sprite": {"sprite": "joystick-knob", "size": [64, 128]}})", 1},
+      {R"("components": {"Sprite": {"sprite": "joystick-knob", "size": 96}})", 0},
       {R"("scale": [1.5, 1.5, 1], "rotation": [0, 0, 40],
-          "components": {"Sprite": {"sprite": "disc", "size": 64}})",
+          "components": {"Sprite": {"sprite": "joystick-knob", "size": 64}})",
        0},
   };
   for (const auto& [node, level] : cases) {
-    Build(fmt::format(R"({{"name": "Disc", {}}})", node));
+    Build(fmt::format(R"({{"name": "Knob", {}}})", node));
     const TexturePtr page = Painted().Batches().at(0).brush.texture;
     EXPECT_EQ(page->FinestLevel(), level) << node;
-    Destroy(Named("Disc"));
+    Destroy(Named("Knob"));
     StepFrames();
   }
 }
