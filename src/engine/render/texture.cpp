@@ -67,10 +67,6 @@ void Texture::DecodeAgain() const {
   }
 }
 
-void Texture::ExpectLevel(int level) const {
-  if (!finestLevel_) finestLevel_ = std::max(level, 0);
-}
-
 bool Texture::NeedLevel(int level) const {
   const int before = FinestLevel();
   finestLevel_ = std::clamp(level, 0, finestLevel_.value_or(level));

@@ -51,10 +51,9 @@ class Texture {
   static void Prepare(TexturePtr texture);
 
   // A mipmapped picture that is only drawn smaller than it is needs none of its finest levels, and
-  // the driver keeps none finer than the finest that drawing has needed so far (0 is the picture
-  // itself). Until its drawers say, it is needed whole, or at the level that `ExpectLevel` said.
-  // `NeedLevel` is true when the level it asks for is finer than any before.
-  void ExpectLevel(int level) const;
+  // the driver keeps none finer than the finest that its drawers have said they need (0 is the
+  // picture itself); until one says, it is needed whole. True when the level asked for is finer
+  // than any before.
   bool NeedLevel(int level) const;
   int FinestLevel() const { return finestLevel_.value_or(0); }
   // The level that the driver samples where `texelsPerPixel` of the picture fall on a pixel.

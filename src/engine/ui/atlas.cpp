@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "engine/ui/ui.h"
-
 namespace dw {
 namespace {
 
@@ -54,11 +52,6 @@ TexturePtr SpriteInfo::Page() const {
   if (!loaded) {
     loaded = Texture::Load(page, nullptr, {.mipmaps = true, .mostHalvings = kCleanHalvings});
     loadedPage = loaded;
-    // Until its sprites are drawn, as if at their own size on this screen.
-    const float perUnit = (bottomRight.x - topLeft.x) * loaded->Size().x / size.x;
-    if (Ui::PixelsPerUnit() > 0 && size.x > 0) {
-      loaded->ExpectLevel(Texture::LevelFor(perUnit / Ui::PixelsPerUnit()));
-    }
   }
   return loaded;
 }

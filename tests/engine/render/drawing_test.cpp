@@ -343,7 +343,7 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
   AddResources({{"Whole.png", stripes.ToPng()}, {"Halved.png", stripes.ToPng()}});
   const TexturePtr whole = Texture::Load("Whole", nullptr, {.mipmaps = true});
   const TexturePtr halved = Texture::Load("Halved", nullptr, {.mipmaps = true});
-  halved->ExpectLevel(1);
+  halved->NeedLevel(1);
   Window window({.size = {2 * kSide, kSide}, .offscreen = true});
   float scale = 0.5f;
   ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
