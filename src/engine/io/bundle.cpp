@@ -85,7 +85,11 @@ void BundleRequest::Begin() {
   } else if (!file) {
     download_ = HttpRequest::Get(url_, {.timeoutSeconds = 0, .largestBody = kLargestBundle});
   } else if (version_) {
-    Verify(ReadFile(CheckBundleFile(*file)));
+    // Checked where it lies and then copied, so that it is never held whole.
+    file_ = CheckBundleFile(*file);
+    verified_ = std::async(std::launch::async, [this] {
+      OpenZipFile(url_, *file_, std::nullopt, ZipCheck::Everything);
+    });
   } else {
     bundle_ = OpenZipFile(url_, CheckBundleFile(*file));
   }
@@ -96,13 +100,20 @@ void BundleRequest::Verify(std::string bytes) {
   verified_ = std::async(std::launch::async, [this] { CheckZip(url_, bytes_); });
 }
 
-// A cached bundle is read from its copy on disk, so that only a bundle that could not be cached
+// A cached bundle is read from its copy on disk, so that only a download that could not be cached
 // keeps its bytes in memory.
 void BundleRequest::Accept() {
   verified_.get();
-  const auto cached = version_ ? bundle_cache::Store(url_, *version_, bytes_) : std::nullopt;
-  bundle_ =
-      cached ? OpenZipFile(url_, cached->file, cached->length) : OpenZip(url_, std::move(bytes_));
+  std::optional<bundle_cache::Place> cached;
+  if (version_) {
+    cached = file_ ? bundle_cache::StoreFile(url_, *version_, *file_)
+                   : bundle_cache::Store(url_, *version_, bytes_);
+  }
+  if (cached) {
+    bundle_ = OpenZipFile(url_, cached->file, cached->length);
+  } else {
+    bundle_ = file_ ? OpenZipFile(url_, *file_) : OpenZip(url_, std::move(bytes_));
+  }
   std::string().swap(bytes_);
   download_ = nullptr;
 }

@@ -7,6 +7,7 @@
 // What comes from disk is done after a fixed number of frames, so that runs repeat exactly.
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -58,7 +59,8 @@ class BundleRequest {
   std::optional<int> version_;  // none to go past the cache
   int frames_ = 0;
   std::shared_ptr<HttpRequest> download_;
-  std::string bytes_;  // while they are being verified
+  std::string bytes_;                          // while they are being verified
+  std::optional<std::filesystem::path> file_;  // a bundle from a file, to be verified and cached
   std::future<void> verified_;
   AssetSourcePtr bundle_;
   std::string error_;

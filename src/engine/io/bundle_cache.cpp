@@ -1,5 +1,6 @@
 #include "engine/io/bundle_cache.h"
 
+#include <bit>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -22,6 +23,47 @@ fs::path& Folder() {
 std::string Digest(std::string_view bytes) {
   return fmt::format("{:0{}x}", std::hash<std::string_view>()(bytes), kDigestLength);
 }
+
+// A bundle's digest, taken a piece at a time as it is read or written, so that it is never
+// held whole.
+class ContentDigest {
+ public:
+  void Add(std::string_view bytes) {
+    size_t next = 0;
+    while (next < bytes.size() && length_ % 8 != 0) Take(bytes[next++]);
+    for (; next + 8 <= bytes.size(); next += 8) {
+      for (int i = 0; i < 8; ++i) word_ |= Byte(bytes[next + i]) << (8 * i);
+      length_ += 8;
+      Mix();
+    }
+    while (next < bytes.size()) Take(bytes[next++]);
+  }
+
+  std::string Finish() {
+    if (length_ % 8 != 0) Mix();
+    uint64_t hash = hash_ ^ length_;
+    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdULL;
+    hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+    return fmt::format("{:0{}x}", hash ^ (hash >> 33), kDigestLength);
+  }
+
+ private:
+  static uint64_t Byte(char byte) { return static_cast<unsigned char>(byte); }
+
+  void Take(char byte) {
+    word_ |= Byte(byte) << (8 * (length_++ % 8));
+    if (length_ % 8 == 0) Mix();
+  }
+
+  void Mix() {
+    hash_ = (std::rotl(hash_ ^ word_, 29) + 0x9e3779b97f4a7c15ULL) * 0x100000001b3ULL;
+    word_ = 0;
+  }
+
+  uint64_t hash_ = 0xcbf29ce484222325ULL;
+  uint64_t word_ = 0;
+  uint64_t length_ = 0;
+};
 
 // An installed bundle changes with every update of the game, under the same URL and version.
 std::string Edition(std::string_view url, int version) {
@@ -47,6 +89,29 @@ void RemoveEntries(std::string_view prefix) {
   }
 }
 
+std::optional<Place> StorePieces(std::string_view url, int version,
+                                 const std::function<void(const WritePiece&)>& pieces) {
+  if (Folder().empty()) return std::nullopt;
+  RemoveEntries(Digest(url));
+  try {
+    const fs::path entry = Entry(url, version);
+    uint64_t length = 0;
+    WriteFile(entry, [&](const WritePiece& write) {
+      ContentDigest digest;
+      pieces([&](std::string_view bytes) {
+        digest.Add(bytes);
+        length += bytes.size();
+        write(bytes);
+      });
+      write(digest.Finish());
+    });
+    return Place{entry, length};
+  } catch (const Error& error) {
+    LogWarning("{}", error.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void SetFolder(fs::path folder) { Folder() = std::move(folder); }
@@ -62,9 +127,19 @@ std::optional<Place> Find(std::string_view url, int version) {
   if (!Has(url, version)) return std::nullopt;
   try {
     const fs::path entry = Entry(url, version);
-    const std::string bytes = ReadFile(entry);
-    const size_t length = bytes.size() - std::min(bytes.size(), kDigestLength);
-    if (bytes.ends_with(Digest({bytes.data(), length}))) return Place{entry, length};
+    std::error_code unknown;  // and so never equal to what is read
+    const uint64_t size = fs::file_size(entry, unknown);
+    const uint64_t length = size - std::min<uint64_t>(size, kDigestLength);
+    ContentDigest digest;
+    std::string tail;
+    uint64_t read = 0;
+    ReadFileInBlocks(entry, [&](std::string_view block) {
+      const size_t contents = std::min<uint64_t>(block.size(), length - std::min(read, length));
+      digest.Add(block.substr(0, contents));
+      tail.append(block.substr(contents));
+      read += block.size();
+    });
+    if (read == size && tail == digest.Finish()) return Place{entry, length};
     LogWarning("{}: the cached copy is damaged", url);
   } catch (const Error& error) {
     LogWarning("{}", error.what());
@@ -74,16 +149,11 @@ std::optional<Place> Find(std::string_view url, int version) {
 }
 
 std::optional<Place> Store(std::string_view url, int version, std::string_view bytes) {
-  if (Folder().empty()) return std::nullopt;
-  RemoveEntries(Digest(url));
-  try {
-    const fs::path entry = Entry(url, version);
-    WriteFile(entry, {bytes, Digest(bytes)});
-    return Place{entry, bytes.size()};
-  } catch (const Error& error) {
-    LogWarning("{}", error.what());
-    return std::nullopt;
-  }
+  return StorePieces(url, version, [&](const WritePiece& write) { write(bytes); });
+}
+
+std::optional<Place> StoreFile(std::string_view url, int version, const fs::path& file) {
+  return StorePieces(url, version, [&](const WritePiece& write) { ReadFileInBlocks(file, write); });
 }
 
 }  // namespace dw::bundle_cache

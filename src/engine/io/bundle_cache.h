@@ -30,5 +30,8 @@ std::optional<Place> Find(std::string_view url, int version);
 // Replaces any other version from that URL. A failure is logged, and costs only a later download;
 // it gives nothing then, nor without a folder.
 std::optional<Place> Store(std::string_view url, int version, std::string_view bytes);
+// The same for the bytes of a file, copied a block at a time.
+std::optional<Place> StoreFile(std::string_view url, int version,
+                               const std::filesystem::path& file);
 
 }  // namespace dw::bundle_cache

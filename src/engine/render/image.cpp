@@ -62,10 +62,11 @@ Image Image::FromPng(std::string_view bytes) {
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   IVec2 size = PngSize(bytes);
-  Image image(size);
+  // The decoder needs twice the picture while it works: the picture is made only once it is done.
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
   if (!decoded) throw Error("the PNG picture is damaged");
+  Image image(size);
   std::memcpy(&image.pixels_[0].x, decoded.get(), image.Pixels().size_bytes());
   return image;
 }

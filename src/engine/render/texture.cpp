@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,6 +21,16 @@ struct TextureReference {
     fields("smooth", sampling.smooth)("repeats", sampling.repeats)("mipmaps", sampling.mipmaps);
   }
 };
+
+std::future<Image> Decode(std::string bytes, std::string name) {
+  return OnWorker([bytes = std::move(bytes), name = std::move(name)] {
+    try {
+      return Image::FromPng(bytes);
+    } catch (const Error& error) {
+      throw Error("{}: {}", name, error.what());
+    }
+  });
+}
 
 }  // namespace
 
@@ -45,15 +56,27 @@ TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sam
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }
-    auto decoding = OnWorker([bytes = std::move(bytes), name = asset.Name()] {
-      try {
-        return Image::FromPng(bytes);
-      } catch (const Error& error) {
-        throw Error("{}: {}", name, error.what());
-      }
-    });
+    auto decoding = Decode(std::move(bytes), asset.Name());
     return TexturePtr(new Texture(asset, size, std::move(decoding), sampling));
   });
+}
+
+void Texture::DecodeAgain() const {
+  if (file_ && !decoding_.valid() && image_.Pixels().empty()) {
+    decoding_ = Decode(file_.Read(), file_.Name());
+  }
+}
+
+bool Texture::NeedLevel(int level) const {
+  const int before = FinestLevel();
+  finestLevel_ = std::clamp(level, 0, finestLevel_.value_or(level));
+  return finestLevel_ < before;
+}
+
+int Texture::LevelFor(float texelsPerPixel) {
+  // The nearest level: the picture itself up to half a halving, and so on.
+  const float halvings = std::log2(texelsPerPixel);
+  return halvings > 0.5f ? static_cast<int>(std::ceil(halvings - 0.5f)) : 0;
 }
 
 const Image& Texture::GetImage() const {
@@ -71,7 +94,7 @@ bool Texture::IsDecoded() const {
 }
 
 void Texture::Prepare(TexturePtr texture) {
-  if (texture && !texture->Gpu()) ToPrepare().push_back(std::move(texture));
+  if (texture) ToPrepare().push_back(std::move(texture));
 }
 
 std::deque<TexturePtr>& Texture::ToPrepare() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/fields.h"
@@ -45,8 +46,18 @@ class Texture {
   const Image& GetImage() const;
 
   // Has the graphics driver take it in before it is first drawn, a band of rows each frame once it
-  // is decoded, so that no frame waits for the whole of it. Main thread only.
+  // is decoded, so that no frame waits for the whole of it; the same when a finer mipmap level than
+  // the driver holds has come to be needed. Main thread only.
   static void Prepare(TexturePtr texture);
+
+  // A mipmapped picture that is only drawn smaller than it is needs none of its finest levels, and
+  // the driver keeps none finer than the finest that its drawers have said they need (0 is the
+  // picture itself); until one says, it is needed whole. True when the level asked for is finer
+  // than any before.
+  bool NeedLevel(int level) const;
+  int FinestLevel() const { return finestLevel_.value_or(0); }
+  // The level that the driver samples where `texelsPerPixel` of the picture fall on a pixel.
+  static int LevelFor(float texelsPerPixel);
 
   void SetImage(Image image);
   // Changes a part, as when a glyph joins an atlas.
@@ -65,6 +76,8 @@ class Texture {
   void LetPixelsGo() const;
   // False while its file is still being decoded on another thread.
   bool IsDecoded() const;
+  // Has a texture from a file whose pixels were let go decode them again on another thread.
+  void DecodeAgain() const;
   // Those still to take in, oldest first.
   static std::deque<TexturePtr>& ToPrepare();
 
@@ -80,6 +93,7 @@ class Texture {
   Asset file_;  // none when the pixels were made in memory
   Sampling sampling_;
   mutable Rows changed_;
+  mutable std::optional<int> finestLevel_;
   mutable GpuSlot gpu_;
 };
 

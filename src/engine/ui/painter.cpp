@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 
@@ -83,7 +84,26 @@ void Painter::Quad(const Rect& area, const Rect& uv, Colour bottom, Colour top) 
       {ToPixels({area.low.x, area.high.y}), {uv.low.x, uv.high.y}, top * tint},
       {ToPixels(area.high), uv.high, top * tint},
       {ToPixels({area.high.x, area.low.y}), {uv.high.x, uv.low.y}, bottom * tint}};
+  SayLevel(corners);
   AddQuad(corners);
+}
+
+// Tells a mipmapped page the finest level that the driver will sample for this quad, from how many
+// of its texels fall on a pixel along the screen's axes.
+void Painter::SayLevel(const Vertex (&corners)[4]) const {
+  const TexturePtr& page = stroke_.brush.texture;
+  if (!page || !page->GetSampling().mipmaps) return;
+  const glm::mat2 pixels(corners[1].position - corners[0].position,
+                         corners[3].position - corners[0].position);
+  if (std::abs(glm::determinant(pixels)) < 1e-6f) return;
+  const Vec2 texels(page->Size());
+  const glm::mat2 uvs((corners[1].uv - corners[0].uv) * texels,
+                      (corners[3].uv - corners[0].uv) * texels);
+  const glm::mat2 perPixel = uvs * glm::inverse(pixels);
+  const float texelsPerPixel = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+  if (page->NeedLevel(Texture::LevelFor(texelsPerPixel)) && Graphics::Exists()) {
+    Texture::Prepare(page);
+  }
 }
 
 void Painter::Quad(const std::array<Vec2, 4>& corners, Colour colour) {

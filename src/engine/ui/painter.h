@@ -72,6 +72,7 @@ class Painter {
 
   // False when nothing on that node can be seen.
   bool Begin(const Node& node, const Placement& placement);
+  void SayLevel(const Vertex (&corners)[4]) const;
   void AddQuad(const Vertex (&corners)[4]);
   void AddCut(Polygon polygon, size_t nextCut);
   void Add(std::span<const Vertex> polygon);

@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/ui.h"
 
 namespace dw {
 namespace {
@@ -48,6 +49,32 @@ void CutIntoSlices(float from, float to, const SliceRule& rule, std::vector<Slic
   if (rule.highBorder > 0) {
     slices.push_back({start + length, to, 1 - rule.highBorder / rule.native, 1});
   }
+}
+
+// False when nothing of it shows.
+bool CutIntoSlices(const SpriteInfo& sprite, Rect area, float borderScale,
+                   std::vector<Slice>& columns, std::vector<Slice>& rows) {
+  // Borders that would meet shrink, all four alike.
+  const Vec4 borders = sprite.borders;
+  const Vec2 room =
+      area.Size() / glm::max(Vec2(borders.x + borders.z, borders.y + borders.w), 1e-3f);
+  const float scale = std::min({borderScale, room.x, room.y});
+  if (scale <= 0) return false;
+  CutIntoSlices(area.low.x, area.high.x, {sprite.size.x, borders.x, borders.z, sprite.tile, scale},
+                columns);
+  CutIntoSlices(area.low.y, area.high.y, {sprite.size.y, borders.y, borders.w, sprite.tile, scale},
+                rows);
+  return true;
+}
+
+// The most units that a texel of the sprite's width (or height) `texels` takes up in any slice.
+float MostUnitsPerTexel(const std::vector<Slice>& slices, float texels) {
+  float most = 0;
+  for (const Slice& slice : slices) {
+    const float source = std::abs(slice.sourceTo - slice.sourceFrom) * texels;
+    if (source > 0) most = std::max(most, std::abs(slice.to - slice.from) / source);
+  }
+  return most;
 }
 
 }  // namespace
@@ -130,18 +157,8 @@ void Sprite::PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area,
 
 void Sprite::PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area,
                          Colour colour) const {
-  // Borders that would meet shrink, all four alike.
-  const Vec4 borders = sprite.borders;
-  const Vec2 room =
-      area.Size() / glm::max(Vec2(borders.x + borders.z, borders.y + borders.w), 1e-3f);
-  const float scale = std::min({borderScale, room.x, room.y});
-  if (scale <= 0) return;
-
   static std::vector<Slice> columns, rows;
-  CutIntoSlices(area.low.x, area.high.x, {sprite.size.x, borders.x, borders.z, sprite.tile, scale},
-                columns);
-  CutIntoSlices(area.low.y, area.high.y, {sprite.size.y, borders.y, borders.w, sprite.tile, scale},
-                rows);
+  if (!CutIntoSlices(sprite, area, borderScale, columns, rows)) return;
 
   const auto shown = [&](float x, float y) {
     return Vec2(flipX ? area.low.x + area.high.x - x : x, flipY ? area.low.y + area.high.y - y : y);
@@ -172,14 +189,30 @@ void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, const Textur
   PaintSlices(painter, sprite, area, kShine);
 }
 
+// As the painter would find it, though without the turns and zooms that come only with drawing.
+int Sprite::FinestLevelAtItsSize(const Texture& page) const {
+  std::vector<Slice> columns, rows;
+  if (!CutIntoSlices(*sprite_, LocalRect(), borderScale, columns, rows)) return Image::kLargestSide;
+  const Vec2 texels = glm::abs(sprite_->bottomRight - sprite_->topLeft) * Vec2(page.Size());
+  const glm::mat2 axes = glm::mat2(GetNode().WorldMatrix()) * Ui::PixelsPerUnit();
+  const Vec2 pixelsPerTexel = Vec2(MostUnitsPerTexel(columns, texels.x) * glm::length(axes[0]),
+                                   MostUnitsPerTexel(rows, texels.y) * glm::length(axes[1]));
+  if (pixelsPerTexel.x <= 0 || pixelsPerTexel.y <= 0) return Image::kLargestSide;
+  return Texture::LevelFor(std::max(1 / pixelsPerTexel.x, 1 / pixelsPerTexel.y));
+}
+
 void PreparePages(Node& root) {
   if (!Graphics::Exists()) return;
-  std::set<const Texture*> pages;
+  std::set<const Texture*> seen;
+  std::vector<TexturePtr> pages;
   for (Sprite* sprite : root.GetAllInSubtree<Sprite>()) {
     if (!sprite->sprite_) continue;
     const TexturePtr& page = sprite->HoldPage(*sprite->sprite_);
-    if (pages.insert(page.get()).second) Texture::Prepare(page);
+    page->NeedLevel(sprite->FinestLevelAtItsSize(*page));
+    if (seen.insert(page.get()).second) pages.push_back(page);
   }
+  // Each goes up at the finest level that any of its sprites needs.
+  for (TexturePtr& page : pages) Texture::Prepare(std::move(page));
 }
 
 }  // namespace dw

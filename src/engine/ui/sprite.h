@@ -45,6 +45,7 @@ class Sprite : public Widget {
  private:
   // A page is kept while a sprite that was drawn or prepared from it lives.
   const TexturePtr& HoldPage(const SpriteInfo& sprite);
+  int FinestLevelAtItsSize(const Texture& page) const;
   void PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
   void PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
   void PaintShine(Painter& painter, const SpriteInfo& sprite, const TexturePtr& page,

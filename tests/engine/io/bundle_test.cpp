@@ -1,5 +1,7 @@
 #include "engine/io/bundle.h"
 
+#include <random>
+
 #include "engine/io/bundle_cache.h"
 #include "engine/io/files.h"
 #include "engine/io/url.h"
@@ -22,6 +24,12 @@ std::string Fetch(const std::string& url, int version) {
   const auto request = BundleRequest::LoadCached(url, version);
   EXPECT_TRUE(StepUntilAnswered([&] { return request->IsDone(); }));
   return request->Bundle() ? request->Bundle()->Read("note") : request->ErrorText();
+}
+
+int FramesToFinish(const std::shared_ptr<BundleRequest>& request) {
+  int frames = 0;
+  for (; !request->IsDone(); ++frames) test::StepFrames();
+  return frames;
 }
 
 TEST(Bundle, IsDownloadedOncePerVersionOrWhenItsCopyIsDamaged) {
@@ -78,21 +86,43 @@ TEST(Bundle, ClearingSparesTransfersAndStrangersFilesAndCancellingReachesEveryOw
 TEST(Bundle, AFileTakesFixedFramesAndItsCopyNeverGoesStale) {
   const fs::path file = test::Folder() / "my pack";
   const std::string url = FileUrl(file);
-  const auto framesOf = [](const std::shared_ptr<BundleRequest>& request) {
-    int frames = 0;
-    for (; !request->IsDone(); ++frames) test::StepFrames();
-    return frames;
-  };
   EXPECT_THAT(Fetch(url, 1), testing::HasSubstr("my pack: cannot be read"));
 
   WriteFile(file, Pack("first"));
-  EXPECT_EQ(framesOf(BundleRequest::Load(url)), BundleRequest::kFramesToOpen);
+  EXPECT_EQ(FramesToFinish(BundleRequest::Load(url)), BundleRequest::kFramesToOpen);
   EXPECT_FALSE(bundle_cache::Has(url, 1));
-  EXPECT_EQ(framesOf(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToVerify);
-  EXPECT_EQ(framesOf(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToOpen);
+  EXPECT_EQ(FramesToFinish(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToVerify);
+  EXPECT_EQ(FramesToFinish(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToOpen);
 
   WriteFile(file, Pack("after an update"));
   EXPECT_EQ(Fetch(url, 1), "after an update");
+}
+
+// Larger than a block of reading, and not a whole number of words, so that the checks run across
+// pieces.
+TEST(Bundle, AFileIsCheckedWhereItLiesAndItsCopyFromEndToEnd) {
+  const fs::path file = test::Folder() / "large pack";
+  const std::string url = FileUrl(file);
+  std::mt19937 random(7);
+  std::string text(300'001, ' ');
+  for (char& letter : text) letter = static_cast<char>(random());
+  const std::string pack = Pack(text);
+
+  WriteFile(file, std::string(pack).replace(pack.size() / 2, 1, "?"));
+  EXPECT_THAT(Fetch(url, 1), testing::StartsWith(url + ": "));
+  EXPECT_FALSE(bundle_cache::Has(url, 1));
+
+  WriteFile(file, pack);
+  EXPECT_EQ(Fetch(url, 1), text);
+  const fs::path entry = *fs::directory_iterator(test::Folder() / "cache");
+  EXPECT_EQ(fs::file_size(entry), pack.size() + 16) << "the bundle, then its digest";
+  EXPECT_EQ(FramesToFinish(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToOpen);
+
+  for (const size_t damaged : {pack.size() - 3, pack.size() + 5}) {  // the bundle, the digest
+    WriteFile(entry, ReadFile(entry).replace(damaged, 1, "?"));
+    EXPECT_EQ(FramesToFinish(BundleRequest::LoadCached(url, 1)), BundleRequest::kFramesToVerify);
+    EXPECT_EQ(Fetch(url, 1), text);
+  }
 }
 
 }  // namespace

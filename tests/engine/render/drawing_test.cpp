@@ -1,4 +1,7 @@
 // These draw with a real GL context, and look at the pixels.
+#include <chrono>
+#include <thread>
+
 #include "engine/render/accumulation_blur.h"
 #include "engine/render/batching.h"
 #include "engine/render/environment.h"
@@ -328,6 +331,63 @@ TEST(WindowTest, APreparedPictureGoesUpBeforeItIsDrawnAndIsWholeWhenItIs) {
   const Image screen = window.GetGraphics().ReadScreen();
   EXPECT_EQ(screen.At(20, 0), ToPixel(kRed));
   EXPECT_EQ(screen.At(20, 39), ToPixel(kGreen));
+}
+
+// Stripes a pixel wide, so that the picture itself and its first halving differ everywhere.
+TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
+  constexpr int kSide = 64;
+  Image stripes({kSide, kSide}, ToPixel(kRed));
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 1; x < kSide; x += 2) stripes.At(x, y) = ToPixel({0, 1, 0, y < 8 ? 0.5f : 1});
+  }
+  AddResources({{"Whole.png", stripes.ToPng()}, {"Halved.png", stripes.ToPng()}});
+  const TexturePtr whole = Texture::Load("Whole", nullptr, {.mipmaps = true});
+  const TexturePtr halved = Texture::Load("Halved", nullptr, {.mipmaps = true});
+  halved->NeedLevel(1);
+  Window window({.size = {2 * kSide, kSide}, .offscreen = true});
+  float scale = 0.5f;
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    const Vec2 size = Vec2(kSide) * scale;
+    list.AddRect({.texture = whole}, {{0, 0}, size}, kWhite);
+    list.AddRect({.texture = halved}, {{kSide, 0}, Vec2(kSide, 0) + size}, kWhite);
+  });
+  Image screen;
+  const auto draw = [&] {
+    window.DrawFrame();
+    screen = window.GetGraphics().ReadScreen();
+  };
+  const auto halvesDiffer = [&] {
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) differing += screen.At(x, y) != screen.At(x + kSide, y);
+    }
+    return differing;
+  };
+
+  draw();
+  EXPECT_EQ(halvesDiffer(), 0) << "drawn at half its size, either way it shows its first halving";
+
+  scale = 1;
+  draw();
+  EXPECT_NE(screen.At(20, 20), screen.At(21, 20)) << "the stripes";
+  EXPECT_EQ(screen.At(kSide + 20, 20), screen.At(kSide + 21, 20)) << "only the halving is held";
+
+  EXPECT_TRUE(halved->NeedLevel(0));
+  EXPECT_FALSE(halved->NeedLevel(1));
+  Texture::Prepare(halved);
+  for (int frame = 0; frame < 200 && halvesDiffer() > 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    draw();
+  }
+  EXPECT_EQ(halvesDiffer(), 0) << "read again, and taken in whole";
+}
+
+TEST(TextureTest, TheLevelDrawnIsTheNearestToHowManyTexelsFallOnAPixel) {
+  const std::pair<float, int> kCases[] = {{0.25f, 0}, {1, 0},    {1.4f, 0}, {1.42f, 1},
+                                          {2, 1},     {2.8f, 1}, {2.9f, 2}, {8, 3}};
+  for (const auto& [texelsPerPixel, level] : kCases) {
+    EXPECT_EQ(Texture::LevelFor(texelsPerPixel), level) << texelsPerPixel;
+  }
 }
 
 TEST(TextureTest, AFileThatIsNoSoundPictureNamesItselfWhenLoadedOrWhenItsPixelsAreWanted) {

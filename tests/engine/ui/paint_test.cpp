@@ -103,6 +103,29 @@ TEST_F(Painting, ASpritesPageLivesWhileASpriteDrawnFromItDoesOrUntilAPictureThat
   EXPECT_EQ(again->GetImage().Size(), again->Size()) << "it is read again whole";
 }
 
+// Two pixels to the unit here, and the knob's page has three texels to the unit. Its page is let
+// go between cases, so that each starts afresh.
+TEST_F(Painting, ASpriteTellsItsPageTheFinestMipmapLevelThatDrawingItSamples) {
+  const struct {
+    const char* node;
+    int level;
+  } cases[] = {
+      {R"("components": {"Sprite": {"sprite": "joystick-knob", "size": 64}})", 1},
+      {R"("components": {"Sprite": {"sprite": "joystick-knob", "size": [64, 128]}})", 1},
+      {R"("components": {"Sprite": {"sprite": "joystick-knob", "size": 96}})", 0},
+      {R"("scale": [1.5, 1.5, 1], "rotation": [0, 0, 40],
+          "components": {"Sprite": {"sprite": "joystick-knob", "size": 64}})",
+       0},
+  };
+  for (const auto& [node, level] : cases) {
+    Build(fmt::format(R"({{"name": "Knob", {}}})", node));
+    const TexturePtr page = Painted().Batches().at(0).brush.texture;
+    EXPECT_EQ(page->FinestLevel(), level) << node;
+    Destroy(Named("Knob"));
+    StepFrames();
+  }
+}
+
 TEST_F(Painting, APanelInTheWorldShrinksWithDistanceAndIsUnseenFromBehind) {
   Build(R"({"name": "Eye", "components": {"Camera": {"fieldOfView": 90}}},
            {"name": "Bar", "position": [0, 0, 24],

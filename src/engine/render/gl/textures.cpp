@@ -9,11 +9,13 @@
 namespace dw::gl {
 namespace {
 
-void Allocate(GLuint texture, IVec2 size, Sampling sampling) {
-  const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
+// `halvings` leaves out that many of the finest levels.
+void Allocate(GLuint texture, IVec2 size, Sampling sampling, int halvings = 0) {
+  const auto longest = static_cast<unsigned>(std::max(size.x, size.y) >> halvings);
   glBindTexture(GL_TEXTURE_2D, texture);
-  const int levels = std::min<int>(std::bit_width(longest), sampling.mostHalvings + 1);
-  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? levels : 1, GL_RGBA8, size.x, size.y);
+  const int levels = std::min<int>(std::bit_width(longest), sampling.mostHalvings + 1 - halvings);
+  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? levels : 1, GL_RGBA8, size.x >> halvings,
+                 size.y >> halvings);
   const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   // Blending between levels would double a software rasteriser's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -24,42 +26,75 @@ void Allocate(GLuint texture, IVec2 size, Sampling sampling) {
   }
 }
 
+// How many of a texture's finest levels the driver may leave out: those finer than drawing needs,
+// as far as the picture halves evenly and keeps a level.
+int HalvingsToLeaveOut(const Texture& texture) {
+  const Sampling& sampling = texture.GetSampling();
+  if (!sampling.mipmaps) return 0;
+  const IVec2 size = texture.Size();
+  const int even = std::min(std::countr_zero(static_cast<unsigned>(size.x)),
+                            std::countr_zero(static_cast<unsigned>(size.y)));
+  return std::clamp(texture.FinestLevel(), 0, std::min(even, sampling.mostHalvings));
+}
+
+// Each pixel the mean of the four it stands for, as the driver makes the next level.
+void Halve(std::vector<Pixel>& pixels, int& width) {
+  const int half = width / 2;
+  const size_t rows = pixels.size() / width / 2;
+  for (size_t y = 0; y < rows; ++y) {
+    for (int x = 0; x < half; ++x) {
+      const Pixel* above = &pixels[(2 * y) * width + 2 * x];
+      const Pixel* below = above + width;
+      const glm::uvec4 sum =
+          glm::uvec4(above[0]) + glm::uvec4(above[1]) + glm::uvec4(below[0]) + glm::uvec4(below[1]);
+      pixels[y * half + x] = Pixel((sum + 2u) / 4u);
+    }
+  }
+  pixels.resize(rows * half);
+  width = half;
+}
+
 constexpr int kBandPixels = 256 * 1024;
 
-// A band of rows at a time, so that premultiplying takes little memory beside the picture.
-void Upload(const Texture& texture, Texture::Rows rows) {
-  const int width = texture.Size().x;
-  const int bandRows = std::max(1, kBandPixels / width);
+// A band of rows at a time, so that premultiplying takes little memory beside the picture. The rows
+// begin and end on a whole number of halvings, or at the picture's end.
+void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
+  const int fullWidth = texture.Size().x;
+  const int step = 1 << halvings;
+  const int bandRows = std::max(1, kBandPixels / fullWidth / step) * step;
   const std::span<const Pixel> image =
       rows.first < rows.end ? texture.GetImage().Pixels() : std::span<const Pixel>();
   std::vector<Pixel> band;
   for (int first = rows.first; first < rows.end; first += bandRows) {
     const int height = std::min(bandRows, rows.end - first);
-    const auto source = image.subspan(static_cast<size_t>(first) * width, height * width);
+    const auto source = image.subspan(static_cast<size_t>(first) * fullWidth, height * fullWidth);
     band.assign(source.begin(), source.end());
     for (Pixel& pixel : band) {
       if (pixel.a < 255)
         pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.data());
+    int width = fullWidth;
+    for (int i = 0; i < halvings; ++i) Halve(band, width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first >> halvings, width, height >> halvings, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.data());
   }
 }
 
-// Its rows go up from the top, in as many turns as it is given; the smaller pictures and the
-// mipmaps come once all of them are in.
-struct Picture final : ContextCopy {
-  explicit Picture(const Texture& texture) {
-    Allocate(id, texture.Size(), texture.GetSampling());
-    texture.TakeChangedRows();  // all of them are still to come
+// One copy of a picture in the driver, without its `halvings` finest levels. Its rows go up from
+// the top, in as many turns as it is given; the smaller pictures and the mipmaps come once all of
+// them are in.
+struct Copy {
+  Copy(const Texture& texture, int halvings) : halvings(halvings) {
+    Allocate(id, texture.Size(), texture.GetSampling(), halvings);
   }
 
-  // The texture is bound. True once the picture is whole.
-  bool TakeIn(const Texture& texture, int rows = Image::kLargestSide) {
+  // The copy is bound. True once it is whole.
+  bool TakeIn(const Texture& texture, int rows) {
     const int height = texture.Size().y;
     if (rowsIn == height) return true;
-    const int end = std::min(height, rowsIn + rows);
-    Upload(texture, {rowsIn, end});
+    const int step = 1 << halvings;
+    const int end = std::min(height, rowsIn + std::max(rows, step) / step * step);
+    Upload(texture, {rowsIn, end}, halvings);
     rowsIn = end;
     if (rowsIn < height) return false;
     if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -68,7 +103,37 @@ struct Picture final : ContextCopy {
   }
 
   TextureObject id;
+  int halvings;
   int rowsIn = 0;
+};
+
+// What is drawn, and a finer copy that goes up beside it, without a wait, when drawing comes to
+// need finer levels than the copy holds.
+struct Picture final : ContextCopy {
+  explicit Picture(const Texture& texture)
+      : shown(std::make_unique<Copy>(texture, HalvingsToLeaveOut(texture))) {
+    texture.TakeChangedRows();  // all of them are still to come
+  }
+
+  // The shown copy is bound first. True once it is whole and fine enough.
+  bool TakeIn(const Texture& texture, int rows = Image::kLargestSide) {
+    if (!shown->TakeIn(texture, rows)) return false;
+    const int halvings = HalvingsToLeaveOut(texture);
+    if (shown->halvings <= halvings) return true;
+    if (!finer || finer->halvings > halvings) {
+      texture.DecodeAgain();
+      finer = std::make_unique<Copy>(texture, halvings);
+    }
+    if (!texture.IsDecoded()) return false;
+    glBindTexture(GL_TEXTURE_2D, finer->id);
+    const bool whole = finer->TakeIn(texture, rows);
+    if (whole) shown = std::move(finer);
+    glBindTexture(GL_TEXTURE_2D, shown->id);
+    return whole;
+  }
+
+  std::unique_ptr<Copy> shown;
+  std::unique_ptr<Copy> finer;
 };
 
 void Attach(GLenum attachment, GLuint buffer, GLenum format, IVec2 size, int samples) {
@@ -94,10 +159,14 @@ void BindTexture(const Texture& texture, int unit) {
   }
   glActiveTexture(GL_TEXTURE0 + unit);
   Picture& picture = CopyIn<Picture>(texture.Gpu(), texture);
-  glBindTexture(GL_TEXTURE_2D, picture.id);
-  picture.TakeIn(texture);
-  if (const Texture::Rows rows = texture.TakeChangedRows(); rows.first < rows.end) {
-    Upload(texture, rows);
+  Copy& shown = *picture.shown;
+  glBindTexture(GL_TEXTURE_2D, shown.id);
+  shown.TakeIn(texture, Image::kLargestSide);  // a finer copy goes up between frames
+  if (Texture::Rows rows = texture.TakeChangedRows(); rows.first < rows.end) {
+    const int step = 1 << shown.halvings;
+    rows = {rows.first / step * step,
+            std::min(texture.Size().y, (rows.end + step - 1) / step * step)};
+    Upload(texture, rows, shown.halvings);
     if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   }
 }
@@ -113,7 +182,7 @@ void TakeInPrepared(int pixels) {
     if (!texture.IsDecoded()) return;
     glActiveTexture(GL_TEXTURE0 + kScratchUnit);
     Picture& picture = CopyIn<Picture>(texture.Gpu(), texture);
-    glBindTexture(GL_TEXTURE_2D, picture.id);
+    glBindTexture(GL_TEXTURE_2D, picture.shown->id);
     const int rows = std::max(1, pixels / texture.Size().x);
     pixels -= rows * texture.Size().x;
     if (picture.TakeIn(texture, rows)) waiting.pop_front();
