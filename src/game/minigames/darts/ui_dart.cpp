@@ -156,40 +156,12 @@ void UI_DartShooting::DisableButtons() {
 // --- Game over
 
 void UI_DartGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lTitle", lTitle)("lDescribe", lDescribe);
-  fields("sBetType", sBetType)("sWinType", sWinType);
-}
-
-void UI_DartGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::DartGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] {
-    PlayState::SetTimeScale(1);
-    Retry();
-  });
-}
-
-void UI_DartGameOver::Show() {
-  ShowPage(UIAnimationType::Alpha_Scale);
-  UpdateState();
-  EnableButtons();
-  CheckMission();
-  OfferFreeReward();
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+  MiniGameOverPage::Describe(fields);
+  fields("lTitle", lTitle)("lDescribe", lDescribe);
 }
 
 void UI_DartGameOver::UpdateState() {
-  const PriceType currency = UI_Dart::BetType();
-  DartCtrl::winNumber = PayWinnings(currency, DartCtrl::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  SetNumber(*lBetNum, DartCtrl::betNumber);
-  SetNumber(*lWinNum, DartCtrl::winNumber);
+  ShowPayout(UI_Dart::BetType(), DartCtrl::winNumber, DartCtrl::betNumber);
   PlayResultSound(DartCtrl::winNumber, DartCtrl::betNumber);
   const int round = DartCtrl::currentRound;
   if (!DartCtrl::IsDoublePlayer()) {
@@ -224,17 +196,15 @@ void UI_DartGameOver::CheckMission() {
   }
 }
 
+void UI_DartGameOver::Leave() { GameCtrl::DartGameOverLeave(); }
+
 // The same board, a new bet; the game state goes on waiting under the enter page.
 void UI_DartGameOver::Retry() {
+  PlayState::SetTimeScale(1);
   Hide(false);
   WindowCreator<UI_Dart>::Forward(&UI_Dart::SetCurrentWindow, Ready2Enter, UIWindows::DartUI);
   PlayState::SetTimeScale(1);
   GameCtrl::DartGameOverRetry();
-}
-
-void UI_DartGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window
@@ -265,7 +235,6 @@ void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
       return playingPage->Show();
     }
     case GameOver:
-      PlayState::SetTimeScale(0);
       return overPage->Show();
   }
 }

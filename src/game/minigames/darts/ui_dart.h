@@ -71,20 +71,16 @@ class UI_DartShooting final : public MiniGamePage {
 
 class UI_DartGameOver final : public MiniGameOverPage {
  public:
+  UI_DartGameOver() : MiniGameOverPage(UIAnimationType::Alpha_Scale, BeforeAds::OfferFreeReward) {}
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
-  void UpdateState();
-  static void CheckMission();
-  void Retry();
+  void UpdateState() override;
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lTitle, lDescribe;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> lTitle, lDescribe;
 };
 
 class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI, UI_DartEnter,

@@ -160,38 +160,12 @@ void UI_QuickDrawShooting::SetMyJoystickEnable(bool enable) {
 // --- Game over
 
 void UI_QuickDrawGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lRound", lRound);
-  fields("sBetType", sBetType)("sWinType", sWinType);
-}
-
-void UI_QuickDrawGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::QdGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] { Retry(); });
-}
-
-void UI_QuickDrawGameOver::Show() {
-  PlayState::SetTimeScale(0);
-  ShowPage(UIAnimationType::Null);
-  UpdateState();
-  EnableButtons();
-  CheckMission();
-  services::Ads().HideAllUIAds(true);
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+  MiniGameOverPage::Describe(fields);
+  fields("lRound", lRound);
 }
 
 void UI_QuickDrawGameOver::UpdateState() {
-  const PriceType currency = UI_QuickDraw::BetType();
-  QuickDrawCtrl::winNumber = PayWinnings(currency, QuickDrawCtrl::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(QuickDrawCtrl::betNumber));
-  lWinNum->SetText(std::to_string(QuickDrawCtrl::winNumber));
+  ShowPayout(UI_QuickDraw::BetType(), QuickDrawCtrl::winNumber, QuickDrawCtrl::betNumber);
   lRound->SetText(std::to_string(QuickDrawCtrl::currentRound - 1));
   AudioController::GetInstance()->ClearMusic(AudioName::game_draw_bgm);
   PlayResultSound(QuickDrawCtrl::winNumber, QuickDrawCtrl::betNumber);
@@ -217,14 +191,11 @@ void UI_QuickDrawGameOver::CheckMission() {
                                  MiniGameType::QuickDraw);
 }
 
+void UI_QuickDrawGameOver::Leave() { GameCtrl::QdGameOverLeave(); }
+
 void UI_QuickDrawGameOver::Retry() {
   Hide(false);
   GameCtrl::QdGameOverRetry();
-}
-
-void UI_QuickDrawGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window

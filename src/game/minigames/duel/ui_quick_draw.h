@@ -55,20 +55,16 @@ class UI_QuickDrawShooting final : public MiniGamePage {
 
 class UI_QuickDrawGameOver final : public MiniGameOverPage {
  public:
+  UI_QuickDrawGameOver() : MiniGameOverPage(UIAnimationType::Null) {}
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
-  void UpdateState();
-  static void CheckMission();
-  void Retry();
+  void UpdateState() override;
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lRound;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> lRound;
 };
 
 class UI_QuickDraw final

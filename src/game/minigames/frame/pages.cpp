@@ -166,6 +166,48 @@ void MiniGameGiveUpPage::Answer(bool giveUp) {
 
 // --- Game over
 
+void MiniGameOverPage::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
+  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("sBetType", sBetType)("sWinType", sWinType);
+}
+
+void MiniGameOverPage::BindButtons() {
+  OnClick(*buttonLeave, [this] {
+    PlayState::SetTimeScale(1);
+    Leave();
+  });
+  OnClick(*buttonRetry, [this] { Retry(); });
+}
+
+void MiniGameOverPage::Show() {
+  PlayState::SetTimeScale(0);
+  ShowPage(animation_);
+  UpdateState();
+  EnableButtons();
+  CheckMission();
+  if (beforeAds_ == BeforeAds::OfferFreeReward) {
+    OfferFreeReward();
+  } else {
+    services::Ads().HideAllUIAds(true);
+  }
+  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+}
+
+void MiniGameOverPage::Hide(bool enforce) {
+  services::Ads().HideAllUIAds(true);
+  HidePage(enforce);
+}
+
+void MiniGameOverPage::ShowPayout(PriceType currency, int& winNumber, int betNumber) {
+  winNumber = PayWinnings(currency, winNumber);
+  Overlay().uiBackMoneyBlood->UpdateMoney();
+  sBetType->SetSprite(CurrencySprite(currency));
+  sWinType->SetSprite(CurrencySprite(currency));
+  lBetNum->SetText(std::to_string(betNumber));
+  lWinNum->SetText(std::to_string(winNumber));
+}
+
 void MiniGameOverPage::KeyEscapeClicked() {
   if (!services::Ads().IsFullInterstitialShowing() && AndroidInteract::isFullScreenSmallShowing())
     AndroidInteract::hideFullScreenSmall();

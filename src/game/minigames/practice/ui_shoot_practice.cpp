@@ -133,38 +133,13 @@ void UI_ShootPracticeShooting::DisableButtons() {
 // --- Game over
 
 void UI_ShootPracticeGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lScore", lScore);
-  fields("sBetType", sBetType)("sWinType", sWinType);
-}
-
-void UI_ShootPracticeGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::SpGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] { Retry(); });
-}
-
-void UI_ShootPracticeGameOver::Show() {
-  PlayState::SetTimeScale(0);
-  ShowPage(UIAnimationType::Null);
-  UpdateState();
-  EnableButtons();
-  CheckMission();
-  services::Ads().HideAllUIAds(true);
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+  MiniGameOverPage::Describe(fields);
+  fields("lScore", lScore);
 }
 
 void UI_ShootPracticeGameOver::UpdateState() {
-  const PriceType currency = UI_ShootPractice::BetType();
-  ShootPracticeCtrl::winNumber = PayWinnings(currency, ShootPracticeCtrl::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(ShootPracticeCtrl::betNumber));
-  lWinNum->SetText(std::to_string(ShootPracticeCtrl::winNumber));
+  ShowPayout(UI_ShootPractice::BetType(), ShootPracticeCtrl::winNumber,
+             ShootPracticeCtrl::betNumber);
   lScore->SetText(std::to_string(ShootPracticeCtrl::CurScore));
   PlayResultSound(ShootPracticeCtrl::winNumber, ShootPracticeCtrl::betNumber);
 }
@@ -192,16 +167,13 @@ void UI_ShootPracticeGameOver::CheckMission() {
   }
 }
 
+void UI_ShootPracticeGameOver::Leave() { GameCtrl::SpGameOverLeave(); }
+
 void UI_ShootPracticeGameOver::Retry() {
   Hide(false);
   PlayState::SetTimeScale(1);
   WindowCreator<UI_ShootPractice>::Forward(&UI_ShootPractice::SetCurrentWindow, Ready2Enter,
                                            UIWindows::ShootPracticeUI);
-}
-
-void UI_ShootPracticeGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window

@@ -54,20 +54,16 @@ class UI_ShootPracticeShooting final : public MiniGamePage {
 
 class UI_ShootPracticeGameOver final : public MiniGameOverPage {
  public:
+  UI_ShootPracticeGameOver() : MiniGameOverPage(UIAnimationType::Null) {}
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
-  void UpdateState();
-  static void CheckMission();
-  void Retry();
+  void UpdateState() override;
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lScore;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> lScore;
 };
 
 class UI_ShootPractice final

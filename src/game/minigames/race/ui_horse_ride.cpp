@@ -237,28 +237,8 @@ void UI_HorseRideRiding::DisableButtons() {
 // --- Game over
 
 void UI_HorseRideGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("sBetType", sBetType)("sWinType", sWinType);
+  MiniGameOverPage::Describe(fields);
   fields("Title", Title)("Describe1", Describe1)("Describe2", Describe2);
-}
-
-void UI_HorseRideGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::HrGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] { Retry(); });
-}
-
-void UI_HorseRideGameOver::Show() {
-  PlayState::SetTimeScale(0);
-  ShowPage(UIAnimationType::Alpha_Scale);
-  EnableButtons();
-  Settlement();
-  CheckMission();
-  services::Ads().HideAllUIAds(true);
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
 }
 
 void UI_HorseRideGameOver::Settlement() {
@@ -291,13 +271,7 @@ void UI_HorseRideGameOver::Settlement() {
   Describe1->SetText(first);
   Describe2->SetText(second);
 
-  const PriceType currency = UI_HorseRide_Creator::GetBetType();
-  Rules::winNumber = PayWinnings(currency, Rules::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(Rules::betNumber));
-  lWinNum->SetText(std::to_string(Rules::winNumber));
+  ShowPayout(UI_HorseRide_Creator::GetBetType(), Rules::winNumber, Rules::betNumber);
   PlayResultSound(Rules::winNumber, Rules::betNumber);
 }
 
@@ -322,15 +296,12 @@ void UI_HorseRideGameOver::CheckMission() {
   if (events) AndroidInteract::FlurryTouched(events->result, rank);
 }
 
+void UI_HorseRideGameOver::Leave() { GameCtrl::HrGameOverLeave(); }
+
 void UI_HorseRideGameOver::Retry() {
   Window::Forward(&UI_HorseRide::SetCurrentWindow, Ready2Enter, UIWindows::HorseRideUI);
   Hide(false);
   PlayState::SetTimeScale(1);
-}
-
-void UI_HorseRideGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window

@@ -70,18 +70,14 @@ class UI_HorseRideGameOver final : public MiniGameOverPage {
  public:
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
+  void UpdateState() override { Settlement(); }
   void Settlement();
-  static void CheckMission();
-  void Retry();
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, Title, Describe1, Describe2;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> Title, Describe1, Describe2;
 };
 
 class UI_HorseRide final
