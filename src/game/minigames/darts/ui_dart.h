@@ -44,27 +44,21 @@ class UI_DartShootingPlayer final : public Component {
   Ref<Label> lLeftNum, lScore1, lScore2, lScore3;
 };
 
-class UI_DartShooting final : public MiniGamePage {
+class UI_DartShooting final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
   void Show();
   void Hide();
   void UpdateState();
-  void KeyEscapeClicked();
-  void EnableButtons() override;
-  void DisableButtons() override;
   // The finger on the full-screen area.
   void OnPress(bool pressed);
   void OnDrag(Vec2 delta);
 
  private:
-  void BindButtons() override;
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void AskToGiveUp() override;
+  void GiveUp() override;
 
-  Ref<UI_DartGiveUp> uiGiveUp;
-  Ref<TouchArea> buttonBack;
   Ref<UI_DartShootingPlayer> uiRedPlayer, uiBluePlayer;
   Ref<Label> lRound;
 };

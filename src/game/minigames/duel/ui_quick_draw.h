@@ -25,16 +25,13 @@ class UI_QuickDrawEnter final : public MiniGameEnterPage {
 
 class UI_QuickDrawGiveUp final : public MiniGameGiveUpPage {};
 
-class UI_QuickDrawShooting final : public MiniGamePage {
+class UI_QuickDrawShooting final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
   void Show();
   void Hide();
   void UpdateShowingState();
-  void KeyEscapeClicked();
-  void EnableButtons() override;
-  void DisableButtons() override;
 
   void SetCanShootUiActive(bool active);
   void SetCanShootUiTarget(Node* target, Camera* worldCamera);
@@ -43,11 +40,9 @@ class UI_QuickDrawShooting final : public MiniGamePage {
 
  private:
   void BindButtons() override;
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void GiveUp() override;
 
-  Ref<UI_QuickDrawGiveUp> uiGiveUp;
-  Ref<TouchArea> buttonBack, buttonFullScreen;
+  Ref<TouchArea> buttonFullScreen;
   Ref<Label> lRountNum;
   Ref<Sprite> SpriteCanShoot;
   Ref<UIFollowing> canShootFollow;

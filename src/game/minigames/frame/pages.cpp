@@ -164,6 +164,46 @@ void MiniGameGiveUpPage::Answer(bool giveUp) {
   if (answer) answer(giveUp);
 }
 
+// --- The page a game is played on
+
+void MiniGamePlayingPage::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack);
+}
+
+void MiniGamePlayingPage::BindButtons() {
+  OnClick(
+      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
+}
+
+void MiniGamePlayingPage::KeyEscapeClicked() {
+  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
+}
+
+void MiniGamePlayingPage::AskToGiveUp() {
+  PlayState::SetTimeScale(0);
+  DisableButtons();
+  uiGiveUp->Show();
+}
+
+void MiniGamePlayingPage::UIGiveUpButton(bool giveUp) {
+  if (giveUp) return GiveUp();
+  PlayState::SetTimeScale(1);
+  uiGiveUp->Hide(false);
+  EnableButtons();
+}
+
+void MiniGamePlayingPage::EnableButtons() {
+  MiniGamePage::EnableButtons();
+  if (uiGiveUp) uiGiveUp->EnableButtons();
+}
+
+void MiniGamePlayingPage::DisableButtons() {
+  MiniGamePage::DisableButtons();
+  if (uiGiveUp) uiGiveUp->DisableButtons();
+}
+
 // --- Game over
 
 void MiniGameOverPage::Describe(Fields& fields) {

@@ -110,6 +110,30 @@ class MiniGameGiveUpPage : public MiniGamePage {
   Ref<TouchArea> buttonYes, buttonNo;
 };
 
+// The page the duel, the practice, darts or the race is played on: its back button, and the back
+// key, freeze play and ask "Give up?"; No lets play run on where it was, and Yes ends the game the
+// game's own way. The question's buttons go with the page's.
+class MiniGamePlayingPage : public MiniGamePage {
+ public:
+  void Describe(Fields& fields) override;
+
+  void KeyEscapeClicked();
+  void EnableButtons() override;
+  void DisableButtons() override;
+
+ protected:
+  void BindButtons() override;
+  virtual void AskToGiveUp();
+  // The answer was Yes: the question is still up, and play still stands.
+  virtual void GiveUp() {}
+
+  Ref<MiniGameGiveUpPage> uiGiveUp;
+  Ref<TouchArea> buttonBack;
+
+ private:
+  void UIGiveUpButton(bool giveUp);
+};
+
 // What every game-over page does beside showing its result: the bet and the winnings in the
 // bet's currency, Leave and Retry, and the ads. The duel, the practice, darts and the race show it
 // the same way; twenty-one keeps its own way in and its own buttons.

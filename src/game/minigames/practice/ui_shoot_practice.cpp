@@ -38,18 +38,16 @@ void UI_ShootPracticeEnter::OnAccepted() {
 // --- The shooting page
 
 void UI_ShootPracticeShooting::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack)("buttonShoot", buttonShoot);
+  MiniGamePlayingPage::Describe(fields);
+  fields("buttonShoot", buttonShoot);
   fields("lRountNum", lRountNum)("lTimeLeft", lTimeLeft)("lTargetScore", lTargetScore);
   fields("lCurScore", lCurScore);
 }
 
 void UI_ShootPracticeShooting::BindButtons() {
   m_tUpdateTime.ResetPeriodTime(kCountdownRefresh);
-  OnClick(
-      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  MiniGamePlayingPage::BindButtons();
   OnClick(*buttonShoot, [] { InputPool::buttonShootClicked = true; });
-  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
 }
 
 void UI_ShootPracticeShooting::Show() {
@@ -98,36 +96,10 @@ void UI_ShootPracticeShooting::UpdateScore() {
   lCurScore->SetText(std::to_string(ShootPracticeCtrl::CurScore));
 }
 
-void UI_ShootPracticeShooting::KeyEscapeClicked() {
-  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
-}
-
-void UI_ShootPracticeShooting::AskToGiveUp() {
-  PlayState::SetTimeScale(0);
-  DisableButtons();
-  uiGiveUp->Show();
-}
-
-void UI_ShootPracticeShooting::UIGiveUpButton(bool giveUp) {
-  if (giveUp) {
-    uiGiveUp->Hide(true);
-    PlayState::SetTimeScale(1);
-    GameCtrl::SpShootingGiveUp();
-    return;
-  }
+void UI_ShootPracticeShooting::GiveUp() {
+  uiGiveUp->Hide(true);
   PlayState::SetTimeScale(1);
-  uiGiveUp->Hide(false);
-  EnableButtons();
-}
-
-void UI_ShootPracticeShooting::EnableButtons() {
-  MiniGamePage::EnableButtons();
-  if (uiGiveUp) uiGiveUp->EnableButtons();
-}
-
-void UI_ShootPracticeShooting::DisableButtons() {
-  MiniGamePage::DisableButtons();
-  if (uiGiveUp) uiGiveUp->DisableButtons();
+  GameCtrl::SpShootingGiveUp();
 }
 
 // --- Game over
@@ -190,8 +162,7 @@ void UI_ShootPractice::SetCurrentWindow(ShootPracticeWindows window, UIWindows w
   HideEveryPage();
   switch (window) {
     case Ready2Enter:
-      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return enterPage->Show(whichCallMe);
+      return ShowEnterPage(whichCallMe);
     case Shooting:
       Overlay().Show(UICommonType::UICamerRotate);
       return playingPage->Show();
@@ -206,12 +177,7 @@ void UI_ShootPractice::Hide(const std::any& parameter) {
   Overlay().Hide(UICommonType::UICamerRotate);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (overPage->IsShown()) {
-        overPage->Hide(true);
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (enterPage->IsShown()) enterPage->Hide();
+      HideFromGameOver(true);
       if (playingPage->IsShown()) playingPage->Hide();
       return;
     case Shooting:
@@ -219,12 +185,7 @@ void UI_ShootPractice::Hide(const std::any& parameter) {
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (enterPage->IsShown()) {
-        enterPage->Hide();
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (overPage->IsShown()) overPage->Hide(true);
+      HideFromEnterPage();
       if (playingPage->IsShown()) playingPage->Hide();
       return;
   }

@@ -91,17 +91,15 @@ void UI_HorseRideEnter::OnAccepted() {
 // --- The riding page
 
 void UI_HorseRideRiding::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack)("buttonHorseSprint", buttonHorseSprint);
+  MiniGamePlayingPage::Describe(fields);
+  fields("buttonHorseSprint", buttonHorseSprint);
   fields("lUsedTime", lUsedTime)("lRewardTimeHint", lRewardTimeHint)("lRewardTime", lRewardTime);
   fields("horseSprint", horseSprint);
 }
 
 void UI_HorseRideRiding::BindButtons() {
-  OnClick(
-      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  MiniGamePlayingPage::BindButtons();
   buttonHorseSprint->pressed.Connect(*this, [this](bool down) { PressSprint(down); });
-  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
 }
 
 void UI_HorseRideRiding::Show() {
@@ -197,25 +195,10 @@ void UI_HorseRideRiding::UpdateTimeShow() {
   showLimit(false);
 }
 
-void UI_HorseRideRiding::KeyEscapeClicked() {
-  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
-}
-
-void UI_HorseRideRiding::AskToGiveUp() {
-  PlayState::SetTimeScale(0);
-  DisableButtons();
-  uiGiveUp->Show();
-}
-
-void UI_HorseRideRiding::UIGiveUpButton(bool giveUp) {
+void UI_HorseRideRiding::GiveUp() {
   PlayState::SetTimeScale(1);
-  if (giveUp) {
-    uiGiveUp->Hide(true);
-    GameCtrl::HrGameGiveUp();
-    return;
-  }
-  uiGiveUp->Hide(false);
-  EnableButtons();
+  uiGiveUp->Hide(true);
+  GameCtrl::HrGameGiveUp();
 }
 
 void UI_HorseRideRiding::PressSprint(bool pressed) {
@@ -317,8 +300,7 @@ void UI_HorseRide::SetCurrentWindow(HorseRideWindows window, UIWindows whichCall
   HideEveryPage();
   switch (window) {
     case Ready2Enter:
-      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return enterPage->Show(whichCallMe);
+      return ShowEnterPage(whichCallMe);
     case Riding:
       return playingPage->Show();
     case GameOver:
@@ -333,24 +315,14 @@ void UI_HorseRide::Hide(const std::any& parameter) {
   Overlay().Hide(UICommonType::Coin_Gem);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (overPage->IsShown()) {
-        overPage->Hide(false);
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (enterPage->IsShown()) enterPage->Hide();
+      HideFromGameOver(false);
       if (playingPage->IsShown()) playingPage->Hide();
       return;
     case Riding:
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (enterPage->IsShown()) {
-        enterPage->Hide();
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (overPage->IsShown()) overPage->Hide(true);
+      HideFromEnterPage();
       if (playingPage->IsShown()) playingPage->Hide();
       return;
   }

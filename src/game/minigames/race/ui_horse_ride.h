@@ -29,13 +29,13 @@ class UI_HorseRideEnter final : public MiniGameEnterPage {
 
 class UI_HorseRideGiveUp final : public MiniGameGiveUpPage {};
 
-class UI_HorseRideRiding final : public MiniGamePage {
+class UI_HorseRideRiding final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
   void Show();
   void Hide();
-  void KeyEscapeClicked();
+  // The sprint button with the page's; the question keeps its own.
   void EnableButtons() override;
   void DisableButtons() override;
 
@@ -50,13 +50,11 @@ class UI_HorseRideRiding final : public MiniGamePage {
   void BindButtons() override;
   void OnUpdate() override;
   void UpdateTimeShow();
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void GiveUp() override;
   void PressSprint(bool pressed);
   void BindJoystick();
 
-  Ref<UI_HorseRideGiveUp> uiGiveUp;
-  Ref<Button> buttonBack, buttonHorseSprint;
+  Ref<Button> buttonHorseSprint;
   Ref<Label> lUsedTime, lRewardTimeHint, lRewardTime;
   Ref<Sprite> horseSprint;
   FlexibleTimeRegulator m_tUpdateTime;
