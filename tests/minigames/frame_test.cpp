@@ -1,10 +1,21 @@
-// What the five mini-games share: the hub's markers, the bet, and the payout with the gold bonus.
+// What the five mini-games share: the hub's markers, the bet, the payout with the gold bonus and
+// the game-over page that shows it.
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
+#include "game/minigames/darts/dart_ctrl.h"
+#include "game/minigames/darts/ui_dart.h"
+#include "game/minigames/duel/quick_draw_ctrl.h"
+#include "game/minigames/duel/ui_quick_draw.h"
 #include "game/minigames/frame/game_road.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
+#include "game/minigames/frame/mini_game_info.h"
+#include "game/minigames/practice/shoot_practice_ctrl.h"
 #include "game/minigames/practice/ui_shoot_practice.h"
+#include "game/minigames/race/horse_ride_ctrl.h"
 #include "game/minigames/race/ui_horse_ride.h"
+#include "game/overlay/ui_manage.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
 
@@ -119,6 +130,77 @@ TEST_F(MiniGameFrame, TheBetStaysWithinItsBoundsAndStartsAfreshOnEveryShow) {
     EXPECT_EQ(c.bet(), c.firstBet);
     bot.Tap("Close");
     bot.WaitUntil("free play", [] { return Bot::CanTap("buttonFollow"); });
+  }
+}
+
+template <class Window>
+Node* GameOverOf() {
+  return Window::GetInstance()->GetNode().Find("GameOver");
+}
+
+// The labels' texts and the sprites' names on one row of a page, in their order.
+std::vector<std::string> Texts(const Node& row) {
+  std::vector<std::string> texts;
+  for (Component* part : row.Components()) {
+    if (const auto* label = dynamic_cast<Label*>(part)) texts.push_back(label->Text());
+    if (const auto* sprite = dynamic_cast<Sprite*>(part)) texts.push_back(sprite->SpriteName());
+  }
+  return texts;
+}
+
+TEST_F(MiniGameFrame, EveryGameOverFreezesPlayAndShowsTheBetBesideWhatWasPaidWithTheBonus) {
+  struct Case {
+    MiniGameType game;
+    int &bet, &won;
+    void (*showGameOver)();
+    Node* (*page)();
+  };
+  const Case cases[] = {
+      {MiniGameType::QuickDraw, QuickDrawCtrl::betNumber, QuickDrawCtrl::winNumber,
+       [] {
+         UI_Manage::Send(UI_Manage_Message::UMM_QuickDraw_Show,
+                         UIQrPara{QuickDrawWindows::GameOver});
+       },
+       GameOverOf<UI_QuickDraw>},
+      {MiniGameType::ShootPractice, ShootPracticeCtrl::betNumber, ShootPracticeCtrl::winNumber,
+       [] {
+         UI_Manage::Send(UI_Manage_Message::UMM_ShootPractice_Show,
+                         UISpPara{ShootPracticeWindows::GameOver});
+       },
+       GameOverOf<UI_ShootPractice>},
+      {MiniGameType::HorseRide, HorseRideCtrl::betNumber, HorseRideCtrl::winNumber,
+       [] {
+         UI_Manage::Send(UI_Manage_Message::UMM_HorseRide_Show,
+                         UIHrPara{HorseRideWindows::GameOver});
+       },
+       GameOverOf<UI_HorseRide>},
+      {MiniGameType::Dart, DartCtrl::betNumber, DartCtrl::winNumber,
+       [] { UI_Manage::Send(UI_Manage_Message::UMM_Dart_Show, UIDartPara{DartWindows::GameOver}); },
+       GameOverOf<UI_Dart>},
+  };
+  Bot::Game().m_pCtrlPlayer->Data().m_dPropertyAdd.GetMoreGold = 0.1f;
+  const std::string coin(CurrencySprite(PriceType::Gold));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.game)));
+    c.bet = 100;
+    c.won = 150;
+    const int gold = GameDataSave::Gold;
+    c.showGameOver();
+    bot.Wait(0.5);
+    Node& page = *c.page();
+    ASSERT_TRUE(page.IsLive());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(c.won, 165) << "what was paid, bonus and all";
+    EXPECT_EQ(GameDataSave::Gold, gold + 165);
+    const std::vector<std::string> bet = Texts(*page.FindInSubtree("Bet"));
+    const std::vector<std::string> won = Texts(*page.FindInSubtree("Won"));
+    EXPECT_THAT(bet, testing::IsSupersetOf({std::string("100"), coin}));
+    EXPECT_THAT(won, testing::IsSupersetOf({std::string("165"), coin}));
+
+    UI_Manage::Send(InfoOf(c.game).hide);
+    bot.Wait(0.5);
+    EXPECT_FALSE(page.IsLive());
+    EXPECT_EQ(Time::Scale(), 1);
   }
 }
 

@@ -74,15 +74,8 @@ void UI_DartShootingPlayer::UpdateState(TeamColor color) {
 // --- The shooting page
 
 void UI_DartShooting::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack);
+  MiniGamePlayingPage::Describe(fields);
   fields("uiRedPlayer", uiRedPlayer)("uiBluePlayer", uiBluePlayer)("lRound", lRound);
-}
-
-void UI_DartShooting::BindButtons() {
-  OnClick(
-      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
-  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
 }
 
 void UI_DartShooting::Show() {
@@ -116,80 +109,30 @@ void UI_DartShooting::OnDrag(Vec2) {
   if (const Touch* touch = Ui::CurrentTouch()) InputPool::TouchScreenPos = touch->position;
 }
 
-void UI_DartShooting::KeyEscapeClicked() {
-  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
-}
-
 void UI_DartShooting::AskToGiveUp() {
   if (!GameDataSave::HasPlayedDartTutorial) {
     if (UI_Common_Tutorial* tutorial = Overlay().uiTutorial)
       tutorial->SetTutorialShow(TutorialStep::FinishedAll);
   }
-  PlayState::SetTimeScale(0);
-  DisableButtons();
-  uiGiveUp->Show();
+  MiniGamePlayingPage::AskToGiveUp();
 }
 
-void UI_DartShooting::UIGiveUpButton(bool giveUp) {
-  if (giveUp) {
-    services::Ads().HideAllUIAds(true);
-    uiGiveUp->Hide(true);
-    PlayState::SetTimeScale(1);
-    GameCtrl::DartGameGiveUp();
-    return;
-  }
+void UI_DartShooting::GiveUp() {
+  services::Ads().HideAllUIAds(true);
+  uiGiveUp->Hide(true);
   PlayState::SetTimeScale(1);
-  uiGiveUp->Hide(false);
-  EnableButtons();
-}
-
-void UI_DartShooting::EnableButtons() {
-  MiniGamePage::EnableButtons();
-  if (uiGiveUp) uiGiveUp->EnableButtons();
-}
-
-void UI_DartShooting::DisableButtons() {
-  MiniGamePage::DisableButtons();
-  if (uiGiveUp) uiGiveUp->DisableButtons();
+  GameCtrl::DartGameGiveUp();
 }
 
 // --- Game over
 
 void UI_DartGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lTitle", lTitle)("lDescribe", lDescribe);
-  fields("sBetType", sBetType)("sWinType", sWinType);
-}
-
-void UI_DartGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::DartGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] {
-    PlayState::SetTimeScale(1);
-    Retry();
-  });
-}
-
-void UI_DartGameOver::Show() {
-  ShowPage(UIAnimationType::Alpha_Scale);
-  UpdateState();
-  EnableButtons();
-  CheckMission();
-  OfferFreeReward();
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+  MiniGameOverPage::Describe(fields);
+  fields("lTitle", lTitle)("lDescribe", lDescribe);
 }
 
 void UI_DartGameOver::UpdateState() {
-  const PriceType currency = UI_Dart::BetType();
-  DartCtrl::winNumber = PayWinnings(currency, DartCtrl::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  SetNumber(*lBetNum, DartCtrl::betNumber);
-  SetNumber(*lWinNum, DartCtrl::winNumber);
+  ShowPayout(UI_Dart::BetType(), DartCtrl::winNumber, DartCtrl::betNumber);
   PlayResultSound(DartCtrl::winNumber, DartCtrl::betNumber);
   const int round = DartCtrl::currentRound;
   if (!DartCtrl::IsDoublePlayer()) {
@@ -224,17 +167,15 @@ void UI_DartGameOver::CheckMission() {
   }
 }
 
+void UI_DartGameOver::Leave() { GameCtrl::DartGameOverLeave(); }
+
 // The same board, a new bet; the game state goes on waiting under the enter page.
 void UI_DartGameOver::Retry() {
+  PlayState::SetTimeScale(1);
   Hide(false);
   WindowCreator<UI_Dart>::Forward(&UI_Dart::SetCurrentWindow, Ready2Enter, UIWindows::DartUI);
   PlayState::SetTimeScale(1);
   GameCtrl::DartGameOverRetry();
-}
-
-void UI_DartGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window
@@ -251,8 +192,7 @@ void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
   HideEveryPage();
   switch (window) {
     case Ready2Enter:
-      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return enterPage->Show(whichCallMe);
+      return ShowEnterPage(whichCallMe);
     case Shooting: {
       uiForDrag->Show();
       DragWidget& area = *uiForDrag->fullscreen;
@@ -265,7 +205,6 @@ void UI_Dart::SetCurrentWindow(DartWindows window, UIWindows whichCallMe) {
       return playingPage->Show();
     }
     case GameOver:
-      PlayState::SetTimeScale(0);
       return overPage->Show();
   }
 }
@@ -275,23 +214,13 @@ void UI_Dart::Hide(const std::any& parameter) {
   PlayState::SetTimeScale(1);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (overPage->IsShown()) {
-        overPage->Hide(false);
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (enterPage->IsShown()) enterPage->Hide();
+      HideFromGameOver(false);
       return;
     case Shooting:
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (enterPage->IsShown()) {
-        enterPage->Hide();
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (overPage->IsShown()) overPage->Hide(true);
+      HideFromEnterPage();
       return;
   }
 }

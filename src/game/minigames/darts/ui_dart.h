@@ -44,47 +44,37 @@ class UI_DartShootingPlayer final : public Component {
   Ref<Label> lLeftNum, lScore1, lScore2, lScore3;
 };
 
-class UI_DartShooting final : public MiniGamePage {
+class UI_DartShooting final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
   void Show();
   void Hide();
   void UpdateState();
-  void KeyEscapeClicked();
-  void EnableButtons() override;
-  void DisableButtons() override;
   // The finger on the full-screen area.
   void OnPress(bool pressed);
   void OnDrag(Vec2 delta);
 
  private:
-  void BindButtons() override;
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void AskToGiveUp() override;
+  void GiveUp() override;
 
-  Ref<UI_DartGiveUp> uiGiveUp;
-  Ref<TouchArea> buttonBack;
   Ref<UI_DartShootingPlayer> uiRedPlayer, uiBluePlayer;
   Ref<Label> lRound;
 };
 
 class UI_DartGameOver final : public MiniGameOverPage {
  public:
+  UI_DartGameOver() : MiniGameOverPage(UIAnimationType::Alpha_Scale, BeforeAds::OfferFreeReward) {}
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
-  void UpdateState();
-  static void CheckMission();
-  void Retry();
+  void UpdateState() override;
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lTitle, lDescribe;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> lTitle, lDescribe;
 };
 
 class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::DartUI, UI_DartEnter,

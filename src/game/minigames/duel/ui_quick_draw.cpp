@@ -70,19 +70,17 @@ void UI_QuickDrawEnter::OnAccepted() {
 // --- The shooting page
 
 void UI_QuickDrawShooting::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack)("buttonFullScreen", buttonFullScreen);
-  fields("lRountNum", lRountNum)("SpriteCanShoot", SpriteCanShoot);
+  MiniGamePlayingPage::Describe(fields);
+  fields("buttonFullScreen", buttonFullScreen)("lRountNum", lRountNum)("SpriteCanShoot",
+                                                                       SpriteCanShoot);
   fields("canShootFollow", canShootFollow);
 }
 
 void UI_QuickDrawShooting::BindButtons() {
-  OnClick(
-      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  MiniGamePlayingPage::BindButtons();
   buttonFullScreen->pressed.Connect(*this, [](bool down) {
     if (down) InputPool::HasTouchedScreen = true;
   });
-  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
 }
 
 void UI_QuickDrawShooting::Show() {
@@ -105,35 +103,10 @@ void UI_QuickDrawShooting::UpdateShowingState() {
   lRountNum->SetText(fmt::format("ROUND:{}", QuickDrawCtrl::currentRound));
 }
 
-void UI_QuickDrawShooting::KeyEscapeClicked() {
-  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
-}
-
-void UI_QuickDrawShooting::AskToGiveUp() {
-  PlayState::SetTimeScale(0);
-  DisableButtons();
-  uiGiveUp->Show();
-}
-
-void UI_QuickDrawShooting::UIGiveUpButton(bool giveUp) {
+void UI_QuickDrawShooting::GiveUp() {
   PlayState::SetTimeScale(1);
-  if (giveUp) {
-    uiGiveUp->Hide(true);
-    GameCtrl::QdShootingGiveUp();
-    return;
-  }
-  uiGiveUp->Hide(false);
-  EnableButtons();
-}
-
-void UI_QuickDrawShooting::EnableButtons() {
-  MiniGamePage::EnableButtons();
-  if (uiGiveUp) uiGiveUp->EnableButtons();
-}
-
-void UI_QuickDrawShooting::DisableButtons() {
-  MiniGamePage::DisableButtons();
-  if (uiGiveUp) uiGiveUp->DisableButtons();
+  uiGiveUp->Hide(true);
+  GameCtrl::QdShootingGiveUp();
 }
 
 void UI_QuickDrawShooting::SetCanShootUiActive(bool active) {
@@ -160,38 +133,12 @@ void UI_QuickDrawShooting::SetMyJoystickEnable(bool enable) {
 // --- Game over
 
 void UI_QuickDrawGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lRound", lRound);
-  fields("sBetType", sBetType)("sWinType", sWinType);
-}
-
-void UI_QuickDrawGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::QdGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] { Retry(); });
-}
-
-void UI_QuickDrawGameOver::Show() {
-  PlayState::SetTimeScale(0);
-  ShowPage(UIAnimationType::Null);
-  UpdateState();
-  EnableButtons();
-  CheckMission();
-  services::Ads().HideAllUIAds(true);
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+  MiniGameOverPage::Describe(fields);
+  fields("lRound", lRound);
 }
 
 void UI_QuickDrawGameOver::UpdateState() {
-  const PriceType currency = UI_QuickDraw::BetType();
-  QuickDrawCtrl::winNumber = PayWinnings(currency, QuickDrawCtrl::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(QuickDrawCtrl::betNumber));
-  lWinNum->SetText(std::to_string(QuickDrawCtrl::winNumber));
+  ShowPayout(UI_QuickDraw::BetType(), QuickDrawCtrl::winNumber, QuickDrawCtrl::betNumber);
   lRound->SetText(std::to_string(QuickDrawCtrl::currentRound - 1));
   AudioController::GetInstance()->ClearMusic(AudioName::game_draw_bgm);
   PlayResultSound(QuickDrawCtrl::winNumber, QuickDrawCtrl::betNumber);
@@ -217,14 +164,11 @@ void UI_QuickDrawGameOver::CheckMission() {
                                  MiniGameType::QuickDraw);
 }
 
+void UI_QuickDrawGameOver::Leave() { GameCtrl::QdGameOverLeave(); }
+
 void UI_QuickDrawGameOver::Retry() {
   Hide(false);
   GameCtrl::QdGameOverRetry();
-}
-
-void UI_QuickDrawGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window
@@ -241,8 +185,7 @@ void UI_QuickDraw::SetCurrentWindow(QuickDrawWindows window, UIWindows whichCall
   HideEveryPage();
   switch (window) {
     case Ready2Enter:
-      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return enterPage->Show(whichCallMe);
+      return ShowEnterPage(whichCallMe);
     case Shooting:
       return playingPage->Show();
     case GameOver:
@@ -259,20 +202,10 @@ void UI_QuickDraw::Hide(const std::any& parameter) {
       GetNode().SetActive(false);
       return;
     case GameOver:
-      if (overPage->IsShown()) {
-        overPage->Hide(true);
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (enterPage->IsShown()) enterPage->Hide();
+      HideFromGameOver(true);
       break;
     case Ready2Enter:
-      if (enterPage->IsShown()) {
-        enterPage->Hide();
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (overPage->IsShown()) overPage->Hide(true);
+      HideFromEnterPage();
       break;
   }
   if (playingPage->IsShown()) playingPage->Hide();

@@ -25,16 +25,13 @@ class UI_QuickDrawEnter final : public MiniGameEnterPage {
 
 class UI_QuickDrawGiveUp final : public MiniGameGiveUpPage {};
 
-class UI_QuickDrawShooting final : public MiniGamePage {
+class UI_QuickDrawShooting final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
   void Show();
   void Hide();
   void UpdateShowingState();
-  void KeyEscapeClicked();
-  void EnableButtons() override;
-  void DisableButtons() override;
 
   void SetCanShootUiActive(bool active);
   void SetCanShootUiTarget(Node* target, Camera* worldCamera);
@@ -43,11 +40,9 @@ class UI_QuickDrawShooting final : public MiniGamePage {
 
  private:
   void BindButtons() override;
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void GiveUp() override;
 
-  Ref<UI_QuickDrawGiveUp> uiGiveUp;
-  Ref<TouchArea> buttonBack, buttonFullScreen;
+  Ref<TouchArea> buttonFullScreen;
   Ref<Label> lRountNum;
   Ref<Sprite> SpriteCanShoot;
   Ref<UIFollowing> canShootFollow;
@@ -55,20 +50,16 @@ class UI_QuickDrawShooting final : public MiniGamePage {
 
 class UI_QuickDrawGameOver final : public MiniGameOverPage {
  public:
+  UI_QuickDrawGameOver() : MiniGameOverPage(UIAnimationType::Null) {}
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
-  void UpdateState();
-  static void CheckMission();
-  void Retry();
+  void UpdateState() override;
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lRound;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> lRound;
 };
 
 class UI_QuickDraw final

@@ -15,6 +15,8 @@
 #include "game/core/play_state.h"
 #include "game/core/windows.h"
 #include "game/minigames/frame/game_road.h"
+#include "game/overlay/common/top_bar.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_window.h"
 
 namespace dw {
@@ -68,6 +70,31 @@ class MiniGameWindow : public WindowOf<Self> {
     this->GetNode().SetActive(true);
   }
   static void CommonButtonClicked(UICommonButtons button) { OpenStoreFromTopBar(button, kWindow); }
+
+  // The bet, under the top bar's gold and gems.
+  void ShowEnterPage(UIWindows whichCallMe) {
+    Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
+    enterPage->Show(whichCallMe);
+  }
+  // The window is hidden from its enter page or its game over: that page animates out if it is
+  // on show, and else the window goes at once; the other of the two goes at once.
+  void HideFromEnterPage() {
+    if (enterPage->IsShown()) {
+      enterPage->Hide();
+    } else {
+      this->GetNode().SetActive(false);
+    }
+    if (overPage->IsShown()) overPage->Hide(true);
+  }
+  // `enforce`: the game over goes at once even while it is on show.
+  void HideFromGameOver(bool enforce) {
+    if (overPage->IsShown()) {
+      overPage->Hide(enforce);
+    } else {
+      this->GetNode().SetActive(false);
+    }
+    if (enterPage->IsShown()) enterPage->Hide();
+  }
 
   MiniGamePara<Which> uiPara;
   Ref<Enter> enterPage;

@@ -164,7 +164,89 @@ void MiniGameGiveUpPage::Answer(bool giveUp) {
   if (answer) answer(giveUp);
 }
 
+// --- The page a game is played on
+
+void MiniGamePlayingPage::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack);
+}
+
+void MiniGamePlayingPage::BindButtons() {
+  OnClick(
+      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
+}
+
+void MiniGamePlayingPage::KeyEscapeClicked() {
+  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
+}
+
+void MiniGamePlayingPage::AskToGiveUp() {
+  PlayState::SetTimeScale(0);
+  DisableButtons();
+  uiGiveUp->Show();
+}
+
+void MiniGamePlayingPage::UIGiveUpButton(bool giveUp) {
+  if (giveUp) return GiveUp();
+  PlayState::SetTimeScale(1);
+  uiGiveUp->Hide(false);
+  EnableButtons();
+}
+
+void MiniGamePlayingPage::EnableButtons() {
+  MiniGamePage::EnableButtons();
+  if (uiGiveUp) uiGiveUp->EnableButtons();
+}
+
+void MiniGamePlayingPage::DisableButtons() {
+  MiniGamePage::DisableButtons();
+  if (uiGiveUp) uiGiveUp->DisableButtons();
+}
+
 // --- Game over
+
+void MiniGameOverPage::Describe(Fields& fields) {
+  MiniGamePage::Describe(fields);
+  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
+  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("sBetType", sBetType)("sWinType", sWinType);
+}
+
+void MiniGameOverPage::BindButtons() {
+  OnClick(*buttonLeave, [this] {
+    PlayState::SetTimeScale(1);
+    Leave();
+  });
+  OnClick(*buttonRetry, [this] { Retry(); });
+}
+
+void MiniGameOverPage::Show() {
+  PlayState::SetTimeScale(0);
+  ShowPage(animation_);
+  UpdateState();
+  EnableButtons();
+  CheckMission();
+  if (beforeAds_ == BeforeAds::OfferFreeReward) {
+    OfferFreeReward();
+  } else {
+    services::Ads().HideAllUIAds(true);
+  }
+  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+}
+
+void MiniGameOverPage::Hide(bool enforce) {
+  services::Ads().HideAllUIAds(true);
+  HidePage(enforce);
+}
+
+void MiniGameOverPage::ShowPayout(PriceType currency, int& winNumber, int betNumber) {
+  winNumber = PayWinnings(currency, winNumber);
+  Overlay().uiBackMoneyBlood->UpdateMoney();
+  sBetType->SetSprite(CurrencySprite(currency));
+  sWinType->SetSprite(CurrencySprite(currency));
+  lBetNum->SetText(std::to_string(betNumber));
+  lWinNum->SetText(std::to_string(winNumber));
+}
 
 void MiniGameOverPage::KeyEscapeClicked() {
   if (!services::Ads().IsFullInterstitialShowing() && AndroidInteract::isFullScreenSmallShowing())

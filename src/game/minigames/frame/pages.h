@@ -110,16 +110,67 @@ class MiniGameGiveUpPage : public MiniGamePage {
   Ref<TouchArea> buttonYes, buttonNo;
 };
 
-// What every game-over page does beside showing its result.
+// The page the duel, the practice, darts or the race is played on: its back button, and the back
+// key, freeze play and ask "Give up?"; No lets play run on where it was, and Yes ends the game the
+// game's own way. The question's buttons go with the page's.
+class MiniGamePlayingPage : public MiniGamePage {
+ public:
+  void Describe(Fields& fields) override;
+
+  void KeyEscapeClicked();
+  void EnableButtons() override;
+  void DisableButtons() override;
+
+ protected:
+  void BindButtons() override;
+  virtual void AskToGiveUp();
+  // The answer was Yes: the question is still up, and play still stands.
+  virtual void GiveUp() {}
+
+  Ref<MiniGameGiveUpPage> uiGiveUp;
+  Ref<TouchArea> buttonBack;
+
+ private:
+  void UIGiveUpButton(bool giveUp);
+};
+
+// What every game-over page does beside showing its result: the bet and the winnings in the
+// bet's currency, Leave and Retry, and the ads. The duel, the practice, darts and the race show it
+// the same way; twenty-one keeps its own way in and its own buttons.
 class MiniGameOverPage : public MiniGamePage {
  public:
   // Shared by the duel, the practice, darts and the race; twenty-one has its own.
   static inline int MiniGameFinishedTimesForAds = 0;
 
+  void Describe(Fields& fields) override;
+
+  // Freezes play, brings the page in with the result and the winnings paid, and then counts the
+  // game for the missions and for the ads.
+  virtual void Show();
+  void Hide(bool enforce);
   // Closes the host's full-screen ad if that is up, and does nothing else.
   void KeyEscapeClicked();
 
  protected:
+  // What comes between the game's missions and its ads: the playing page's ads are taken down,
+  // or a poor purse may be offered the free reward.
+  enum class BeforeAds { HidePlayingAds, OfferFreeReward };
+  explicit MiniGameOverPage(UIAnimationType animation = UIAnimationType::Alpha_Scale,
+                            BeforeAds beforeAds = BeforeAds::HidePlayingAds)
+      : animation_(animation), beforeAds_(beforeAds) {}
+
+  // The game's result on the page, its payout among it.
+  virtual void UpdateState() {}
+  // The daily quests, achievements, analytics and mission of a finished game.
+  virtual void CheckMission() {}
+  // Back to free play, and the same game anew; play runs again before either.
+  virtual void Leave() {}
+  virtual void Retry() {}
+  void BindButtons() override;
+
+  // Pays what was won into the purse the bet came from, keeping in `winNumber` what was paid, and
+  // shows it beside the bet.
+  void ShowPayout(PriceType currency, int& winNumber, int betNumber);
   // Counts a finished game, and from `firstAdAt` finished games on asks for the host's full-screen
   // ad; the page's own ad slot stands in when there is none.
   void ShowGameOverAds(int& finishedTimes, int firstAdAt);
@@ -129,7 +180,13 @@ class MiniGameOverPage : public MiniGamePage {
   // A page that waits on more than the ad calls this from its own.
   void OnUpdate() override;
 
+  Ref<TouchArea> buttonLeave, buttonRetry;
+  Ref<Label> lBetNum, lWinNum;
+  Ref<Sprite> sBetType, sWinType;
+
  private:
+  const UIAnimationType animation_;
+  const BeforeAds beforeAds_;
   FlexibleRealTimeRegulator adWait_;
   int* waitingCounter_ = nullptr;
 };

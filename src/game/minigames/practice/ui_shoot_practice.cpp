@@ -38,18 +38,16 @@ void UI_ShootPracticeEnter::OnAccepted() {
 // --- The shooting page
 
 void UI_ShootPracticeShooting::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack)("buttonShoot", buttonShoot);
+  MiniGamePlayingPage::Describe(fields);
+  fields("buttonShoot", buttonShoot);
   fields("lRountNum", lRountNum)("lTimeLeft", lTimeLeft)("lTargetScore", lTargetScore);
   fields("lCurScore", lCurScore);
 }
 
 void UI_ShootPracticeShooting::BindButtons() {
   m_tUpdateTime.ResetPeriodTime(kCountdownRefresh);
-  OnClick(
-      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  MiniGamePlayingPage::BindButtons();
   OnClick(*buttonShoot, [] { InputPool::buttonShootClicked = true; });
-  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
 }
 
 void UI_ShootPracticeShooting::Show() {
@@ -98,73 +96,22 @@ void UI_ShootPracticeShooting::UpdateScore() {
   lCurScore->SetText(std::to_string(ShootPracticeCtrl::CurScore));
 }
 
-void UI_ShootPracticeShooting::KeyEscapeClicked() {
-  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
-}
-
-void UI_ShootPracticeShooting::AskToGiveUp() {
-  PlayState::SetTimeScale(0);
-  DisableButtons();
-  uiGiveUp->Show();
-}
-
-void UI_ShootPracticeShooting::UIGiveUpButton(bool giveUp) {
-  if (giveUp) {
-    uiGiveUp->Hide(true);
-    PlayState::SetTimeScale(1);
-    GameCtrl::SpShootingGiveUp();
-    return;
-  }
+void UI_ShootPracticeShooting::GiveUp() {
+  uiGiveUp->Hide(true);
   PlayState::SetTimeScale(1);
-  uiGiveUp->Hide(false);
-  EnableButtons();
-}
-
-void UI_ShootPracticeShooting::EnableButtons() {
-  MiniGamePage::EnableButtons();
-  if (uiGiveUp) uiGiveUp->EnableButtons();
-}
-
-void UI_ShootPracticeShooting::DisableButtons() {
-  MiniGamePage::DisableButtons();
-  if (uiGiveUp) uiGiveUp->DisableButtons();
+  GameCtrl::SpShootingGiveUp();
 }
 
 // --- Game over
 
 void UI_ShootPracticeGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("lScore", lScore);
-  fields("sBetType", sBetType)("sWinType", sWinType);
-}
-
-void UI_ShootPracticeGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::SpGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] { Retry(); });
-}
-
-void UI_ShootPracticeGameOver::Show() {
-  PlayState::SetTimeScale(0);
-  ShowPage(UIAnimationType::Null);
-  UpdateState();
-  EnableButtons();
-  CheckMission();
-  services::Ads().HideAllUIAds(true);
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
+  MiniGameOverPage::Describe(fields);
+  fields("lScore", lScore);
 }
 
 void UI_ShootPracticeGameOver::UpdateState() {
-  const PriceType currency = UI_ShootPractice::BetType();
-  ShootPracticeCtrl::winNumber = PayWinnings(currency, ShootPracticeCtrl::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(ShootPracticeCtrl::betNumber));
-  lWinNum->SetText(std::to_string(ShootPracticeCtrl::winNumber));
+  ShowPayout(UI_ShootPractice::BetType(), ShootPracticeCtrl::winNumber,
+             ShootPracticeCtrl::betNumber);
   lScore->SetText(std::to_string(ShootPracticeCtrl::CurScore));
   PlayResultSound(ShootPracticeCtrl::winNumber, ShootPracticeCtrl::betNumber);
 }
@@ -192,16 +139,13 @@ void UI_ShootPracticeGameOver::CheckMission() {
   }
 }
 
+void UI_ShootPracticeGameOver::Leave() { GameCtrl::SpGameOverLeave(); }
+
 void UI_ShootPracticeGameOver::Retry() {
   Hide(false);
   PlayState::SetTimeScale(1);
   WindowCreator<UI_ShootPractice>::Forward(&UI_ShootPractice::SetCurrentWindow, Ready2Enter,
                                            UIWindows::ShootPracticeUI);
-}
-
-void UI_ShootPracticeGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window
@@ -218,8 +162,7 @@ void UI_ShootPractice::SetCurrentWindow(ShootPracticeWindows window, UIWindows w
   HideEveryPage();
   switch (window) {
     case Ready2Enter:
-      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return enterPage->Show(whichCallMe);
+      return ShowEnterPage(whichCallMe);
     case Shooting:
       Overlay().Show(UICommonType::UICamerRotate);
       return playingPage->Show();
@@ -234,12 +177,7 @@ void UI_ShootPractice::Hide(const std::any& parameter) {
   Overlay().Hide(UICommonType::UICamerRotate);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (overPage->IsShown()) {
-        overPage->Hide(true);
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (enterPage->IsShown()) enterPage->Hide();
+      HideFromGameOver(true);
       if (playingPage->IsShown()) playingPage->Hide();
       return;
     case Shooting:
@@ -247,12 +185,7 @@ void UI_ShootPractice::Hide(const std::any& parameter) {
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (enterPage->IsShown()) {
-        enterPage->Hide();
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (overPage->IsShown()) overPage->Hide(true);
+      HideFromEnterPage();
       if (playingPage->IsShown()) playingPage->Hide();
       return;
   }

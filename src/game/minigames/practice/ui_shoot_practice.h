@@ -24,7 +24,7 @@ class UI_ShootPracticeEnter final : public MiniGameEnterPage {
 
 class UI_ShootPracticeGiveUp final : public MiniGameGiveUpPage {};
 
-class UI_ShootPracticeShooting final : public MiniGamePage {
+class UI_ShootPracticeShooting final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
@@ -34,40 +34,31 @@ class UI_ShootPracticeShooting final : public MiniGamePage {
   // Restarts the countdown, shows it once and holds its display still.
   void SetRoundTimeLeft(float time);
   void SetRoundEnable(bool enable);
-  void KeyEscapeClicked();
-  void EnableButtons() override;
-  void DisableButtons() override;
 
  private:
   void BindButtons() override;
   void OnUpdate() override;
   void UpdateTime();
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void GiveUp() override;
 
   FlexibleTimeRegulator m_tTimeRegulator;  // the round's countdown
   FlexibleTimeRegulator m_tUpdateTime;     // the refresh of its display
-  Ref<UI_ShootPracticeGiveUp> uiGiveUp;
-  Ref<TouchArea> buttonBack, buttonShoot;
+  Ref<TouchArea> buttonShoot;
   Ref<Label> lRountNum, lTimeLeft, lTargetScore, lCurScore;
 };
 
 class UI_ShootPracticeGameOver final : public MiniGameOverPage {
  public:
+  UI_ShootPracticeGameOver() : MiniGameOverPage(UIAnimationType::Null) {}
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
-  void UpdateState();
-  static void CheckMission();
-  void Retry();
+  void UpdateState() override;
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lScore;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> lScore;
 };
 
 class UI_ShootPractice final

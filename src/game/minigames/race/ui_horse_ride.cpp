@@ -91,17 +91,15 @@ void UI_HorseRideEnter::OnAccepted() {
 // --- The riding page
 
 void UI_HorseRideRiding::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("uiGiveUp", uiGiveUp)("buttonBack", buttonBack)("buttonHorseSprint", buttonHorseSprint);
+  MiniGamePlayingPage::Describe(fields);
+  fields("buttonHorseSprint", buttonHorseSprint);
   fields("lUsedTime", lUsedTime)("lRewardTimeHint", lRewardTimeHint)("lRewardTime", lRewardTime);
   fields("horseSprint", horseSprint);
 }
 
 void UI_HorseRideRiding::BindButtons() {
-  OnClick(
-      *buttonBack, [this] { AskToGiveUp(); }, AudioName::ui_button_close);
+  MiniGamePlayingPage::BindButtons();
   buttonHorseSprint->pressed.Connect(*this, [this](bool down) { PressSprint(down); });
-  uiGiveUp->answer = [this](bool giveUp) { UIGiveUpButton(giveUp); };
 }
 
 void UI_HorseRideRiding::Show() {
@@ -197,25 +195,10 @@ void UI_HorseRideRiding::UpdateTimeShow() {
   showLimit(false);
 }
 
-void UI_HorseRideRiding::KeyEscapeClicked() {
-  if (buttonEnable && buttonBack->GetNode().IsLive()) buttonBack->clicked.Emit();
-}
-
-void UI_HorseRideRiding::AskToGiveUp() {
-  PlayState::SetTimeScale(0);
-  DisableButtons();
-  uiGiveUp->Show();
-}
-
-void UI_HorseRideRiding::UIGiveUpButton(bool giveUp) {
+void UI_HorseRideRiding::GiveUp() {
   PlayState::SetTimeScale(1);
-  if (giveUp) {
-    uiGiveUp->Hide(true);
-    GameCtrl::HrGameGiveUp();
-    return;
-  }
-  uiGiveUp->Hide(false);
-  EnableButtons();
+  uiGiveUp->Hide(true);
+  GameCtrl::HrGameGiveUp();
 }
 
 void UI_HorseRideRiding::PressSprint(bool pressed) {
@@ -237,28 +220,8 @@ void UI_HorseRideRiding::DisableButtons() {
 // --- Game over
 
 void UI_HorseRideGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry);
-  fields("lBetNum", lBetNum)("lWinNum", lWinNum)("sBetType", sBetType)("sWinType", sWinType);
+  MiniGameOverPage::Describe(fields);
   fields("Title", Title)("Describe1", Describe1)("Describe2", Describe2);
-}
-
-void UI_HorseRideGameOver::BindButtons() {
-  OnClick(*buttonLeave, [] {
-    PlayState::SetTimeScale(1);
-    GameCtrl::HrGameOverLeave();
-  });
-  OnClick(*buttonRetry, [this] { Retry(); });
-}
-
-void UI_HorseRideGameOver::Show() {
-  PlayState::SetTimeScale(0);
-  ShowPage(UIAnimationType::Alpha_Scale);
-  EnableButtons();
-  Settlement();
-  CheckMission();
-  services::Ads().HideAllUIAds(true);
-  ShowGameOverAds(MiniGameFinishedTimesForAds, 1);
 }
 
 void UI_HorseRideGameOver::Settlement() {
@@ -291,13 +254,7 @@ void UI_HorseRideGameOver::Settlement() {
   Describe1->SetText(first);
   Describe2->SetText(second);
 
-  const PriceType currency = UI_HorseRide_Creator::GetBetType();
-  Rules::winNumber = PayWinnings(currency, Rules::winNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(Rules::betNumber));
-  lWinNum->SetText(std::to_string(Rules::winNumber));
+  ShowPayout(UI_HorseRide_Creator::GetBetType(), Rules::winNumber, Rules::betNumber);
   PlayResultSound(Rules::winNumber, Rules::betNumber);
 }
 
@@ -322,15 +279,12 @@ void UI_HorseRideGameOver::CheckMission() {
   if (events) AndroidInteract::FlurryTouched(events->result, rank);
 }
 
+void UI_HorseRideGameOver::Leave() { GameCtrl::HrGameOverLeave(); }
+
 void UI_HorseRideGameOver::Retry() {
   Window::Forward(&UI_HorseRide::SetCurrentWindow, Ready2Enter, UIWindows::HorseRideUI);
   Hide(false);
   PlayState::SetTimeScale(1);
-}
-
-void UI_HorseRideGameOver::Hide(bool enforce) {
-  services::Ads().HideAllUIAds(true);
-  HidePage(enforce);
 }
 
 // --- The window
@@ -346,8 +300,7 @@ void UI_HorseRide::SetCurrentWindow(HorseRideWindows window, UIWindows whichCall
   HideEveryPage();
   switch (window) {
     case Ready2Enter:
-      Overlay().Show(UICommonType::Coin_Gem, TopBarListener(CommonButtonClicked));
-      return enterPage->Show(whichCallMe);
+      return ShowEnterPage(whichCallMe);
     case Riding:
       return playingPage->Show();
     case GameOver:
@@ -362,24 +315,14 @@ void UI_HorseRide::Hide(const std::any& parameter) {
   Overlay().Hide(UICommonType::Coin_Gem);
   switch (uiPara.showWhich) {
     case GameOver:
-      if (overPage->IsShown()) {
-        overPage->Hide(false);
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (enterPage->IsShown()) enterPage->Hide();
+      HideFromGameOver(false);
       if (playingPage->IsShown()) playingPage->Hide();
       return;
     case Riding:
       GetNode().SetActive(false);
       return;
     case Ready2Enter:
-      if (enterPage->IsShown()) {
-        enterPage->Hide();
-      } else {
-        GetNode().SetActive(false);
-      }
-      if (overPage->IsShown()) overPage->Hide(true);
+      HideFromEnterPage();
       if (playingPage->IsShown()) playingPage->Hide();
       return;
   }

@@ -29,13 +29,13 @@ class UI_HorseRideEnter final : public MiniGameEnterPage {
 
 class UI_HorseRideGiveUp final : public MiniGameGiveUpPage {};
 
-class UI_HorseRideRiding final : public MiniGamePage {
+class UI_HorseRideRiding final : public MiniGamePlayingPage {
  public:
   void Describe(Fields& fields) override;
 
   void Show();
   void Hide();
-  void KeyEscapeClicked();
+  // The sprint button with the page's; the question keeps its own.
   void EnableButtons() override;
   void DisableButtons() override;
 
@@ -50,13 +50,11 @@ class UI_HorseRideRiding final : public MiniGamePage {
   void BindButtons() override;
   void OnUpdate() override;
   void UpdateTimeShow();
-  void AskToGiveUp();
-  void UIGiveUpButton(bool giveUp);
+  void GiveUp() override;
   void PressSprint(bool pressed);
   void BindJoystick();
 
-  Ref<UI_HorseRideGiveUp> uiGiveUp;
-  Ref<Button> buttonBack, buttonHorseSprint;
+  Ref<Button> buttonHorseSprint;
   Ref<Label> lUsedTime, lRewardTimeHint, lRewardTime;
   Ref<Sprite> horseSprint;
   FlexibleTimeRegulator m_tUpdateTime;
@@ -70,18 +68,14 @@ class UI_HorseRideGameOver final : public MiniGameOverPage {
  public:
   void Describe(Fields& fields) override;
 
-  void Show();
-  void Hide(bool enforce);
-
  private:
-  void BindButtons() override;
+  void UpdateState() override { Settlement(); }
   void Settlement();
-  static void CheckMission();
-  void Retry();
+  void CheckMission() override;
+  void Leave() override;
+  void Retry() override;
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, Title, Describe1, Describe2;
-  Ref<Sprite> sBetType, sWinType;
+  Ref<Label> Title, Describe1, Describe2;
 };
 
 class UI_HorseRide final

@@ -371,10 +371,8 @@ void UI_TwentyOneInsurance::Buy() {
 // --- Game over
 
 void UI_TwentyOneGameOver::Describe(Fields& fields) {
-  MiniGamePage::Describe(fields);
-  fields("buttonLeave", buttonLeave)("buttonRetry", buttonRetry)("lBetNum", lBetNum);
-  fields("lWinNum", lWinNum)("lDescribe", lDescribe)("sBetType", sBetType);
-  fields("sWinType", sWinType)("sTitle", sTitle);
+  MiniGameOverPage::Describe(fields);
+  fields("lDescribe", lDescribe)("sTitle", sTitle);
 }
 
 void UI_TwentyOneGameOver::BindButtons() {
@@ -404,13 +402,7 @@ void UI_TwentyOneGameOver::Show() {
 }
 
 void UI_TwentyOneGameOver::UpdateState() {
-  const PriceType currency = StakeCurrency();
-  Rules::WinNumber = PayWinnings(currency, Rules::WinNumber);
-  Overlay().uiBackMoneyBlood->UpdateMoney();
-  sBetType->SetSprite(CurrencySprite(currency));
-  sWinType->SetSprite(CurrencySprite(currency));
-  lBetNum->SetText(std::to_string(Rules::BetNumber));
-  lWinNum->SetText(std::to_string(Rules::WinNumber));
+  ShowPayout(StakeCurrency(), Rules::WinNumber, Rules::BetNumber);
   PlayResultSound(Rules::WinNumber, Rules::BetNumber);
   Report();
   const Result result = Rules::GetTwentyOneVSresult();

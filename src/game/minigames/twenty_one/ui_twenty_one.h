@@ -139,17 +139,16 @@ class UI_TwentyOneGameOver final : public MiniGameOverPage {
   static constexpr int kFirstAdAt = 3;
 
   void Describe(Fields& fields) override;
-  void Show();
+  void Show() override;
   void Hide(bool enforce);
 
  private:
   void BindButtons() override;
-  void UpdateState();
+  void UpdateState() override;
   static void Report();
 
-  Ref<TouchArea> buttonLeave, buttonRetry;
-  Ref<Label> lBetNum, lWinNum, lDescribe;
-  Ref<Sprite> sBetType, sWinType, sTitle;
+  Ref<Label> lDescribe;
+  Ref<Sprite> sTitle;
 };
 
 class UI_TwentyOnePlaying final : public MiniGamePage {
