@@ -50,12 +50,36 @@ TEST_F(Pools, DamageNumbersSlideDownAndReturn) {
     StepSeconds(0.85);
     for (Node* number : numbers.GetNode().Children()) {
       const bool isMine = TextsIn(*number) == "-12";
-      EXPECT_TRUE(Near(number->Position(), isMine ? Vec3(-121, 182, 0) : Vec3(0, -27, 0)));
+      EXPECT_TRUE(Near(number->Position(), isMine ? Vec3(-121, 163, 0) : Vec3(0, -27, 0)));
     }
     StepSeconds(0.2);
     EXPECT_EQ(TextsIn(numbers.GetNode()), "");
   }
   EXPECT_EQ(numbers.GetNode().ChildCount(), 2);
+}
+
+// A fight takes a little from the player again and again, so his own loss must never hide the
+// health figure that he reads it from.
+TEST_F(Pools, HisOwnLossDropsFromBelowHisHealthFigure) {
+  Overlay().Show(UICommonType::Blood);
+  StepFrames();
+  Node& health = *Overlay().uiBackMoneyBlood->GetNode().FindInSubtree("Health");
+  const Rect figure = health.FindInSubtree("Amount")->Get<Label>()->WorldRect();
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+  };
+  UI_PlayingUI_SubBloodFactory& numbers = *Manager().uiPlayingUISubBloods;
+  numbers.ShowMyBloodSub(-12);
+  for (int frame = 0; frame < 50; ++frame) {
+    StepSeconds(1.0 / 60);
+    for (const Label* loss : numbers.GetNode().GetAllInSubtree<Label>()) {
+      if (!loss->IsRunning()) continue;
+      const Rect box = loss->WorldRect();
+      ASSERT_LT(box.Size().y, 3 * figure.Size().y) << "the loss has a text's height";
+      EXPECT_FALSE(overlaps(box, figure)) << "frame " << frame;
+      EXPECT_LT(box.high.y, figure.high.y) << "it shows below the figure";
+    }
+  }
 }
 
 TEST_F(Pools, EveryKindOfGoodsHasANoticeThatWaitsWhilePlayIsFrozen) {

@@ -41,7 +41,8 @@ class UI_PlayingUI_SubBloodFactory final : public Component {
   void Show(int amount, Vec2 from);
 
   WidgetPool<UI_PlayingUI_SubBlood> numbers_;
-  Vec2 MyBloodFrom{-121, 209};
+  // Just below the health bar, so that the loss never covers the figure.
+  Vec2 MyBloodFrom{-121, 190};
   Vec2 BloodOffset{0, -27};
 };
 
