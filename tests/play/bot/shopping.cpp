@@ -23,6 +23,14 @@ bool Shown(const UI_Shop_EquipmentItem& card) {
   return Reachable(*card.buttonBuy) || Reachable(*card.buttonEquip);
 }
 
+// A sale offer may come up over the shop, as he buys: he says no to it.
+void TurnDownOffers(Bot& bot) {
+  while (Bot::CanTap("UI_SaleOffer/Fit/Content/Frame/Close")) {
+    bot.Tap("UI_SaleOffer/Fit/Content/Frame/Close");
+    bot.Wait(0.5);
+  }
+}
+
 // Drags the row of cards by a finger on a card, toward the ware's until its card shows.
 UI_Shop_EquipmentItem& BringUp(Bot& bot, ShopWindow tab, int kind, int ID) {
   constexpr int kFinger = 7;
@@ -30,6 +38,7 @@ UI_Shop_EquipmentItem& BringUp(Bot& bot, ShopWindow tab, int kind, int ID) {
   constexpr float kDragPixels = 240;
   constexpr int kMostDrags = 20;
   for (int drag = 0; drag < kMostDrags; ++drag) {
+    TurnDownOffers(bot);
     const std::vector<Ref<UI_Shop_EquipmentItem>>& cards = List().Cards();
     const auto wanted =
         std::ranges::find_if(cards, [&](const auto& card) { return card->Is(tab, kind, ID); });
@@ -79,14 +88,6 @@ void OpenShop(Bot& bot) {
     const UI_Shop* shop = UI_Shop::GetInstance();
     return shop && shop->uiEquipmentList && Reachable(*shop->uiEquipmentList->buttonGun);
   });
-}
-
-// A sale offer may come up over the shop, as he buys: he says no to it.
-void TurnDownOffers(Bot& bot) {
-  while (Bot::CanTap("UI_SaleOffer/Fit/Content/Frame/Close")) {
-    bot.Tap("UI_SaleOffer/Fit/Content/Frame/Close");
-    bot.Wait(0.5);
-  }
 }
 
 void CloseShop(Bot& bot) {
