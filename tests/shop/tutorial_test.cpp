@@ -102,6 +102,22 @@ TEST_F(ShopLesson, TheFingersSpotsLeadToTheFreeGunAndPutItInHand) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The lesson lifts the cards over its backdrop; after it they lie in the shop again, under the
+// offer or the store that may open over it.
+TEST_F(ShopLesson, TheCardsSinkBackIntoTheShopAfterTheLesson) {
+  const Panel& cards = *List().scrollViewPanel;
+  const int before = cards.Depth();
+  TapAt(tutorial::ClickWeapon.FingerPos);
+  Shop().SetTutorialStep(UIShopTutorialStep::Step_ScrollWeapon);
+  StepFrames();
+  EXPECT_GT(cards.Depth(), before);
+  Shop().SetTutorialStep(UIShopTutorialStep::Step_WaitingClickBack);
+  StepFrames();
+  Shop().SetTutorialStep(UIShopTutorialStep::Step_Recover);
+  StepFrames();
+  EXPECT_EQ(cards.Depth(), before);
+}
+
 TEST_F(ShopLesson, TheUpgradeButtonLiesUnderItsFinger) {
   TapAt(tutorial::ClickWeapon.FingerPos);
   const Vec2 button = Ui::ToUnits(Shop().uiPentagon->buttonUpgrade->CentreInPixels());

@@ -25,6 +25,8 @@ class Panel : public Fadable {
   // A greater depth lies on top, anywhere in the tree. Without one it has that of the panel above.
   int Depth() const { return PlacementOf(GetNode()).depth; }
   void SetDepth(int depth) { depth_ = depth; }
+  // Takes that of the panel above again.
+  void InheritDepth() { depth_ = kInheritedDepth; }
 
   // Makes it part of the world: the nodes below are placed in metres, as signs facing this camera
   // would be. They are drawn over its view, also into a texture, and take no touches.

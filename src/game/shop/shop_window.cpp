@@ -218,14 +218,13 @@ void UI_Shop::SetTutorialStep(UIShopTutorialStep step) {
     case UIShopTutorialStep::Step_ScrollWeapon:
       SetLifted(weaponTab, false);
       SetLifted(list, true);
-      beferoDepth = scroll.Depth();
       scroll.SetDepth(kOverRaisedList);
       uiEquipmentList->HideBuyForTutorial();
       uiEquipmentList->SetCentring(false);
       break;
     case UIShopTutorialStep::Step_WaitingClickBack:
       SetLifted(list, false);
-      scroll.SetDepth(beferoDepth);
+      scroll.InheritDepth();
       SetLifted(back, true);
       back.SetActive(false);
       back.SetActive(true);

@@ -75,7 +75,6 @@ class UI_Shop final : public WindowOf<UI_Shop> {
   void PlayVideo();
 
   FlexibleRealTimeRegulator m_tTimeRegular;
-  int beferoDepth = 0;
   bool isVideoAdsReady = false;
 };
 
