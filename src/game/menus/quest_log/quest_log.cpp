@@ -7,6 +7,7 @@
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
+#include "game/hud/host_ad.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
@@ -30,12 +31,6 @@ bool WasAnythingPressed() {
   return (Input::BackPressed() && !services::Ads().IsFullInterstitialShowing()) ||
          input.WasPressed(Key::MouseLeft) ||
          std::ranges::count(input.Touches(), TouchPhase::Began, &Touch::phase) > 0;
-}
-
-Routine ShowInterstitialShortly() {
-  constexpr float kDelay = 0.1f;
-  co_await RealSeconds(kDelay);
-  AndroidInteract::showFullScreenSmall();
 }
 
 }  // namespace
@@ -80,9 +75,7 @@ void UI_ReplayMission::Show(const std::any& parameter) {
   if (const UIWindows* caller = FindParameter<UIWindows>(parameter)) whichCallMe = *caller;
 
   AndroidInteract::showFeatureView(AndroidInteract::FeatureViewPosType::MIDDLE);
-  if (GameDataSave::HasPlayedTutorial && AndroidInteract::CanShowFullScreen2()) {
-    StartRoutine(ShowInterstitialShortly());
-  }
+  ShowHostAdSoon(*this);
 }
 
 void UI_ReplayMission::Hide(const std::any& parameter) {
