@@ -17,6 +17,7 @@ struct GunStance {
   void (Player::*drawClip)();
   // On foot the gun goes back to its holster first, wherever it was left.
   bool reholsterFirst;
+  bool (Player::*canDraw)() const;
   bool (Player::*canHolster)() const;
   // The state he goes back to with the gun away.
   FSMMessageType unarmed;
@@ -57,11 +58,21 @@ bool OnGunStateMessage(MyCtrlPlayer& ctrl, const Telegram& telegram, const GunSt
 
 // The templates below serve either gun state's `step`.
 
-// No gun in hand: the trigger or a reload draws it, and otherwise he leaves the gun state.
 template <class Step>
-void StepUnarmed(MyCtrlPlayer& ctrl, Step& step, const GunStance& stance) {
+void NoteTrigger(MyCtrlPlayer& ctrl, Step step) {
+  NoteTrigger(ctrl, step >= Step::GunOnHandsIdle && step <= Step::GunOnReadToShoot_AfterShoot);
+}
+
+// Up to the gun in his hand, which leads to `inHand`: the trigger or a reload draws it, and
+// without either he leaves the gun state.
+template <class Step>
+void StepDraw(MyCtrlPlayer& ctrl, Step& step, const GunStance& stance, Step inHand) {
   Player& cowboy = *ctrl.ctrlPlayer;
-  if (cowboy.IsHoldingGun()) {
+  if (step == Step::IsTakingGuns_BeforeMount) {
+    if (!(cowboy.*stance.canDraw)()) return;
+    cowboy.MountGunToHands();
+    step = inHand;
+  } else if (cowboy.IsHoldingGun()) {
     step = Step::IsTakingGuns_AfterMount;
   } else if (InputPool::buttonShootPressing || WantsReload(ctrl)) {
     if (stance.reholsterFirst) cowboy.MountGunToFoot();

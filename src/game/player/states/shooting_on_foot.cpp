@@ -15,9 +15,10 @@ constexpr float kShotOverAt = 0.9f;
 constexpr float kArmsRiseSeconds = 0.1f;
 constexpr float kArmsToReloadSeconds = 0.3f;
 
-constexpr GunStance kStance{&Player::PlayTakingGun_Player, true, &Player::CanMountGunsIn,
-                            FSMMessageType::MyCtrl_RunWithoutHorse,
-                            AnimationType::horseIdleForTransition};
+constexpr GunStance kStance{
+    &Player::PlayTakingGun_Player,          true,
+    &Player::CanMountGunsOut_Player,        &Player::CanMountGunsIn,
+    FSMMessageType::MyCtrl_RunWithoutHorse, AnimationType::horseIdleForTransition};
 
 void AwaitUse(MyCtrlPlayer& ctrl, Step& step) {
   ctrl.Data().m_tTimeRegulator.ResetPeriodTime(ParamData::PullInGunFromIdle);
@@ -79,16 +80,12 @@ void ShootWithoutHorseState::Execute(MyCtrlPlayer& ctrl) const {
   Player& cowboy = *ctrl.ctrlPlayer;
   cowboy.isHoldingGunIdle = false;
   Step& step = ctrl.Data().currentShootWithoutHorseState;
-  NoteTrigger(ctrl, step >= GunOnHandsIdle && step <= GunOnReadToShoot_AfterShoot);
+  NoteTrigger(ctrl, step);
   switch (step) {
     case Null:
     case NoGunOnHands:
-      return StepUnarmed(ctrl, step, kStance);
     case IsTakingGuns_BeforeMount:
-      if (!cowboy.CanMountGunsOut_Player()) return;
-      cowboy.MountGunToHands();
-      step = IsTakingGuns_AfterMount;
-      return;
+      return StepDraw(ctrl, step, kStance, IsTakingGuns_AfterMount);
     case IsTakingGuns_AfterMount:
       if (!cowboy.IsTakingGunFinished_Player(kDrawnAt)) return;
       if (IsLongGun(cowboy.GetCurrentGunType())) FadeTo(cowboy, AnimationType::rifeIdle_01);

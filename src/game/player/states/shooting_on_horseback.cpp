@@ -18,9 +18,10 @@ constexpr float kArmsSeconds = 0.3f;
 constexpr float kArmsToReloadSeconds = 0.4f;
 constexpr float kPatience = ParamData::PullInGunFromAimOnHorse;
 
-constexpr GunStance kStance{&Player::PlayTakingGunOnHorse, false, &Player::CanMountGunsInOnHorse,
-                            FSMMessageType::MyCtrl_RunWithHorse,
-                            AnimationType::bothHandsIdle_01_ForTransition};
+constexpr GunStance kStance{
+    &Player::PlayTakingGunOnHorse,       false,
+    &Player::CanMountGunsOutOnHorse,     &Player::CanMountGunsInOnHorse,
+    FSMMessageType::MyCtrl_RunWithHorse, AnimationType::bothHandsIdle_01_ForTransition};
 
 void SteerOneHanded(MyCtrlPlayer& ctrl) {
   Player& horse = *ctrl.myHorse;
@@ -42,16 +43,12 @@ void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
 
 void StepGun(MyCtrlPlayer& ctrl, Step& step) {
   Player& cowboy = *ctrl.ctrlPlayer;
-  NoteTrigger(ctrl, step >= GunOnHandsIdle && step <= GunOnReadToShoot_AfterShoot);
+  NoteTrigger(ctrl, step);
   switch (step) {
     case Null:
     case NoGunOnHands:
-      return StepUnarmed(ctrl, step, kStance);
     case IsTakingGuns_BeforeMount:
-      if (!cowboy.CanMountGunsOutOnHorse()) return;
-      cowboy.MountGunToHands();
-      step = IsTakingGuns_AfterMountEnableGunLook;
-      return;
+      return StepDraw(ctrl, step, kStance, IsTakingGuns_AfterMountEnableGunLook);
     case IsTakingGuns_AfterMountEnableGunLook:
       if (!cowboy.IsTakingGunFinishedOnHorse(kArmsRiseAt)) return;
       cowboy.EnableLook(LookType::gun_look, kArmsSeconds);
