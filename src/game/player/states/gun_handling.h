@@ -14,11 +14,11 @@ constexpr float kHolsteredAt = 0.9f;
 // each state lists it.
 struct GunStance {
   // The clip of the draw.
-  void (Player::*drawClip)();
+  void (UserGunplay::*drawClip)();
   // On foot the gun goes back to its holster first, wherever it was left.
   bool reholsterFirst;
-  bool (Player::*canDraw)() const;
-  bool (Player::*canHolster)() const;
+  bool (UserGunplay::*canDraw)() const;
+  bool (UserGunplay::*canHolster)() const;
   // The state he goes back to with the gun away.
   FSMMessageType unarmed;
   // The pose he fades to when his weapon is changed under him.
