@@ -61,6 +61,17 @@ class QuestLog : public MenuTest {
     StepSeconds(0.5);
   }
 
+  // The amounts of the rewards a row offers, left to right.
+  static std::vector<std::string> Rewards(size_t index) {
+    std::vector<std::string> amounts;
+    for (const char* slot : {"Reward1", "Reward2", "Reward3"}) {
+      Node* reward = Find("ReplayMission/Rows")->Children().at(index)->FindInSubtree(slot);
+      if (reward->IsLive())
+        amounts.push_back(reward->FindInSubtree("Amount")->Require<Label>().Text());
+    }
+    return amounts;
+  }
+
   static int Stars(size_t index) {
     int stars = 0;
     for (const char* star : {"Star1", "Star2", "Star3"}) {
@@ -128,6 +139,32 @@ TEST_F(QuestLog, AfterTheFirstMissionItListsTheNextAboveItAndReplaysIt) {
   EXPECT_TRUE(StepUntil([&] {
     return glm::distance(GameCtrl::GetInstance()->myPlayer->GetNode().Position(), giver) < 0.5f;
   }));
+}
+
+// A row offers what the first win pays until the mission is won, and then what a replay pays;
+// a side mission's replay pays its first reward only.
+TEST_F(QuestLog, RowsOfferTheFirstRewardsUntilAWinAndThenTheReplayOnes) {
+  Play();
+  FinishMain(0);
+  FinishMain(1);
+  GameDataSave::HasShowReplayTutorial = GameDataSave::HasShowSideQuestDes = true;
+  MissionBranchLoader::GetMissionBranchRealData(0).hasFinished = true;
+  MissionCtrl::GetInstance()->AcceptMission(MissionUnlockType::Main, 2);
+  Open();
+  ASSERT_EQ(Row(0).MissionID(), 2);
+  EXPECT_THAT(Rewards(0), ElementsAre("1200", "10", "1"));
+  EXPECT_TRUE(RowShows(0, "GiveUp"));
+  EXPECT_EQ(Stars(0), 0);
+  ASSERT_EQ(Row(2).MissionID(), 0);
+  EXPECT_THAT(Rewards(2), ElementsAre("150", "2"));
+  EXPECT_FALSE(RowShows(2, "GiveUp"));
+  EXPECT_EQ(Stars(2), 1);
+
+  Tap("ReplayMission/SideTab");
+  ASSERT_THAT(UI_ReplayMission::GetBranchMissionIDs(), ElementsAre(1, 0));
+  EXPECT_THAT(Rewards(0), ElementsAre("700", "8"));
+  EXPECT_THAT(Rewards(1), ElementsAre("150"));
+  EXPECT_EQ(Stars(1), 1);
 }
 
 TEST_F(QuestLog, NoFinishedMissionCanBeReplayedWhileAnyMissionRuns) {

@@ -5,6 +5,7 @@
 #include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
 #include "game/flow/game_ctrl.h"
+#include "game/hud/host_ad.h"
 #include "game/overlay/ui_manage.h"
 #include "game/services/ads.h"
 #include "game/services/banners.h"
@@ -24,12 +25,6 @@ void LeaveForMainMenu() {
   const GameScenes backdrop =
       DeviceTier::IsVeryBadPhone() ? GameScenes::Bar : GameScenes::NoviceVillage;
   GameCtrl::GetInstance()->Quit(backdrop, SceneState::ForUI);
-}
-
-Routine ShowInterstitialShortly() {
-  constexpr float kDelay = 0.1f;
-  co_await RealSeconds(kDelay);
-  AndroidInteract::showFullScreenSmall();
 }
 
 }  // namespace
@@ -59,9 +54,7 @@ void UI_Pause::BindButtons() {
 void UI_Pause::Show(const std::any& parameter) {
   UI_SwitchesWindow::Show(parameter);
   AndroidInteract::showFeatureView(AndroidInteract::FeatureViewPosType::MIDDLE);
-  if (GameDataSave::HasPlayedTutorial && AndroidInteract::CanShowFullScreen2()) {
-    StartRoutine(ShowInterstitialShortly());
-  }
+  ShowHostAdSoon(*this);
 }
 
 void UI_Pause::KeyEscapeClicked() {

@@ -4,8 +4,8 @@
 
 #include "game/hud/backpack/supplies.h"
 #include "game/hud/map/ui_map.h"
+#include "game/hud/tutorial_hints.h"
 #include "game/overlay/ui_common.h"
-#include "game/services/ads.h"
 
 namespace dw {
 namespace {
@@ -32,13 +32,6 @@ void StopPointingAtExpansion() {
   const TutorialStep step = tutorial.GetCurStep();
   if (step >= TutorialStep::MapItem0_Expand && step <= TutorialStep::MapItem4_Expand)
     tutorial.SetTutorialShow(TutorialStep::FinishedAll);
-}
-
-bool WasAnythingPressed() {
-  const InputState& input = Input::Now();
-  return (Input::BackPressed() && !services::Ads().IsFullInterstitialShowing()) ||
-         input.WasPressed(Key::MouseLeft) ||
-         std::ranges::count(input.Touches(), TouchPhase::Began, &Touch::phase) > 0;
 }
 
 }  // namespace

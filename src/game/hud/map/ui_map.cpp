@@ -2,8 +2,8 @@
 
 #include "engine/ui/panel.h"
 #include "game/data/save/game_data_save.h"
-#include "game/device/android_interact.h"
 #include "game/device/audio_controller.h"
+#include "game/hud/host_ad.h"
 #include "game/hud/playing/errands.h"
 #include "game/overlay/minimap/minimap_ctrl.h"
 #include "game/overlay/ui_common.h"
@@ -18,16 +18,10 @@ using enum UI_Manage_Message;
 constexpr UICommonType kTopBar[] = {UICommonType::Coin_Gem, UICommonType::Blood,
                                     UICommonType::Back};
 constexpr int kOverTutorialBackdrop = 22;
-constexpr float kAdDelaySeconds = 0.1f;
 
 void SetLifted(Node& control, bool lifted) {
   Destroy(control.Get<Panel>());
   if (lifted) control.Add<Panel>().SetDepth(kOverTutorialBackdrop);
-}
-
-Routine ShowHostAdSoon() {
-  co_await RealSeconds(kAdDelaySeconds);
-  AndroidInteract::showFullScreenSmall();
 }
 
 }  // namespace
@@ -53,8 +47,7 @@ void UI_Map::Show(const std::any& parameter) {
   ShowUICommon();
   uiMapCtrl->Show();
   uiBackPackCtrl->Show(PackWindow::Blood, *this);
-  if (GameDataSave::HasPlayedTutorial && AndroidInteract::CanShowFullScreen2())
-    StartRoutine(ShowHostAdSoon());
+  ShowHostAdSoon(*this);
 }
 
 // In the reverse order of the show, since each gives the back key up only while it is on top.

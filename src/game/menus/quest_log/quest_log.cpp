@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/input/input.h"
 #include "game/data/daily_quests.h"
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/device/android_interact.h"
+#include "game/hud/host_ad.h"
+#include "game/hud/tutorial_hints.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/overlay/widgets/window_parts.h"
-#include "game/services/ads.h"
 #include "game/services/hud.h"
 
 namespace dw {
@@ -23,20 +23,6 @@ using Tab = UI_ReplayMission::ReplayMissionState;
 bool Contains(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
 
 bool IsMainFinished(int id) { return MissionMainLoader::GetMissionMainRealData(id).hasFinished; }
-
-// The tutorial's hint over the side tab goes at the first press of anything.
-bool WasAnythingPressed() {
-  const InputState& input = Input::Now();
-  return (Input::BackPressed() && !services::Ads().IsFullInterstitialShowing()) ||
-         input.WasPressed(Key::MouseLeft) ||
-         std::ranges::count(input.Touches(), TouchPhase::Began, &Touch::phase) > 0;
-}
-
-Routine ShowInterstitialShortly() {
-  constexpr float kDelay = 0.1f;
-  co_await RealSeconds(kDelay);
-  AndroidInteract::showFullScreenSmall();
-}
 
 }  // namespace
 
@@ -80,9 +66,7 @@ void UI_ReplayMission::Show(const std::any& parameter) {
   if (const UIWindows* caller = FindParameter<UIWindows>(parameter)) whichCallMe = *caller;
 
   AndroidInteract::showFeatureView(AndroidInteract::FeatureViewPosType::MIDDLE);
-  if (GameDataSave::HasPlayedTutorial && AndroidInteract::CanShowFullScreen2()) {
-    StartRoutine(ShowInterstitialShortly());
-  }
+  ShowHostAdSoon(*this);
 }
 
 void UI_ReplayMission::Hide(const std::any& parameter) {

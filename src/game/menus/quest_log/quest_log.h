@@ -36,6 +36,8 @@ class UI_ReplayMission_Item final : public Component, public UIBase {
   void SetMainMissionState();
   void SetBranchMissionState();
   void SetDailyMissionState();
+  // What main and side rows share; each then adds what is its own.
+  void SetStoryMissionState(MissionState state, const std::vector<GoodsReward>& rewards, int stars);
   MissionState StateOf(bool finished) const;
   void SetIconAndName(MissionState state);
   void SetReward(const std::vector<GoodsReward>& rewards);

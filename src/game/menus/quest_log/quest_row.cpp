@@ -138,87 +138,48 @@ UI_ReplayMission_Item::MissionState UI_ReplayMission_Item::StateOf(bool finished
 }
 
 void UI_ReplayMission_Item::SetMainMissionState() {
-  lClaimed->SetActive(false);
-  buttonClaim->GetNode().SetActive(false);
-  objectProgress->SetActive(false);
   const MissionMainOriData& mission = MissionMainLoader::GetMissionOriData(missionID);
   const MissionMainRealData& record = MissionMainLoader::GetMissionMainRealData(missionID);
   const RowState state = StateOf(record.hasFinished);
-  SetIconAndName(state);
-  switch (state) {
-    case RowState::NotStart:
-      buttonGiveUp->GetNode().SetActive(false);
-      buttonReplay->GetNode().SetActive(false);
-      SetReward(FirstRewards(mission));
-      SetNewState();
-      SetStars(0);
-      break;
-    case RowState::Playing:
-      buttonGiveUp->GetNode().SetActive(true);
-      objectNew->SetActive(false);
-      buttonReplay->GetNode().SetActive(false);
-      SetReward(FirstRewards(mission));
-      SetStars(0);
-      break;
-    case RowState::Replaying:
-      objectNew->SetActive(false);
-      buttonReplay->GetNode().SetActive(false);
-      SetReward(ReplayRewards(mission, 0));
-      SetStars(Stars(record));
-      break;
-    case RowState::Finished:
-      buttonReplay->GetNode().SetActive(!IsAnyMissionRunning());
-      buttonGiveUp->GetNode().SetActive(false);
-      objectNew->SetActive(false);
-      SetReward(ReplayRewards(mission, 0));
-      SetStars(Stars(record));
-      break;
-    case RowState::Null:
-      break;
-  }
+  const bool done = state == RowState::Replaying || state == RowState::Finished;
+  SetStoryMissionState(state, done ? ReplayRewards(mission, 0) : FirstRewards(mission),
+                       done ? Stars(record) : 0);
+  // Only a main mission is given up from its row.
+  if (state == RowState::Playing) buttonGiveUp->GetNode().SetActive(true);
 }
 
 void UI_ReplayMission_Item::SetBranchMissionState() {
-  lClaimed->SetActive(false);
-  buttonClaim->GetNode().SetActive(false);
-  objectProgress->SetActive(false);
   const MissionBranchOriData& mission = MissionBranchLoader::GetMissionBranchOriData(missionID);
   const MissionBranchRealData& record = MissionBranchLoader::GetMissionBranchRealData(missionID);
   const RowState state = StateOf(record.hasFinished);
-  SetIconAndName(state);
-  switch (state) {
-    case RowState::NotStart:
-      buttonGiveUp->GetNode().SetActive(false);
-      buttonReplay->GetNode().SetActive(false);
-      SetReward(FirstRewards(mission));
-      SetNewState();
-      SetStars(0);
-      break;
-    case RowState::Playing:
-      objectNew->SetActive(false);
-      buttonReplay->GetNode().SetActive(false);
-      SetReward(FirstRewards(mission));
-      SetStars(0);
-      break;
-    case RowState::Replaying:
-      objectNew->SetActive(false);
-      buttonReplay->GetNode().SetActive(false);
-      SetReward(ReplayRewards(mission, 1));
-      SetStars(Stars(record));
-      break;
-    case RowState::Finished: {
-      buttonReplay->GetNode().SetActive(!IsAnyMissionRunning());
-      buttonGiveUp->GetNode().SetActive(false);
-      objectNew->SetActive(false);
-      std::vector<GoodsReward> first = ReplayRewards(mission, 0);
-      first.resize(std::min<size_t>(first.size(), 1));
-      SetReward(first);
-      SetStars(Stars(record));
-      break;
-    }
-    case RowState::Null:
-      break;
+  std::vector<GoodsReward> rewards = FirstRewards(mission);
+  if (state == RowState::Replaying) rewards = ReplayRewards(mission, 1);
+  if (state == RowState::Finished) {
+    rewards = ReplayRewards(mission, 0);
+    rewards.resize(std::min<size_t>(rewards.size(), 1));
   }
+  const bool done = state == RowState::Replaying || state == RowState::Finished;
+  SetStoryMissionState(state, rewards, done ? Stars(record) : 0);
+}
+
+void UI_ReplayMission_Item::SetStoryMissionState(MissionState state,
+                                                 const std::vector<GoodsReward>& rewards,
+                                                 int stars) {
+  lClaimed->SetActive(false);
+  buttonClaim->GetNode().SetActive(false);
+  objectProgress->SetActive(false);
+  SetIconAndName(state);
+  if (state == RowState::Null) return;
+  if (state == RowState::NotStart) {
+    buttonGiveUp->GetNode().SetActive(false);
+    SetNewState();
+  } else {
+    objectNew->SetActive(false);
+  }
+  if (state == RowState::Finished) buttonGiveUp->GetNode().SetActive(false);
+  buttonReplay->GetNode().SetActive(state == RowState::Finished && !IsAnyMissionRunning());
+  SetReward(rewards);
+  SetStars(stars);
 }
 
 void UI_ReplayMission_Item::SetNewState() {

@@ -6,6 +6,8 @@ namespace dw::MyCtrlPlayerStates {
 namespace {
 
 constexpr float kArmsSinkSeconds = 0.5f;
+// The rounds go in at this fraction of the reload clip.
+constexpr float kReloadedAt = 0.8f;
 
 }  // namespace
 
@@ -53,9 +55,12 @@ void BeginReload(MyCtrlPlayer& ctrl, float armsFade) {
   ctrl.Data().m_tTimeRegulator.ResetPeriodTime(ctrl.GetReloadTime());
 }
 
-void FinishReload(MyCtrlPlayer& ctrl) {
+bool StepReload(MyCtrlPlayer& ctrl) {
+  ctrl.UpdateAimTarget();
+  if (!ctrl.ctrlPlayer->IsReloadBulletFinish_Player(kReloadedAt)) return false;
   ctrl.Data().ReadyToReloadBullets = false;
   ctrl.ctrlPlayer->ReloadBullets();
+  return true;
 }
 
 void HoldAim(MyCtrlPlayer& ctrl, float patience) {
@@ -95,6 +100,14 @@ void FinishShot(MyCtrlPlayer& ctrl, float patience) {
   Play().isShooting = false;
   ctrl.Data().m_tTimeShootRegulator.ResetPeriodTime(ctrl.GetShootWaitTime());
   HoldAim(ctrl, patience);
+}
+
+bool OnGunStateMessage(MyCtrlPlayer& ctrl, const Telegram& telegram, const GunStance& stance) {
+  if (telegram.msg != FSMMessageType::MyCtrl_ChangedWeapon) return false;
+  FadeTo(*ctrl.ctrlPlayer, stance.weaponChanged);
+  if (Loadout().isUsingGun) ctrl.ctrlPlayer->EnableGun();
+  ctrl.Command(stance.unarmed);
+  return true;
 }
 
 }  // namespace dw::MyCtrlPlayerStates

@@ -11,33 +11,18 @@ using enum ShootWithoutHorseStates;
 // Fractions of their clips.
 constexpr float kDrawnAt = 0.6f;
 constexpr float kShotOverAt = 0.9f;
-constexpr float kHolsteredAt = 0.9f;
 
 constexpr float kArmsRiseSeconds = 0.1f;
 constexpr float kArmsToReloadSeconds = 0.3f;
 
-void Reload(MyCtrlPlayer& ctrl, Step& step) {
-  BeginReload(ctrl, kArmsToReloadSeconds);
-  step = GunBulletReload;
-}
+constexpr GunStance kStance{
+    &Player::PlayTakingGun_Player,          true,
+    &Player::CanMountGunsOut_Player,        &Player::CanMountGunsIn,
+    FSMMessageType::MyCtrl_RunWithoutHorse, AnimationType::horseIdleForTransition};
 
 void AwaitUse(MyCtrlPlayer& ctrl, Step& step) {
   ctrl.Data().m_tTimeRegulator.ResetPeriodTime(ParamData::PullInGunFromIdle);
   step = GunOnHandsIdle;
-}
-
-void StepUnarmed(MyCtrlPlayer& ctrl, Step& step) {
-  Player& cowboy = *ctrl.ctrlPlayer;
-  if (cowboy.IsHoldingGun()) {
-    step = IsTakingGuns_AfterMount;
-  } else if (InputPool::buttonShootPressing || WantsReload(ctrl)) {
-    cowboy.MountGunToFoot();
-    cowboy.EnableGun();
-    cowboy.PlayTakingGun_Player();
-    step = IsTakingGuns_BeforeMount;
-  } else {
-    ctrl.Command(FSMMessageType::MyCtrl_RunWithoutHorse);
-  }
 }
 
 void StepLowered(MyCtrlPlayer& ctrl, Step& step) {
@@ -49,7 +34,7 @@ void StepLowered(MyCtrlPlayer& ctrl, Step& step) {
     cowboy.EnableLook(LookType::gun_look, kArmsRiseSeconds);
     step = GunOnHandsAimed;
   } else if (ShouldReload(ctrl)) {
-    Reload(ctrl, step);
+    Reload(ctrl, step, kArmsToReloadSeconds);
   } else if (InputPool::buttonShootPressing) {
     ctrl.Command(FSMMessageType::MyCtrl_KnifeAttack);
   } else if (ctrl.Data().m_tTimeRegulator.IsTimeEnd()) {
@@ -62,11 +47,8 @@ void StepLowered(MyCtrlPlayer& ctrl, Step& step) {
 }
 
 void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
-  if (WantsShot(ctrl) && Player::HasBulletsClip()) {
-    if (TryBeginShot(ctrl)) step = GunOnReadToShoot_BeforeShoot1;
-  } else if (ShouldReload(ctrl)) {
-    Reload(ctrl, step);
-  } else if (InputPool::buttonShootPressing) {
+  if (StepShootOrReload(ctrl, step, kArmsToReloadSeconds)) return;
+  if (InputPool::buttonShootPressing) {
     ctrl.Command(FSMMessageType::MyCtrl_KnifeAttack);
   } else if (ctrl.Data().m_tTimeRegulator.IsTimeEnd()) {
     StopAiming(ctrl);
@@ -98,24 +80,18 @@ void ShootWithoutHorseState::Execute(MyCtrlPlayer& ctrl) const {
   Player& cowboy = *ctrl.ctrlPlayer;
   cowboy.isHoldingGunIdle = false;
   Step& step = ctrl.Data().currentShootWithoutHorseState;
-  NoteTrigger(ctrl, step >= GunOnHandsIdle && step <= GunOnReadToShoot_AfterShoot);
+  NoteTrigger(ctrl, step);
   switch (step) {
     case Null:
     case NoGunOnHands:
-      return StepUnarmed(ctrl, step);
     case IsTakingGuns_BeforeMount:
-      if (!cowboy.CanMountGunsOut_Player()) return;
-      cowboy.MountGunToHands();
-      step = IsTakingGuns_AfterMount;
-      return;
+      return StepDraw(ctrl, step, kStance, IsTakingGuns_AfterMount);
     case IsTakingGuns_AfterMount:
       if (!cowboy.IsTakingGunFinished_Player(kDrawnAt)) return;
       if (IsLongGun(cowboy.GetCurrentGunType())) FadeTo(cowboy, AnimationType::rifeIdle_01);
       return AwaitUse(ctrl, step);
     case GunBulletReload:
-      ctrl.UpdateAimTarget();
-      if (!cowboy.IsReloadBulletFinish_Player(kReloadedAt)) return;
-      FinishReload(ctrl);
+      if (!StepReload(ctrl)) return;
       cowboy.PlayGunHoldingIdle_Player();
       return AwaitUse(ctrl, step);
     case GunOnHandsIdle:
@@ -125,33 +101,20 @@ void ShootWithoutHorseState::Execute(MyCtrlPlayer& ctrl) const {
       return StepAimed(ctrl, step);
     case GunOnReadToShoot_BeforeShoot1:
     case GunOnReadToShoot_BeforeShoot2:
-      KeepAim(ctrl);
-      return StepShot(ctrl, step);
     case GunOnReadToShoot_AfterShoot:
       KeepAim(ctrl);
-      if (!cowboy.IsShootAniFinish_Player(kShotOverAt)) return;
-      FinishShot(ctrl, ParamData::PullInGunFromAim);
-      step = GunOnHandsAimed;
-      return;
+      return StepShot(ctrl, step, kShotOverAt, ParamData::PullInGunFromAim);
     case IsPullInGuns_BeforeMount:
-      if (!cowboy.CanMountGunsIn()) return;
-      cowboy.MountGunToFoot();
-      step = IsPullInGuns_AfterMount;
-      return;
     case IsPullInGuns_AfterMount:
-      if (cowboy.IsPullInGunFinishedFromIdle(kHolsteredAt)) step = GunMountInFinished;
+      if (StepHolster(ctrl, step, kStance)) step = GunMountInFinished;
       return;
     case GunMountInFinished:
-      return ctrl.Command(FSMMessageType::MyCtrl_RunWithoutHorse);
+      return ctrl.Command(kStance.unarmed);
   }
 }
 
 bool ShootWithoutHorseState::OnMessage(MyCtrlPlayer& ctrl, const Telegram& telegram) const {
-  if (telegram.msg != FSMMessageType::MyCtrl_ChangedWeapon) return false;
-  FadeTo(*ctrl.ctrlPlayer, AnimationType::horseIdleForTransition);
-  if (Loadout().isUsingGun) ctrl.ctrlPlayer->EnableGun();
-  ctrl.Command(FSMMessageType::MyCtrl_RunWithoutHorse);
-  return true;
+  return OnGunStateMessage(ctrl, telegram, kStance);
 }
 
 }  // namespace dw::MyCtrlPlayerStates

@@ -13,11 +13,15 @@ constexpr float kArmsRiseAt = 0.4f;
 constexpr float kDrawnAt = 0.7f;
 constexpr float kShotOverAt = 0.99f;
 constexpr float kArmsSinkAt = 0.6f;
-constexpr float kHolsteredAt = 0.9f;
 
 constexpr float kArmsSeconds = 0.3f;
 constexpr float kArmsToReloadSeconds = 0.4f;
 constexpr float kPatience = ParamData::PullInGunFromAimOnHorse;
+
+constexpr GunStance kStance{
+    &Player::PlayTakingGunOnHorse,       false,
+    &Player::CanMountGunsOutOnHorse,     &Player::CanMountGunsInOnHorse,
+    FSMMessageType::MyCtrl_RunWithHorse, AnimationType::bothHandsIdle_01_ForTransition};
 
 void SteerOneHanded(MyCtrlPlayer& ctrl) {
   Player& horse = *ctrl.myHorse;
@@ -26,27 +30,10 @@ void SteerOneHanded(MyCtrlPlayer& ctrl) {
   if (!horse.IsMoving()) horse.RotateToCameraDir();
 }
 
-void StepUnarmed(MyCtrlPlayer& ctrl, Step& step) {
-  Player& cowboy = *ctrl.ctrlPlayer;
-  if (cowboy.IsHoldingGun()) {
-    step = IsTakingGuns_AfterMount;
-  } else if (InputPool::buttonShootPressing || WantsReload(ctrl)) {
-    cowboy.EnableGun();
-    cowboy.PlayTakingGunOnHorse();
-    step = IsTakingGuns_BeforeMount;
-  } else {
-    ctrl.Command(FSMMessageType::MyCtrl_RunWithHorse);
-  }
-}
-
 // There is no knife to fall back on: without rounds the trigger does nothing.
 void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
-  if (WantsShot(ctrl) && Player::HasBulletsClip()) {
-    if (TryBeginShot(ctrl)) step = GunOnReadToShoot_BeforeShoot1;
-  } else if (ShouldReload(ctrl)) {
-    BeginReload(ctrl, kArmsToReloadSeconds);
-    step = GunBulletReload;
-  } else if (!InputPool::buttonShootPressing && ctrl.Data().m_tTimeRegulator.IsTimeEnd()) {
+  if (StepShootOrReload(ctrl, step, kArmsToReloadSeconds)) return;
+  if (!InputPool::buttonShootPressing && ctrl.Data().m_tTimeRegulator.IsTimeEnd()) {
     ctrl.DropAimTarget();
     ctrl.ctrlPlayer->PlayPullInGunsOnHorse();
     ctrl.Data().m_tTimeRegulator.ResetPeriodTime(ParamData::PullInGunFromIdle);
@@ -56,16 +43,12 @@ void StepAimed(MyCtrlPlayer& ctrl, Step& step) {
 
 void StepGun(MyCtrlPlayer& ctrl, Step& step) {
   Player& cowboy = *ctrl.ctrlPlayer;
-  NoteTrigger(ctrl, step >= GunOnHandsIdle && step <= GunOnReadToShoot_AfterShoot);
+  NoteTrigger(ctrl, step);
   switch (step) {
     case Null:
     case NoGunOnHands:
-      return StepUnarmed(ctrl, step);
     case IsTakingGuns_BeforeMount:
-      if (!cowboy.CanMountGunsOutOnHorse()) return;
-      cowboy.MountGunToHands();
-      step = IsTakingGuns_AfterMountEnableGunLook;
-      return;
+      return StepDraw(ctrl, step, kStance, IsTakingGuns_AfterMountEnableGunLook);
     case IsTakingGuns_AfterMountEnableGunLook:
       if (!cowboy.IsTakingGunFinishedOnHorse(kArmsRiseAt)) return;
       cowboy.EnableLook(LookType::gun_look, kArmsSeconds);
@@ -77,9 +60,7 @@ void StepGun(MyCtrlPlayer& ctrl, Step& step) {
       step = GunOnHandsAimed;
       return;
     case GunBulletReload:
-      ctrl.UpdateAimTarget();
-      if (!cowboy.IsReloadBulletFinish_Player(kReloadedAt)) return;
-      FinishReload(ctrl);
+      if (!StepReload(ctrl)) return;
       HoldAim(ctrl, kPatience);
       cowboy.EnableLook(LookType::gun_look, kArmsSeconds);
       step = GunOnHandsAimed;
@@ -92,26 +73,18 @@ void StepGun(MyCtrlPlayer& ctrl, Step& step) {
     case GunOnReadToShoot_BeforeShoot2:
       ctrl.UpdateAimTarget();
       FaceAim(cowboy);
-      return StepShot(ctrl, step);
+      return StepShot(ctrl, step, kShotOverAt, kPatience);
     case GunOnReadToShoot_AfterShoot:
       ctrl.UpdateAimTarget();
-      if (!cowboy.IsShootAniFinish_Player(kShotOverAt)) return;
-      FinishShot(ctrl, kPatience);
-      step = GunOnHandsAimed;
-      return;
+      return StepShot(ctrl, step, kShotOverAt, kPatience);
     case IsPullInGuns_BeforeMountDisableGunLook:
       if (!cowboy.IsPullInGunFinshedOnHorse(kArmsSinkAt)) return;
       cowboy.DisableLook(LookType::gun_look, kArmsSeconds);
       step = IsPullInGuns_BeforeMount;
       return;
     case IsPullInGuns_BeforeMount:
-      if (!cowboy.CanMountGunsInOnHorse()) return;
-      cowboy.MountGunToFoot();
-      step = IsPullInGuns_AfterMount;
-      return;
     case IsPullInGuns_AfterMount:
-      if (cowboy.IsPullInGunFinishedFromIdle(kHolsteredAt))
-        ctrl.Command(FSMMessageType::MyCtrl_RunWithHorse);
+      if (StepHolster(ctrl, step, kStance)) ctrl.Command(kStance.unarmed);
       return;
   }
 }
@@ -135,11 +108,7 @@ void ShootWithHorseState::Execute(MyCtrlPlayer& ctrl) const {
 }
 
 bool ShootWithHorseState::OnMessage(MyCtrlPlayer& ctrl, const Telegram& telegram) const {
-  if (telegram.msg != FSMMessageType::MyCtrl_ChangedWeapon) return false;
-  FadeTo(*ctrl.ctrlPlayer, AnimationType::bothHandsIdle_01_ForTransition);
-  if (Loadout().isUsingGun) ctrl.ctrlPlayer->EnableGun();
-  ctrl.Command(FSMMessageType::MyCtrl_RunWithHorse);
-  return true;
+  return OnGunStateMessage(ctrl, telegram, kStance);
 }
 
 }  // namespace dw::MyCtrlPlayerStates
