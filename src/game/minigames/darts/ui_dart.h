@@ -86,8 +86,6 @@ class UI_Dart final : public MiniGameWindow<UI_Dart, DartWindows, UIWindows::Dar
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(DartWindows window, UIWindows whichCallMe);
 
-  PriceType GetBetType() const { return enterPage->GetBetType(); }
-  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   int GetPlayerNumber() const { return enterPage->GetPlayerNumber(); }
   // One player while there is no window.
   static int PlayerNumber() { return GetInstance() ? GetInstance()->GetPlayerNumber() : 1; }

@@ -72,8 +72,6 @@ class UI_QuickDraw final
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(QuickDrawWindows window, UIWindows whichCallMe);
 
-  PriceType GetBetType() const { return enterPage->GetBetType(); }
-  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   void ShowShootingRound();
   void UpdateShowingState() { playingPage->UpdateShowingState(); }
   void ShowReady();

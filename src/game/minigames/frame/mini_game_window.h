@@ -54,10 +54,13 @@ class MiniGameWindow : public WindowOf<Self> {
   }
 
   const MiniGamePara<Which>& Para() const { return uiPara; }
-  // The currency of the bet on its enter page; gold while there is no window.
+  // The bet on its enter page.
+  PriceType GetBetType() const { return enterPage->GetBetType(); }
+  int GetBetNumber() const { return enterPage->GetBetNumber(); }
+  // The bet's currency; gold while there is no window.
   static PriceType BetType() {
     const Self* window = Self::GetInstance();
-    return window ? window->enterPage->GetBetType() : PriceType::Gold;
+    return window ? window->GetBetType() : PriceType::Gold;
   }
 
  protected:

@@ -72,8 +72,6 @@ class UI_ShootPractice final
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(ShootPracticeWindows window, UIWindows whichCallMe);
 
-  PriceType GetBetType() const { return enterPage->GetBetType(); }
-  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   void ShowShootingRound();
   void ShowHeadshot();
   void ShowCombos();

@@ -88,8 +88,6 @@ class UI_HorseRide final
   void Hide(const std::any& parameter) override;
   void SetCurrentWindow(HorseRideWindows window, UIWindows whichCallMe);
 
-  PriceType GetBetType() const { return enterPage->GetBetType(); }
-  int GetBetNumber() const { return enterPage->GetBetNumber(); }
   void ShowReady();
   void ShowGo();
   UI_HorseRideRiding& RidingPage() const { return *playingPage; }
