@@ -291,6 +291,17 @@ TEST_F(Race, AShortPurseOpensTheStoreAndStartsNoRace) {
   EXPECT_TRUE(Shows("Enter"));
 }
 
+// Back on the stake from the HUD gives the HUD its minimap with the icons, whatever took it away.
+TEST_F(Race, BackOnTheStakeGivesTheHudItsMinimap) {
+  MiniMapCtrl& map = *MiniMapCtrl::GetInstance();
+  WalkToThePost();
+  map.Hide();
+  bot.PressBack();
+  bot.WaitUntil("free play", [] { return !Shows("Enter") && Bot::CanTap("buttonPause"); });
+  EXPECT_TRUE(map.GetNode().IsActive());
+  EXPECT_EQ(map.GetState(), MiniMapState::MiniMapWithHints);
+}
+
 TEST_F(Race, ASilverRunOrBetterWinsTheRangeRider) {
   MissionCtrl& missions = *MissionCtrl::GetInstance();
   missions.AcceptMission(MissionUnlockType::Branch, 2);

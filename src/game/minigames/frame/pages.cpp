@@ -111,6 +111,7 @@ void MiniGameEnterPage::Back() {
   UI_Manage::Send(info.hide);
   Overlay().Hide(UICommonType::Coin_Gem);
   if (whichCallMe_ == UIWindows::PlayingUI) {
+    OnBackToHud();
     services::Hud().ShowUICommon();
     services::Hud().EnableButtons();
   }

@@ -71,6 +71,8 @@ class MiniGameEnterPage : public MiniGamePage {
   MiniGameEnterPage(MiniGameType game, int bet) : game_(game), initBet(bet), curBet(bet) {}
   // After the bet was paid and the game was begun; for the game's analytics.
   virtual void OnAccepted() {}
+  // Back to the HUD that opened it, beside its common parts and buttons.
+  virtual void OnBackToHud() {}
   // A page that starts its game by other buttons than Accept binds them too.
   void BindButtons() override;
   // Pays the bet, or opens the store on a short purse, and begins the game.

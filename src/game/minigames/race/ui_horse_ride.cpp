@@ -88,6 +88,10 @@ void UI_HorseRideEnter::OnAccepted() {
     AndroidInteract::FlurryTouched(events->play, 1);
 }
 
+void UI_HorseRideEnter::OnBackToHud() {
+  if (MiniMapCtrl* map = MiniMapCtrl::GetInstance()) map->Show(MiniMapState::MiniMapWithHints);
+}
+
 // --- The riding page
 
 void UI_HorseRideRiding::Describe(Fields& fields) {

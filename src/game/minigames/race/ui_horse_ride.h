@@ -25,6 +25,9 @@ class UI_HorseRideEnter final : public MiniGameEnterPage {
 
  private:
   void OnAccepted() override;
+  // The race is the game that takes the minimap over, so its way back also gives the HUD its
+  // minimap with the icons.
+  void OnBackToHud() override;
 };
 
 class UI_HorseRideGiveUp final : public MiniGameGiveUpPage {};
