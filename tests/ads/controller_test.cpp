@@ -125,6 +125,32 @@ TEST_F(GameAds, TheBlackFlashCoversTheScreenAdButNotTheInterstitial) {
   EXPECT_GT(TopOf(Panel()->GetNode()), TopOf(black)) << "a fade must not dim the interstitial";
 }
 
+// A mini-game's banner over its page, with a question of the game over that; and the loading
+// screen, which shows a banner of its own.
+TEST_F(GameAds, AScreenAdLiesOverItsPageUnderTheDimOfADialogAndOverTheLoadingScreen) {
+  Launch();
+  RegisterOverlayComponents();
+  const Node& page = Template::Load("UIPrefab/Parts/Page").Instantiate();
+  const Node& dialog = Template::Load("UIPrefab/Parts/Dialog").Instantiate();
+  Node& loading = *Ref(Template::Load("UIPrefab/Common/Loading").Instantiate().Find("Screen"));
+  ASSERT_TRUE(StepUntil([] { return Ready("screen_ad") && Ready("loading_ad"); }));
+  const auto adNode = [](const char* adName) -> const Node& {
+    return ImmersiveOverlayMgr::Instance()->TryGetAdRectTransform(adName)->GetNode();
+  };
+
+  ASSERT_TRUE(AdsInstance::ShowUIAds("ad_mini_21"));
+  StepFrames();
+  EXPECT_GT(TopOf(adNode("screen_ad")), TopOf(page)) << "the banner belongs on its page";
+  EXPECT_GT(TopOf(*Ref(dialog.Find("Dim"))), TopOf(adNode("screen_ad")))
+      << "the banner would stay bright over the dimmed page";
+
+  AdsInstance::HideAllUIAds(true);
+  loading.SetActiveWithChildren(true);
+  ASSERT_TRUE(AdsInstance::ShowUIAds("ad_ui_loading"));
+  StepFrames();
+  EXPECT_GT(TopOf(adNode("loading_ad")), TopOf(loading)) << "hidden behind the loading screen";
+}
+
 TEST_F(GameAds, AResumeInterstitialBringsBackTheSlotThatWasUp) {
   Launch();
   ASSERT_TRUE(StepUntil([] { return Ready("overlay_interstitial") && Ready("screen_ad"); }));

@@ -115,5 +115,34 @@ TEST_F(Supplies, TheKeyDrinksButNeverBuys) {
   EXPECT_EQ(player.max_blood - player.current_blood, 45 - vial.recover_blood);
 }
 
+// The captured mouse shoots wherever it is; only the freed one reaches the offer, as its cap says.
+TEST_F(Supplies, AClickBuysRoundsOnlyWithTabHeld) {
+  const BulletOriData& pack = BulletLoader::GetBulletOriData(BulletType::Pistol);
+  CarryRounds(19);
+  Save::Gold = pack.price_gold;
+  const Node& offer = Part("Ammunition", "Offer");
+  EXPECT_EQ(Ref(offer.Find("Key"))->Require<Label>().Text(), "Tab");
+  const auto clickOffer = [&] {
+    Input::MouseMove(offer.Require<TouchArea>().CentreInPixels());
+    test::StepFrames();
+    Input::KeyDown(Key::MouseLeft);
+    test::StepFrames(3);
+    Input::KeyUp(Key::MouseLeft);
+    bot.Wait(0.3);
+  };
+
+  ASSERT_TRUE(Input::IsMouseCaptured());
+  clickOffer();
+  EXPECT_EQ(Save::Gold, pack.price_gold) << "a shot in a fight spent money";
+  EXPECT_TRUE(player.isUsingGun && Shows("AimCentre")) << "the click went to the gun";
+
+  Input::KeyDown(Key::Tab);
+  test::StepFrames();
+  ASSERT_FALSE(Input::IsMouseCaptured());
+  clickOffer();
+  EXPECT_EQ(Save::Gold, 0);
+  EXPECT_EQ(Save::PistolBullet, 19 + pack.sell_num);
+}
+
 }  // namespace
 }  // namespace dw

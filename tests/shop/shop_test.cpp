@@ -9,6 +9,8 @@
 #include "game/data/save/game_data_save.h"
 #include "game/data/weapons.h"
 #include "game/flow/game_ctrl.h"
+#include "game/overlay/common/tutorial_overlay.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/shop/equipment_list.h"
 #include "game/shop/info_panels.h"
@@ -260,6 +262,24 @@ TEST_F(Shop, APooledCardShowsNoEarlierPrice) {
   card.SetButtonMoney(0, 0);
   EXPECT_EQ(card.labelMoney->Text(), "");
   EXPECT_EQ(card.priceCost, 0);
+}
+
+// The day's offer opens over the shop just after the upgrade lesson has put its finger on the
+// button, which the offer then hides.
+TEST_F(Shop, TheUpgradeLessonWaitsUnderTheDaysOfferAndOutlivesItsClose) {
+  GameDataSave::HasPlayedUpgradWeapon = false;
+  GameDataSave::LTO_ShowDay_InStore = -1;
+  const Node& lesson = Overlay().uiTutorial->GetNode();
+  Open(ShopWindow::Weapon, UIWindows::UIDieRecover);
+  ASSERT_TRUE(Shows("SaleOffer/Close"));
+  EXPECT_FALSE(lesson.IsActive()) << "the finger points through the offer";
+
+  Tap("SaleOffer/Close");
+  StepSeconds(0.5);
+  EXPECT_FALSE(Shows("SaleOffer/Close"));
+  EXPECT_TRUE(lesson.IsActive()) << "the touch on the offer used the lesson up";
+  EXPECT_EQ(Overlay().uiTutorial->GetCurStep(), TutorialStep::UpgradWeapon);
+  EXPECT_FALSE(GameDataSave::HasPlayedUpgradWeapon);
 }
 
 TEST_F(Shop, BackReturnsToWhoeverOpenedIt) {

@@ -8,10 +8,24 @@
 #include "game/data/save/game_data_save.h"
 #include "game/data/weapons.h"
 #include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
 #include "game/services/ads.h"
 #include "game/shop/shop_window.h"
 
 namespace dw {
+namespace {
+
+// The windows that lie over the shop and hide the upgrade button: the offer of the day opens over
+// it by itself.
+bool IsShopCovered() {
+  using enum UI_Manage_Message;
+  UI_Manage* windows = UI_Manage::GetInstance();
+  if (!windows) return false;
+  return windows->ActiveWindow(UMM_SaleOffer_Show) || windows->ActiveWindow(UMM_Store_Show) ||
+         windows->ActiveWindow(UMM_VipWindow_Show);
+}
+
+}  // namespace
 
 std::vector<Vec3> TestMeshCreator::GengerateMesh(const std::vector<float>& lengths) {
   std::vector<Vec3> vertices{Vec3(0)};
@@ -129,6 +143,7 @@ void UI_Shop_Pentagon::Show(int gunKindID) {
 
 void UI_Shop_Pentagon::Hide() {
   if (IsHintShowing()) CloseHint();
+  hintWaits_ = false;
   GetNode().SetActiveWithChildren(false);
 }
 
@@ -139,7 +154,10 @@ void UI_Shop_Pentagon::UpdatePentagon(int gunKindID) {
   if (upgradable && uiShop) {
     bool& asked = uiShop->ShouldShowUprageWeapon;
     const bool hintDue = GameDataSave::HasPlayedTutorial && !GameDataSave::HasPlayedUpgradWeapon;
-    if (hintDue || asked) Overlay().uiTutorial->SetTutorialShow(TutorialStep::UpgradWeapon);
+    if (hintDue || asked) {
+      hintWaits_ = false;
+      Overlay().uiTutorial->SetTutorialShow(TutorialStep::UpgradWeapon);
+    }
     asked = false;
   }
   const int row = record.own ? GunLoader::GetOwnedGunLevelData(gunKindID)->ID : gunKindID;
@@ -158,7 +176,20 @@ void UI_Shop_Pentagon::CloseHint() {
 }
 
 void UI_Shop_Pentagon::OnUpdate() {
+  // Under a window the finger would point at nothing, and the touch that closes that window would
+  // use the lesson up: it waits, and comes back when the shop is in view again.
+  if (hintWaits_) {
+    if (IsShopCovered()) return;
+    hintWaits_ = false;
+    Overlay().uiTutorial->SetTutorialShow(TutorialStep::UpgradWeapon);
+    return;
+  }
   if (!IsHintShowing()) return;
+  if (IsShopCovered()) {
+    hintWaits_ = true;
+    Overlay().uiTutorial->Hide();
+    return;
+  }
   const InputState& input = Input::Now();
   const bool backKey = Input::BackPressed() && !services::Ads().IsFullInterstitialShowing();
   bool touched = input.WasPressed(Key::MouseLeft) || input.WasPressed(Key::MouseRight);

@@ -79,6 +79,8 @@ class UI_Shop_Pentagon final : public Component {
   void OnUpdate() override;
   static bool IsHintShowing();
   static void CloseHint();
+
+  bool hintWaits_ = false;  // the upgrade hint is due, under a window that covers the shop
 };
 
 }  // namespace dw

@@ -62,10 +62,10 @@ void Play() {
 
 void Loading() {
   AtMenu();
-  WaitReady("screen_ad");
+  WaitReady("loading_ad");
   UI_MainMenu::GetInstance()->ButtonStartClicked();
   RunUntil([] { return UI_Common_Loading::IsLoadingActive; });
-  WaitShowing("screen_ad");
+  WaitShowing("loading_ad");
 }
 
 void PlayingSlot() {
