@@ -5,6 +5,7 @@
 #include "baker/places/place.h"
 #include "baker/places/walking.h"
 #include "baker/scenery/buildings.h"
+#include "baker/scenery/nature.h"
 #include "baker/scenery/props.h"
 #include "engine/base/error.h"
 #include "engine/scene/template.h"
@@ -173,7 +174,7 @@ std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(V
   return open;
 }
 
-TEST(Places, TheCameraCannotBackIntoAPorchRoof) {
+TEST(Places, TheCameraCannotBackIntoAPorchRoofOrACactus) {
   using namespace buildings;
   const auto shop = [](Porch porch) {
     return FalseFronted({"STORE", "GOODS", 7.5f, 2, Parapet::Stepped, porch, palette::kTeal,
@@ -182,14 +183,16 @@ TEST(Places, TheCameraCannotBackIntoAPorchRoof) {
   };
   // The slope of the roof or the cloth, from its front edge to the wall.
   const auto roof = [](Vec3 p) { return p.y > 3.1f && p.y < 4 && p.z < -.3f; };
+  // All of it above the sand.
+  const auto aboveGround = [](Vec3 p) { return p.y > .3f; };
   const struct {
     const char* name;
     Piece piece;
     std::function<bool(Vec3)> within;
-  } cases[] = {
-      {"a porch roof", shop(Porch::Roof), roof},
-      {"an awning", shop(Porch::Awning), roof},
-  };
+  } cases[] = {{"a porch roof", shop(Porch::Roof), roof},
+               {"an awning", shop(Porch::Awning), roof},
+               {"a cactus", plants::Cactus(3), aboveGround},
+               {"a cactus with three arms", plants::Cactus(6), aboveGround}};
   for (const auto& [name, piece, within] : cases) {
     const std::vector<Vec3> open = OpenToTheCamera(piece, within);
     EXPECT_TRUE(open.empty()) << name << ": nothing stops the camera at " << open.front().x << ", "
