@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "baker/kit/occluders.h"
 #include "baker/places/markers.h"
 #include "baker/places/place.h"
 #include "baker/places/walking.h"
 #include "baker/scenery/buildings.h"
+#include "baker/scenery/nature.h"
 #include "baker/scenery/props.h"
 #include "engine/base/error.h"
 #include "engine/scene/template.h"
@@ -150,6 +152,53 @@ TEST(Places, WhatHangsOverABoardwalkStopsTheCamera) {
     }
   }
   EXPECT_GT(drawn, 100);
+}
+
+// The drawn faces of a piece in a region that have no collision close in front of them: there the
+// camera, which keeps out of collision only, could back into what it draws.
+std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(Vec3)>& within) {
+  constexpr float kApproach = .3f, kReach = .15f;
+  const Occluders stops(piece.collision);
+  std::vector<Vec3> open;
+  for (const Shape* shape : {&piece.solid, &piece.detail}) {
+    const std::vector<Vertex>& corners = shape->corners;
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+      const Vec3 a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position;
+      const Vec3 centre = (a + b + c) / 3.f, normal = Normalised(cross(b - a, c - a));
+      if (normal == Vec3(0) || !within(centre)) continue;
+      // From outside, where the face looks; collision faces that way too.
+      if (!stops.Blocked(centre + normal * kApproach, -normal, kApproach + kReach))
+        open.push_back(centre);
+    }
+  }
+  return open;
+}
+
+TEST(Places, TheCameraCannotBackIntoAPorchRoofOrACactus) {
+  using namespace buildings;
+  const auto shop = [](Porch porch) {
+    return FalseFronted({"STORE", "GOODS", 7.5f, 2, Parapet::Stepped, porch, palette::kTeal,
+                         palette::kCream, palette::kCream, palette::kRed},
+                        2);
+  };
+  // The slope of the roof or the cloth, from its front edge to the wall.
+  const auto roof = [](Vec3 p) { return p.y > 3.1f && p.y < 4 && p.z < -.3f; };
+  // All of it above the sand.
+  const auto aboveGround = [](Vec3 p) { return p.y > .3f; };
+  const struct {
+    const char* name;
+    Piece piece;
+    std::function<bool(Vec3)> within;
+  } cases[] = {{"a porch roof", shop(Porch::Roof), roof},
+               {"an awning", shop(Porch::Awning), roof},
+               {"a cactus", plants::Cactus(3), aboveGround},
+               {"a cactus with three arms", plants::Cactus(6), aboveGround}};
+  for (const auto& [name, piece, within] : cases) {
+    const std::vector<Vec3> open = OpenToTheCamera(piece, within);
+    EXPECT_TRUE(open.empty()) << name << ": nothing stops the camera at " << open.front().x << ", "
+                              << open.front().y << ", " << open.front().z << " and "
+                              << open.size() - 1 << " more";
+  }
 }
 
 }  // namespace

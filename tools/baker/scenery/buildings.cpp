@@ -11,6 +11,8 @@ using namespace palette;
 // Glass is a gradient from the dark room to the reflected sky.
 constexpr Rgb kGlassLow = Hex(0x1f2733), kGlassHigh = Hex(0x587890), kLamplight = Hex(0xffc56a);
 constexpr float kPorchTop = 3.05f, kPorchFront = .15f - kDeckDepth;
+// Where an awning's sloping cloth begins and ends, as height and depth.
+constexpr Vec2 kAwningFront{kPorchTop + .1f, kPorchFront - .28f}, kAwningTop{kPorchTop + .9f, 0};
 
 Piece Frame(Vec2 size, Rgb trim) {
   Piece frame{
@@ -92,13 +94,22 @@ Piece PorchPosts(const Shop& shop) {
 
 Shape Awning(float width) {
   constexpr int kStripes = 17;
-  const Vec2 profile[] = {{kPorchTop - .18f, kPorchFront - .3f},
-                          {kPorchTop + .1f, kPorchFront - .28f},
-                          {kPorchTop + .9f, 0}};
+  const Vec2 profile[] = {{kPorchTop - .18f, kPorchFront - .3f}, kAwningFront, kAwningTop};
   const Shape cloth = Surface(kStripes, 2, [&](float u, float v) {
     return Vertex{{(.5f - u) * width, profile[int(v * 2)]}, int(u * kStripes) % 2 ? kCream : kRed};
   });
   return cloth.TwoSided();
+}
+
+// A slab just under a roof that rises from `low` at its front edge to `high` at the wall. A flat
+// one at the eaves' height left the roof above it open, and the camera that looks over a rider
+// stood inside the boards.
+Shape UnderRoof(float width, Vec3 low, Vec3 high) {
+  constexpr float kThickness = .15f;
+  const Vec3 span = high - low;
+  return Box({width, kThickness, length(span)}, {})
+      .Turned({-glm::degrees(std::atan2(span.y, span.z)), 0, 0})
+      .At((low + high) / 2.f - kY * kThickness / 2.f);
 }
 
 Piece PorchOf(const Shop& shop, int seed) {
@@ -106,22 +117,26 @@ Piece PorchOf(const Shop& shop, int seed) {
   Piece porch = PorchPosts(shop);
   if (shop.porch == Porch::Awning) {
     porch.solid += Awning(shop.width + .2f);
+    porch.collision += UnderRoof(shop.width + .2f, {0, kAwningFront.x, kAwningFront.y},
+                                 {0, kAwningTop.x, kAwningTop.y});
   } else if (shop.porch == Porch::Balcony) {
     porch +=
         Boards(shop.width + .2f, .4f, {0, floor, kPorchFront - .2f}, kY * floor, kTimber, seed);
     porch += props::Railing({-half, floor, kPorchFront}, {half, floor, kPorchFront}, shop.trim);
     for (const float x : {-half, half})
       porch += props::Railing({x, floor, kPorchFront}, {x, floor, 0}, shop.trim);
+    porch.collision +=
+        Block({shop.width, .15f, kDeckDepth}).At({0, kPorchTop + .1f, -kDeckDepth / 2});
   } else {
-    porch += Boards(shop.width + .4f, .4f, {0, kPorchTop + .1f, kPorchFront - .35f},
-                    kY * (kPorchTop + .85f), seed % 2 ? Hex(0x9a5f42) : kGreyWood * .9f, seed);
+    const Vec3 eaves{0, kPorchTop + .1f, kPorchFront - .35f}, ridge = kY * (kPorchTop + .85f);
+    porch += Boards(shop.width + .4f, .4f, eaves, ridge, seed % 2 ? Hex(0x9a5f42) : kGreyWood * .9f,
+                    seed);
+    porch.collision += UnderRoof(shop.width + .4f, eaves, ridge);
     for (const float x : {-half, half}) {
       porch += props::Railing({x * .36f, kDeckHeight, kPorchFront}, {x, kDeckHeight, kPorchFront},
                               shop.trim);
     }
   }
-  porch.collision +=
-      Block({shop.width, .15f, kDeckDepth}).At({0, kPorchTop + .1f, -kDeckDepth / 2});
   return porch;
 }
 

@@ -52,16 +52,20 @@ Piece Cactus(int seed) {
   Dice dice{seed};
   const float height = dice(2.8f, 4.6f);
   const Vec3 root = -kY * .3f, top(.04f, height, 0);
+  // Its collision is a plainer stem of the same shape, domed like it, since the camera that backs
+  // into a cactus must stop outside every part of it, the top and the arms too, or it sees only
+  // green.
   Piece cactus{.detail = CactusStem({root, kY * height / 2.f, top}, .25f, 8),
                .far = CactusStem({root, top}, .29f, 4),
-               .collision = Column(.27f, height)};
+               .collision = CactusStem({root, top}, .29f, 6)};
   for (int i = 0; i < 2 + (seed % 3 == 0); ++i) {
     const float y = height * dice(.3f, .55f);
     const Vec3 joint(0, y, 0), hand(0, y + height * dice(.25f, .4f), .78f);
-    const Piece arm{
-        .detail = CactusStem({joint, {0, y, .42f}, {0, y + .12f, .66f}, {0, y + .4f, .77f}, hand},
-                             .17f, 8),
-        .far = CactusStem({joint, {0, y + .1f, .72f}, hand}, .2f, 3)};
+    const std::vector<Vec3> bend = {
+        joint, {0, y, .42f}, {0, y + .12f, .66f}, {0, y + .4f, .77f}, hand};
+    const Piece arm{.detail = CactusStem(bend, .17f, 8),
+                    .far = CactusStem({joint, {0, y + .1f, .72f}, hand}, .2f, 3),
+                    .collision = CactusStem(bend, .2f, 4)};
     cactus += arm.Turned({0, 80 + i * 165 + dice(-20, 20), 0});
   }
   return cactus;
