@@ -19,7 +19,7 @@ std::string SkinnedTriangle() {
   ModelData model = Skeleton();
   MeshData triangle{.positions = {kRight, kUp, kForward}, .indices = {0, 1, 2}};
   triangle.joints.assign(3, {1, 0, 0, 0});
-  triangle.weights.assign(3, {1, 0, 0, 0});
+  triangle.weights.assign(3, {255, 0, 0, 0});
   model.meshes.push_back({"mesh", "", triangle});
   model.skins.push_back({{0, 1}, {Mat4(1), Mat4(1)}});
   model.nodes.push_back({.name = "mesh", .mesh = 0, .skin = 0});

@@ -36,8 +36,9 @@ Bounds SkinBounds(Node& model) {
   const std::span<const Mat4> matrices = skin.Matrices();
   Bounds box;
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
-    const Mat4 matrix = matrices[mesh.joints[i].x] * mesh.weights[i].x +
-                        matrices[mesh.joints[i].y] * mesh.weights[i].y;
+    const Vec4 weights = Vec4(mesh.weights[i]) / 255.f;
+    const Mat4 matrix =
+        matrices[mesh.joints[i].x] * weights.x + matrices[mesh.joints[i].y] * weights.y;
     box.Include(TransformPoint(matrix, mesh.positions[i]));
   }
   return box;

@@ -1,7 +1,9 @@
 // What reading and writing binary glTF must agree on. Private to this folder.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/maths.h"
 
@@ -17,6 +19,13 @@ constexpr char kTrackOnly[] = "trackOnly";    // node: only a name for clips to 
 constexpr char kLength[] = "length";          // animation
 constexpr char kLoops[] = "loops";            // animation
 constexpr char kStill[] = "still";            // animation: its one channel is only a filler
+
+template <class From, class Convert>
+auto Mapped(const std::vector<From>& list, Convert convert) {
+  std::vector<decltype(convert(list[0]))> result(list.size());
+  std::ranges::transform(list, result.begin(), convert);
+  return result;
+}
 
 // glTF is right-handed, with the same up and forward. Mirroring x converts either way.
 inline Vec3 Mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }

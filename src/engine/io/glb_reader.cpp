@@ -169,26 +169,24 @@ class Accessor {
 };
 
 // A table, since a town has millions of channels to convert.
-float DisplayLevel(float linear) {
-  static const std::vector<float> levels = [] {
-    std::vector<float> table(UINT16_MAX + 1);
+uint8_t DisplayLevel(float linear) {
+  static const std::vector<uint8_t> levels = [] {
+    std::vector<uint8_t> table(UINT16_MAX + 1);
     for (size_t i = 0; i < table.size(); ++i) {
-      table[i] = std::round(ToDisplay(i / 65535.f) * 255) / 255;
+      table[i] = static_cast<uint8_t>(std::round(ToDisplay(i / 65535.f) * 255));
     }
     return table;
   }();
   return levels[static_cast<int>(Clamp01(linear) * 65535 + 0.5f)];
 }
 
-std::vector<Colour> ReadColours(const Accessor& accessor) {
-  std::vector<Colour> colours;
-  if (accessor.Width() == 3) {
-    for (Vec3 rgb : accessor.Read<Vec3>()) colours.emplace_back(rgb, 1);
-  } else {
-    colours = accessor.Read<Colour>();
-  }
-  for (Colour& c : colours) c = {DisplayLevel(c.r), DisplayLevel(c.g), DisplayLevel(c.b), c.a};
-  return colours;
+std::vector<Fractions> ReadColours(const Accessor& accessor) {
+  const std::vector<Colour> linear =
+      accessor.Width() == 3 ? Mapped(accessor.Read<Vec3>(), [](Vec3 rgb) { return Colour(rgb, 1); })
+                            : accessor.Read<Colour>();
+  return Mapped(linear, [](Colour c) {
+    return Fractions(DisplayLevel(c.r), DisplayLevel(c.g), DisplayLevel(c.b), ToFractions(c).a);
+  });
 }
 
 Quat UnpackRotation(Vec4 xyzw) {
@@ -254,9 +252,9 @@ class Reader {
       if (name == "NORMAL") data.normals = accessor.Read<Vec3>();
       if (name == "COLOR_0") data.colours = ReadColours(accessor);
       if (name == "TEXCOORD_0") data.uvs = accessor.Read<Vec2>();
-      if (name == kLightAttribute) data.light = accessor.Read<Vec4>();
+      if (name == kLightAttribute) data.light = Mapped(accessor.Read<Vec4>(), ToFractions);
       if (name == "JOINTS_0") data.joints = accessor.Read<glm::u8vec4, uint8_t>();
-      if (name == "WEIGHTS_0") data.weights = accessor.Read<Vec4>();
+      if (name == "WEIGHTS_0") data.weights = Mapped(accessor.Read<Vec4>(), ToWeights);
     }
     for (size_t count : {data.normals.size(), data.colours.size(), data.uvs.size(),
                          data.light.size(), data.joints.size(), data.weights.size()}) {

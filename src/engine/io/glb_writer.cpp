@@ -32,37 +32,21 @@ constexpr Layout kFractions16{TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGN
 constexpr Layout kIndex16{TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT};
 constexpr Layout kIndex32{TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT};
 
-template <class From, class Convert>
-auto Mapped(const std::vector<From>& list, Convert convert) {
-  std::vector<decltype(convert(list[0]))> result(list.size());
-  std::ranges::transform(list, result.begin(), convert);
-  return result;
-}
-
 Vec3 PackPoint(Vec3 point) { return Mirrored(point); }
 Vec4 PackRotation(Quat q) { return MirroredRotation({q.x, q.y, q.z, q.w}); }
-glm::u8vec4 PackFractions(Vec4 v) { return glm::round(glm::clamp(v, 0.f, 1.f) * 255.f); }
-
 glm::i8vec4 PackNormal(Vec3 normal) {
   return Vec4(glm::round(Mirrored(Normalised(normal)) * 127.f), 0);
 }
 
 // Only 256 levels are used of each channel: they are all that a screen shows, and they zip well.
-glm::u16vec4 PackColour(Colour colour) {
-  const Vec4 level = Vec4(PackFractions(colour)) / 255.f;
+glm::u16vec4 PackColour(Fractions colour) {
+  const Vec4 level = Vec4(colour) / 255.f;
   const Vec4 linear{ToLinear(level.r), ToLinear(level.g), ToLinear(level.b), level.a};
   return glm::round(linear * 65535.f);
 }
 
-// The rounding error goes to the largest weight, so that the sum is exactly one.
-glm::u8vec4 PackWeights(Vec4 weights) {
-  const float sum = weights.x + weights.y + weights.z + weights.w;
-  glm::u8vec4 packed = PackFractions(sum > 0 ? weights / sum : weights);
-  int largest = 0;
-  for (int i = 1; i < 4; ++i) largest = packed[i] > packed[largest] ? i : largest;
-  packed[largest] += 255 - (packed.x + packed.y + packed.z + packed.w);
-  return packed;
-}
+// A file's weights sum to exactly one.
+Fractions PackWeights(Fractions weights) { return ToWeights(Vec4(weights)); }
 
 std::vector<double> Numbers(Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -152,7 +136,7 @@ class Writer {
     add("NORMAL", Mapped(data.normals, PackNormal), kDirection);
     add("COLOR_0", Mapped(data.colours, PackColour), kFractions16);
     add("TEXCOORD_0", data.uvs, kFloat2);
-    add(kLightAttribute, Mapped(data.light, PackFractions), kFractions8);
+    add(kLightAttribute, data.light, kFractions8);
     add("JOINTS_0", data.joints, kBytes);
     add("WEIGHTS_0", Mapped(data.weights, PackWeights), kFractions8);
     if (!data.normals.empty()) file_.extensionsUsed = file_.extensionsRequired = {kQuantisation};

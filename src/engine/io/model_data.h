@@ -12,19 +12,31 @@
 
 namespace dw {
 
+// Channels of 8 bits, each in 255ths of one: what the file stores and the driver draws.
+using Fractions = glm::u8vec4;
+
 // Every list of vertex attributes is empty or as long as `positions`.
 struct MeshData {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
-  std::vector<Colour> colours;
+  std::vector<Fractions> colours;  // display space, straight alpha
   std::vector<Vec2> uvs;
   // Baked light: sky visibility, sun visibility, lamp light, and how much the surface itself glows.
-  // Each is in [0, 1]; a mesh without it counts as (1, 1, 0, 0).
-  std::vector<Vec4> light;
+  // A mesh without it stands in full light.
+  std::vector<Fractions> light;
   std::vector<glm::u8vec4> joints;  // indices into the skin's bones
-  std::vector<Vec4> weights;
-  std::vector<uint32_t> indices;  // three per triangle
+  std::vector<Fractions> weights;   // summing to 255
+  std::vector<uint32_t> indices;    // three per triangle
 };
+
+// What a mesh without colours, or without light, has at every vertex.
+constexpr Fractions kOpaqueWhite{255, 255, 255, 255};
+constexpr Fractions kFullLight{255, 255, 0, 0};
+
+// Each channel clamped to [0, 1] and rounded to the nearest 255th.
+Fractions ToFractions(Vec4 v);
+// In the same ratios, summing to exactly 255: the rounding goes to the largest.
+Fractions ToWeights(Vec4 weights);
 
 struct ModelMesh {
   std::string name;
@@ -81,7 +93,7 @@ struct ModelData {
 
 // Checks every index and length; the Error for a bad file says what is wrong and where.
 ModelData ReadGlb(std::string_view bytes);
-// Normals, colours, light and weights keep 8 bits a channel, and the last three lie in [0, 1].
+// Normals keep 8 bits a channel.
 std::string WriteGlb(const ModelData& model);
 
 }  // namespace dw

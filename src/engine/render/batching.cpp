@@ -30,9 +30,9 @@ std::span<Vec2> Append(MeshData& whole, const MeshRenderer& part, const Node& ho
   for (Vec3& normal : std::span(whole.normals).subspan(first)) {
     normal = Normalised(TransformVector(matrix, normal));
   }
-  Extend(whole.colours, data.colours, count, kWhite);
+  Extend(whole.colours, data.colours, count, kOpaqueWhite);
   Extend(whole.uvs, data.uvs, count, Vec2(0));
-  Extend(whole.light, data.light, count, Vec4(1, 1, 0, 0));
+  Extend(whole.light, data.light, count, kFullLight);
 
   const size_t firstIndex = whole.indices.size();
   for (const uint32_t index : data.indices) whole.indices.push_back(first + index);

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "engine/render/mesh.h"
 
 namespace dw {
@@ -16,7 +17,7 @@ struct Band {
 // A fan with bands around it. `outline` scales the radii of successive spokes, and repeats.
 MeshData Rosette(uint32_t spokes, float centreOpacity, const std::vector<Band>& bands,
                  const std::vector<float>& outline = {1}) {
-  MeshData shape{.positions = {Vec3(0)}, .colours = {{1, 1, 1, centreOpacity}}};
+  MeshData shape{.positions = {Vec3(0)}, .colours = {ToPixel({1, 1, 1, centreOpacity})}};
   for (const Band& band : bands) {
     const auto first = static_cast<uint32_t>(shape.positions.size());
     const bool isInnermost = first == 1;
@@ -24,7 +25,7 @@ MeshData Rosette(uint32_t spokes, float centreOpacity, const std::vector<Band>& 
       const float angle = kTau * spoke / spokes;
       const float radius = band.radius * outline[spoke % outline.size()];
       shape.positions.emplace_back(std::sin(angle) * radius, std::cos(angle) * radius, 0);
-      shape.colours.emplace_back(1, 1, 1, band.opacity);
+      shape.colours.push_back(ToPixel({1, 1, 1, band.opacity}));
       const uint32_t here = first + spoke;
       const uint32_t next = first + (spoke + 1) % spokes;
       if (!isInnermost) {
@@ -43,7 +44,7 @@ MeshData Rosette(uint32_t spokes, float centreOpacity, const std::vector<Band>& 
 
 MeshData Square() {
   MeshData square = Mesh::Quad()->Data();
-  square.colours.assign(square.positions.size(), kWhite);
+  square.colours.assign(square.positions.size(), kOpaqueWhite);
   return square;
 }
 

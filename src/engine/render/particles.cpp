@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/render/image.h"
 
 namespace dw {
 namespace {
@@ -160,7 +161,7 @@ const Mesh* ParticleSystem::MeshFor(const Viewpoint& viewpoint) {
     const auto first = static_cast<uint32_t>(data.positions.size());
     for (size_t i = 0; i < shape.positions.size(); ++i) {
       data.positions.push_back(TransformPoint(placement, shape.positions[i]));
-      data.colours.push_back(shape.colours[i] * colour);
+      data.colours.push_back(ToPixel(ToColour(shape.colours[i]) * colour));
       data.uvs.push_back(shape.uvs[i]);
     }
     for (const uint32_t index : shape.indices) data.indices.push_back(first + index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/render/image.h"
 
 namespace dw {
 
@@ -38,7 +39,7 @@ const Mesh* Ribbon::MeshFor(const Viewpoint& viewpoint) {
     for (const float side : {0.f, 1.f}) {
       data.positions.push_back(points[i] +
                                across * (0.5f - side) * Lerp(startWidth, endWidth, fraction));
-      data.colours.push_back(Lerp(startColour, endColour, fraction));
+      data.colours.push_back(ToPixel(Lerp(startColour, endColour, fraction)));
       data.uvs.emplace_back(fraction, side);
     }
     if (i == last) continue;

@@ -1,5 +1,7 @@
 #include "engine/render/sky.h"
 
+#include "engine/render/image.h"
+
 namespace dw {
 namespace {
 
@@ -16,7 +18,8 @@ void AddDome(MeshData& mesh, const Atmosphere& atmosphere) {
     for (uint32_t column = 0; column < kColumns; ++column) {
       const Vec3 direction = FromEuler({-pitch, 360.f * column / kColumns, 0}) * kForward;
       mesh.positions.push_back(direction);
-      mesh.colours.push_back(ring == 0 ? atmosphere.fogColour : atmosphere.SkyColour(direction));
+      mesh.colours.push_back(
+          ToPixel(ring == 0 ? atmosphere.fogColour : atmosphere.SkyColour(direction)));
       if (ring == kRings) continue;
       const uint32_t here = ring * kColumns + column;
       const uint32_t next = ring * kColumns + (column + 1) % kColumns;
@@ -32,7 +35,7 @@ void AddSun(MeshData& mesh, const Atmosphere& atmosphere) {
   for (uint32_t side = 0; side < kSunSides; ++side) {
     const float angle = kTau * side / kSunSides;
     mesh.positions.push_back(facing * Vec3(Vec2(std::cos(angle), std::sin(angle)) * kSunRadius, 1));
-    mesh.colours.push_back(Lerp(atmosphere.sunCore, kWhite, 0.6f));
+    mesh.colours.push_back(ToPixel(Lerp(atmosphere.sunCore, kWhite, 0.6f)));
     if (side >= 2) mesh.indices.insert(mesh.indices.end(), {first, first + side - 1, first + side});
   }
 }

@@ -14,11 +14,11 @@ using testing::HasSubstr;
 ModelData Figure() {
   const MeshData triangle{.positions = {{1, 0, 0}, {2, 3, 0}, {4, 0, 5}},
                           .normals = std::vector(3, Normalised(Vec3(1, 2, 3))),
-                          .colours = {HexColour(0x010203), HexColour(0x8040FF, 0.2f), kWhite},
+                          .colours = {{1, 2, 3, 255}, {0x80, 0x40, 0xFF, 51}, kOpaqueWhite},
                           .uvs = {{0, 0}, {-2, 0.5f}, {1, 7}},
-                          .light = std::vector(3, Vec4(1, 0.2f, 0, 0.6f)),
+                          .light = std::vector(3, Fractions(255, 51, 0, 153)),
                           .joints = std::vector(3, glm::u8vec4(0, 1, 0, 0)),
-                          .weights = std::vector(3, Vec4(0.5f, 0.5f, 0, 0)),
+                          .weights = std::vector(3, Fractions(128, 127, 0, 0)),
                           .indices = {0, 1, 2}};
   const Quat turn = FromEuler({10, 20, 30});
   ModelData model;
@@ -69,7 +69,7 @@ TEST(Glb, AModelComesBackAsItWasWritten) {
   EXPECT_EQ(mesh.light, original.light);
   EXPECT_EQ(mesh.joints, original.joints);
   EXPECT_TRUE(Near(mesh.normals[0], original.normals[0], 0.01f));
-  EXPECT_FLOAT_EQ(mesh.weights[0].x + mesh.weights[0].y, 1);
+  EXPECT_EQ(mesh.weights, original.weights);
   EXPECT_TRUE(read.meshes[1].data.positions.empty());
 
   ASSERT_EQ(read.nodes.size(), 3u);
@@ -88,6 +88,21 @@ TEST(Glb, AModelComesBackAsItWasWritten) {
   EXPECT_EQ(walk.tracks[1].position.values.at(1), Vec3(2, 0, 0));
   EXPECT_EQ(walk.tracks[2].node, "Elsewhere");
   EXPECT_TRUE(read.clips[1].tracks.empty() && read.clips[1].length == 3);
+}
+
+// A skinned vertex whose weights fell short of one would be drawn pulled toward the origin.
+TEST(Glb, WeightsKeepTheirRatiosAndSumToExactlyOne) {
+  EXPECT_EQ(ToWeights({1, 0, 0, 0}), Fractions(255, 0, 0, 0));
+  EXPECT_EQ(ToWeights({0, 0.2f, 0, 0}), Fractions(0, 255, 0, 0));
+  EXPECT_EQ(ToWeights({1, 1, 1, 0}), Fractions(85, 85, 85, 0));
+  for (const Vec4& weights : {Vec4(0.25f), Vec4(0.1f, 0.3f, 0.6f, 0), Vec4(0.5f, 0.5f, 0, 0),
+                              Vec4(0.002f, 0.001f, 0.997f, 0), Vec4(3, 1, 1, 1)}) {
+    const Fractions stored = ToWeights(weights);
+    const Vec4 exact = weights / (weights.x + weights.y + weights.z + weights.w) * 255.f;
+    EXPECT_EQ(stored.x + stored.y + stored.z + stored.w, 255) << exact.x;
+    // Each is rounded, and the largest takes up what that rounding left over.
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(stored[i], exact[i], 2) << i << " of " << exact.x;
+  }
 }
 
 TEST(Glb, TheFileIsRightHanded) {

@@ -10,7 +10,7 @@ namespace {
 ModelData Puppet() {
   MeshData cube = Mesh::Cube()->Data();
   cube.joints.assign(cube.positions.size(), glm::u8vec4(0));
-  cube.weights.assign(cube.positions.size(), Vec4(1, 0, 0, 0));
+  cube.weights.assign(cube.positions.size(), Fractions(255, 0, 0, 0));
   const ClipTrack rise{.node = "Hip", .position = {{0, 1}, {Vec3(0), Vec3(0, 2, 0)}}};
   return {.nodes = {{.name = "Hip"},
                     {.name = "Skin", .mesh = 0, .skin = 0, .extras = Json::Object{{"layer", 7}}}},

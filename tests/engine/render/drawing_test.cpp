@@ -186,7 +186,7 @@ TEST_F(DrawingTest, EveryShaderDrawsPlainAndTexturedAndSkinned) {
   camera_.background = Colour(0.5f);
   MeshData data = Mesh::Cube()->Data();
   data.joints.assign(data.positions.size(), {0, 1, 2, 3});
-  data.weights.assign(data.positions.size(), Vec4(0.25f));
+  data.weights.assign(data.positions.size(), ToWeights(Vec4(0.25f)));
   auto& renderer = Node::Create("Body").Add<SkinnedRenderer>();
   Node& bone = Node::Create("Bone");
   bone.SetPosition({3, 3, 5});

@@ -115,12 +115,12 @@ MeshData IndexedShape::ToMeshData(bool skinned) const {
   for (const Vertex& v : vertices) {
     data.positions.push_back(v.position);
     data.normals.push_back(v.normal);
-    data.colours.emplace_back(glm::clamp(v.colour, 0.f, 1.f), 1);
-    data.light.push_back(v.light);
+    data.colours.push_back(ToFractions(Colour(v.colour, 1)));
+    data.light.push_back(ToFractions(v.light));
     if (textured) data.uvs.push_back(v.uv);
     if (!skinned) continue;
     data.joints.emplace_back(v.skin.first, v.skin.second, 0, 0);
-    data.weights.emplace_back(1 - v.skin.blend, v.skin.blend, 0, 0);
+    data.weights.push_back(ToWeights({1 - v.skin.blend, v.skin.blend, 0, 0}));
   }
   return data;
 }

@@ -31,7 +31,7 @@ std::string Translucent(const Shape& veil) {
   const IndexedShape welded = veil.Weld();
   MeshData mesh = welded.ToMeshData();
   for (size_t i = 0; i < mesh.colours.size(); ++i) {
-    mesh.colours[i].a = Clamp01(welded.vertices[i].uv.x);
+    mesh.colours[i].a = ToFractions(Vec4(welded.vertices[i].uv.x)).a;
   }
   return ModelOf(std::move(mesh));
 }

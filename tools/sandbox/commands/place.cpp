@@ -30,7 +30,7 @@ void Show(Node& top, MeshData data) {
 void AddCorner(MeshData& data, Vec3 corner, Colour colour) {
   data.indices.push_back(data.positions.size());
   data.positions.push_back(corner);
-  data.colours.push_back(colour);
+  data.colours.push_back(ToFractions(colour));
 }
 
 // An arrow for every marker below the node, along its facing.

@@ -94,7 +94,7 @@ class TestBones final : public Component {
         MeshData{.positions = {{-1, 0, 0}, {1, 0, 0}, {-1, kHeight, 0}, {1, kHeight, 0}},
                  .normals = std::vector(4, -kForward),
                  .joints = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
-                 .weights = std::vector(4, Vec4(1, 0, 0, 0)),
+                 .weights = std::vector(4, Fractions(255, 0, 0, 0)),
                  .indices = {0, 2, 1, 1, 2, 3}});
     quad.bones = {lower, upper};
     quad.inverseBindMatrices = {Mat4(1), Compose(-upper.LocalPosition(), kNoRotation, Vec3(1))};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/render/gl/objects.h"
-#include "engine/render/image.h"
 
 namespace dw::gl {
 namespace {
@@ -14,9 +13,11 @@ struct Vertex {
   Vec3 position;
   Vec3 normal;
   Vec2 uv;
-  Pixel colour;
-  Pixel light;
+  Fractions colour;
+  Fractions light;
   glm::u8vec4 joints;
+  // In 65535ths: the driver turns these into the very numbers that it always has, where it may
+  // round 255ths a little differently, which moves a figure's outline by a pixel here and there.
   glm::u16vec4 weights;
 };
 
@@ -29,12 +30,10 @@ std::vector<Vertex> Interleave(const MeshData& data) {
   std::vector<Vertex> vertices;
   vertices.reserve(data.positions.size());
   for (size_t i = 0; i < data.positions.size(); ++i) {
-    const Vec4 weights = glm::clamp(ValueOr(data.weights, i, Vec4(0)), 0.f, 1.f);
     vertices.push_back({data.positions[i], ValueOr(data.normals, i, kUp),
-                        ValueOr(data.uvs, i, Vec2(0)), ToPixel(ValueOr(data.colours, i, kWhite)),
-                        ToPixel(ValueOr(data.light, i, Vec4(1, 1, 0, 0))),
-                        ValueOr(data.joints, i, glm::u8vec4(0)),
-                        glm::u16vec4(weights * 65535.f + 0.5f)});
+                        ValueOr(data.uvs, i, Vec2(0)), ValueOr(data.colours, i, kOpaqueWhite),
+                        ValueOr(data.light, i, kFullLight), ValueOr(data.joints, i, glm::u8vec4(0)),
+                        glm::u16vec4(ValueOr(data.weights, i, Fractions(0))) * uint16_t(257)});
   }
   return vertices;
 }

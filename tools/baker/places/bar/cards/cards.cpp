@@ -35,7 +35,7 @@ void AddQuad(MeshData& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Colour
   for (const Vec3& corner : {a, b, c, d}) {
     mesh.positions.push_back(corner);
     mesh.normals.push_back(normal);
-    mesh.colours.push_back(colour);
+    mesh.colours.push_back(ToFractions(colour));
   }
   for (const Vec2& uv : uvs) mesh.uvs.push_back(uv);
   // a b c d go round clockwise as seen from the side that the normal faces.
