@@ -15,7 +15,7 @@ MeshData LooseQuads(int count, Random& random) {
     const uint32_t first = mesh.positions.size();
     const Vec3 corner = draw() * 100.f;
     for (Vec3 step : {Vec3(0), kUp, kUp + kRight, kRight}) mesh.positions.push_back(corner + step);
-    mesh.normals.resize(first + 4, Normalised(draw()));
+    mesh.normals.resize(first + 4, PackNormal(draw()));
     mesh.colours.resize(first + 4, ToFractions(Colour(draw(), 1)));
     mesh.light.resize(first + 4, ToFractions(Vec4(draw(), 0)));
     for (uint32_t index : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + index);

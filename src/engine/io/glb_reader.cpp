@@ -104,6 +104,7 @@ class Accessor {
   }
 
   int Width() const { return width_; }
+  bool HoldsBytes() const { return accessor_.componentType == TINYGLTF_COMPONENT_TYPE_BYTE; }
 
   // `Element` is made of `Number`s.
   template <class Element, class Number = float>
@@ -189,6 +190,16 @@ std::vector<Fractions> ReadColours(const Accessor& accessor) {
   });
 }
 
+// Bytes are kept as they are, so that a model read and written again is the same file.
+std::vector<PackedNormal> ReadNormals(const Accessor& accessor) {
+  if (!accessor.HoldsBytes()) {
+    return Mapped(accessor.Read<Vec3>(), [](Vec3 normal) { return PackNormal(Mirrored(normal)); });
+  }
+  return Mapped(accessor.Read<glm::i8vec3, int8_t>(), [](glm::i8vec3 normal) {
+    return PackedNormal(-std::max<int8_t>(normal.x, -127), normal.y, normal.z, 0);
+  });
+}
+
 Quat UnpackRotation(Vec4 xyzw) {
   const Vec4 q = MirroredRotation(xyzw);
   return glm::normalize(Quat(q.w, q.x, q.y, q.z));
@@ -249,7 +260,7 @@ class Reader {
     for (const auto& [name, index] : primitive.attributes) {
       const Accessor accessor(file_, index);
       if (name == "POSITION") data.positions = accessor.Read<Vec3>();
-      if (name == "NORMAL") data.normals = accessor.Read<Vec3>();
+      if (name == "NORMAL") data.normals = ReadNormals(accessor);
       if (name == "COLOR_0") data.colours = ReadColours(accessor);
       if (name == "TEXCOORD_0") data.uvs = accessor.Read<Vec2>();
       if (name == kLightAttribute) data.light = Mapped(accessor.Read<Vec4>(), ToFractions);
@@ -262,7 +273,6 @@ class Reader {
     }
     if (data.joints.size() != data.weights.size()) throw Error("joints and weights go together");
     for (Vec3& position : data.positions) position = Mirrored(position);
-    for (Vec3& normal : data.normals) normal = Normalised(Mirrored(normal));
   }
 
   // Keeps the file's order, except that a parent is moved ahead of its children.

@@ -34,9 +34,7 @@ constexpr Layout kIndex32{TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED
 
 Vec3 PackPoint(Vec3 point) { return Mirrored(point); }
 Vec4 PackRotation(Quat q) { return MirroredRotation({q.x, q.y, q.z, q.w}); }
-glm::i8vec4 PackNormal(Vec3 normal) {
-  return Vec4(glm::round(Mirrored(Normalised(normal)) * 127.f), 0);
-}
+PackedNormal MirroredNormal(PackedNormal normal) { return {-normal.x, normal.y, normal.z, 0}; }
 
 // Only 256 levels are used of each channel: they are all that a screen shows, and they zip well.
 glm::u16vec4 PackColour(Fractions colour) {
@@ -133,7 +131,7 @@ class Writer {
     file_.accessors.back().minValues = Numbers(bounds.low);
     file_.accessors.back().maxValues = Numbers(bounds.high);
 
-    add("NORMAL", Mapped(data.normals, PackNormal), kDirection);
+    add("NORMAL", Mapped(data.normals, MirroredNormal), kDirection);
     add("COLOR_0", Mapped(data.colours, PackColour), kFractions16);
     add("TEXCOORD_0", data.uvs, kFloat2);
     add(kLightAttribute, data.light, kFractions8);

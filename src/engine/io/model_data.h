@@ -14,11 +14,13 @@ namespace dw {
 
 // Channels of 8 bits, each in 255ths of one: what the file stores and the driver draws.
 using Fractions = glm::u8vec4;
+// A unit vector in 127ths, as the file holds it; the last channel is unused.
+using PackedNormal = glm::i8vec4;
 
 // Every list of vertex attributes is empty or as long as `positions`.
 struct MeshData {
   std::vector<Vec3> positions;
-  std::vector<Vec3> normals;
+  std::vector<PackedNormal> normals;
   std::vector<Fractions> colours;  // display space, straight alpha
   std::vector<Vec2> uvs;
   // Baked light: sky visibility, sun visibility, lamp light, and how much the surface itself glows.
@@ -32,11 +34,17 @@ struct MeshData {
 // What a mesh without colours, or without light, has at every vertex.
 constexpr Fractions kOpaqueWhite{255, 255, 255, 255};
 constexpr Fractions kFullLight{255, 255, 0, 0};
+// What a mesh without normals has.
+constexpr PackedNormal kPackedUp{0, 127, 0, 0};
 
 // Each channel clamped to [0, 1] and rounded to the nearest 255th.
 Fractions ToFractions(Vec4 v);
 // In the same ratios, summing to exactly 255: the rounding goes to the largest.
 Fractions ToWeights(Vec4 weights);
+// Of `normal` made one long. Unpacking gives a direction within half a degree of it, as long as
+// one to within a hundredth.
+PackedNormal PackNormal(Vec3 normal);
+inline Vec3 UnpackNormal(PackedNormal normal) { return Vec3(normal) / 127.f; }
 
 struct ModelMesh {
   std::string name;
@@ -93,7 +101,6 @@ struct ModelData {
 
 // Checks every index and length; the Error for a bad file says what is wrong and where.
 ModelData ReadGlb(std::string_view bytes);
-// Normals keep 8 bits a channel.
 std::string WriteGlb(const ModelData& model);
 
 }  // namespace dw

@@ -26,9 +26,9 @@ std::span<Vec2> Append(MeshData& whole, const MeshRenderer& part, const Node& ho
   for (const Vec3& position : data.positions) {
     whole.positions.push_back(TransformPoint(matrix, position));
   }
-  Extend(whole.normals, data.normals, count, kUp);
-  for (Vec3& normal : std::span(whole.normals).subspan(first)) {
-    normal = Normalised(TransformVector(matrix, normal));
+  Extend(whole.normals, data.normals, count, kPackedUp);
+  for (PackedNormal& normal : std::span(whole.normals).subspan(first)) {
+    normal = PackNormal(TransformVector(matrix, UnpackNormal(normal)));
   }
   Extend(whole.colours, data.colours, count, kOpaqueWhite);
   Extend(whole.uvs, data.uvs, count, Vec2(0));

@@ -28,7 +28,7 @@ void AddSquare(MeshData& data, Quat turn, float depth) {
   const auto first = static_cast<uint32_t>(data.positions.size());
   for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     data.positions.push_back(turn * Vec3(uv.x - 0.5f, 0.5f - uv.y, -depth));
-    data.normals.push_back(turn * -kForward);
+    data.normals.push_back(PackNormal(turn * -kForward));
     data.uvs.push_back(uv);
   }
   for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(first + corner);

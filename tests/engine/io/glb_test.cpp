@@ -12,14 +12,15 @@ using test::Near;
 using testing::HasSubstr;
 
 ModelData Figure() {
-  const MeshData triangle{.positions = {{1, 0, 0}, {2, 3, 0}, {4, 0, 5}},
-                          .normals = std::vector(3, Normalised(Vec3(1, 2, 3))),
-                          .colours = {{1, 2, 3, 255}, {0x80, 0x40, 0xFF, 51}, kOpaqueWhite},
-                          .uvs = {{0, 0}, {-2, 0.5f}, {1, 7}},
-                          .light = std::vector(3, Fractions(255, 51, 0, 153)),
-                          .joints = std::vector(3, glm::u8vec4(0, 1, 0, 0)),
-                          .weights = std::vector(3, Fractions(128, 127, 0, 0)),
-                          .indices = {0, 1, 2}};
+  const MeshData triangle{
+      .positions = {{1, 0, 0}, {2, 3, 0}, {4, 0, 5}},
+      .normals = {PackNormal({1, 2, 3}), PackNormal({-1, 0, 0}), {90, -90, 0, 0}},
+      .colours = {{1, 2, 3, 255}, {0x80, 0x40, 0xFF, 51}, kOpaqueWhite},
+      .uvs = {{0, 0}, {-2, 0.5f}, {1, 7}},
+      .light = std::vector(3, Fractions(255, 51, 0, 153)),
+      .joints = std::vector(3, glm::u8vec4(0, 1, 0, 0)),
+      .weights = std::vector(3, Fractions(128, 127, 0, 0)),
+      .indices = {0, 1, 2}};
   const Quat turn = FromEuler({10, 20, 30});
   ModelData model;
   model.meshes = {{"Body", "Skin", triangle}, {"Nothing", "", {}}};
@@ -68,7 +69,7 @@ TEST(Glb, AModelComesBackAsItWasWritten) {
   EXPECT_EQ(mesh.uvs, original.uvs);
   EXPECT_EQ(mesh.light, original.light);
   EXPECT_EQ(mesh.joints, original.joints);
-  EXPECT_TRUE(Near(mesh.normals[0], original.normals[0], 0.01f));
+  EXPECT_EQ(mesh.normals, original.normals);
   EXPECT_EQ(mesh.weights, original.weights);
   EXPECT_TRUE(read.meshes[1].data.positions.empty());
 

@@ -114,7 +114,7 @@ MeshData IndexedShape::ToMeshData(bool skinned) const {
       std::ranges::any_of(vertices, [](const Vertex& v) { return v.uv != Vec2(0); });
   for (const Vertex& v : vertices) {
     data.positions.push_back(v.position);
-    data.normals.push_back(v.normal);
+    data.normals.push_back(PackNormal(v.normal));
     data.colours.push_back(ToFractions(Colour(v.colour, 1)));
     data.light.push_back(ToFractions(v.light));
     if (textured) data.uvs.push_back(v.uv);

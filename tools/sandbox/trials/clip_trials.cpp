@@ -92,7 +92,7 @@ class TestBones final : public Component {
     auto& quad = GetNode().Add<SkinnedRenderer>();
     quad.mesh = std::make_shared<Mesh>(
         MeshData{.positions = {{-1, 0, 0}, {1, 0, 0}, {-1, kHeight, 0}, {1, kHeight, 0}},
-                 .normals = std::vector(4, -kForward),
+                 .normals = std::vector(4, PackNormal(-kForward)),
                  .joints = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
                  .weights = std::vector(4, Fractions(255, 0, 0, 0)),
                  .indices = {0, 2, 1, 1, 2, 3}});

@@ -11,7 +11,7 @@ namespace {
 
 struct Vertex {
   Vec3 position;
-  Vec3 normal;
+  PackedNormal normal;
   Vec2 uv;
   Fractions colour;
   Fractions light;
@@ -30,7 +30,7 @@ std::vector<Vertex> Interleave(const MeshData& data) {
   std::vector<Vertex> vertices;
   vertices.reserve(data.positions.size());
   for (size_t i = 0; i < data.positions.size(); ++i) {
-    vertices.push_back({data.positions[i], ValueOr(data.normals, i, kUp),
+    vertices.push_back({data.positions[i], ValueOr(data.normals, i, kPackedUp),
                         ValueOr(data.uvs, i, Vec2(0)), ValueOr(data.colours, i, kOpaqueWhite),
                         ValueOr(data.light, i, kFullLight), ValueOr(data.joints, i, glm::u8vec4(0)),
                         glm::u16vec4(ValueOr(data.weights, i, Fractions(0))) * uint16_t(257)});
@@ -43,7 +43,7 @@ struct Buffers final : ContextCopy {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     DescribeAttribute<Vertex>(kPosition, 3, GL_FLOAT, false, offsetof(Vertex, position));
-    DescribeAttribute<Vertex>(kNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+    DescribeAttribute<Vertex>(kNormal, 3, GL_BYTE, true, offsetof(Vertex, normal));
     DescribeAttribute<Vertex>(kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     DescribeAttribute<Vertex>(kColour, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour));
     DescribeAttribute<Vertex>(kLight, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, light));

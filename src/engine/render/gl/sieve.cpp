@@ -27,7 +27,7 @@ void Sieve::FindSunward(const MeshData& mesh, Vec3 toSun) {
   toSun_ = toSun;
   isSunward_.assign(planes_.size(), false);
   for (size_t i = 0; i < mesh.indices.size(); ++i) {
-    const Vec3 normal = mesh.normals.empty() ? kUp : mesh.normals[mesh.indices[i]];
+    const Vec3 normal = mesh.normals.empty() ? kUp : UnpackNormal(mesh.normals[mesh.indices[i]]);
     if (glm::dot(normal, toSun) > 0) isSunward_[i / 3] = true;
   }
 }

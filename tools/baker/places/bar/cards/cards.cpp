@@ -34,7 +34,7 @@ void AddQuad(MeshData& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Colour
   const auto first = static_cast<uint32_t>(mesh.positions.size());
   for (const Vec3& corner : {a, b, c, d}) {
     mesh.positions.push_back(corner);
-    mesh.normals.push_back(normal);
+    mesh.normals.push_back(PackNormal(normal));
     mesh.colours.push_back(ToFractions(colour));
   }
   for (const Vec2& uv : uvs) mesh.uvs.push_back(uv);
