@@ -17,6 +17,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 constexpr std::string_view kPngSignature = "\x89PNG";
+constexpr int kBandPixels = 256 * 1024;
 
 void CheckSize(IVec2 size) {
   if (size.x < 0 || size.y < 0 || size.x > Image::kLargestSide || size.y > Image::kLargestSide) {
@@ -59,6 +60,10 @@ IVec2 Image::PngSize(std::string_view bytes) {
 }
 
 Image Image::FromPng(std::string_view bytes) {
+  return FromPng(bytes, [] { return 0; });
+}
+
+Image Image::FromPng(std::string_view bytes, const std::function<int()>& halvings) {
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   IVec2 size = PngSize(bytes);
@@ -66,15 +71,32 @@ Image Image::FromPng(std::string_view bytes) {
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
   if (!decoded) throw Error("the PNG picture is damaged");
-  Image image(size);
-  std::memcpy(&image.pixels_[0].x, decoded.get(), image.Pixels().size_bytes());
+  const std::span whole(reinterpret_cast<const Pixel*>(decoded.get()), size_t(size.x) * size.y);
+  const int times = halvings();
+  Image image(size >> times);
+  if (times == 0) {
+    std::ranges::copy(whole, image.pixels_.begin());
+    return image;
+  }
+  // A band of rows at a time, so that little memory is needed beside the two pictures.
+  const int step = 1 << times;
+  const int bandRows = std::max(1, kBandPixels / size.x / step) * step;
+  std::vector<Pixel> band;
+  auto to = image.pixels_.begin();
+  for (int first = 0; first < size.y; first += bandRows) {
+    const int rows = std::min(bandRows, size.y - first);
+    Shrink(whole.subspan(size_t(first) * size.x, size_t(rows) * size.x), size.x, true, times, band);
+    to = std::ranges::copy(band, to).out;
+  }
   return image;
 }
 
-Image Image::Load(const Asset& asset) {
+Image Image::Load(const Asset& asset) { return Load(asset, 0); }
+
+Image Image::Load(const Asset& asset, int halvings) {
   const std::string bytes = asset.Read();
   try {
-    return FromPng(bytes);
+    return FromPng(bytes, [&] { return halvings; });
   } catch (const Error& error) {
     throw Error("{}: {}", asset.Name(), error.what());
   }
@@ -110,6 +132,32 @@ Image Image::Resized(IVec2 size) const {
                              size.y, 0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP,
                              STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
   return resized;
+}
+
+void Shrink(std::span<const Pixel> rows, int width, bool premultiply, int halvings,
+            std::vector<Pixel>& into) {
+  into.assign(rows.begin(), rows.end());
+  if (premultiply) {
+    for (Pixel& pixel : into) {
+      if (pixel.a < 255)
+        pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+    }
+  }
+  for (int i = 0; i < halvings; ++i) {
+    const int half = width / 2;
+    const size_t pairs = into.size() / width / 2;
+    for (size_t y = 0; y < pairs; ++y) {
+      for (int x = 0; x < half; ++x) {
+        const Pixel* above = &into[(2 * y) * width + 2 * x];
+        const Pixel* below = above + width;
+        const glm::uvec4 sum = glm::uvec4(above[0]) + glm::uvec4(above[1]) + glm::uvec4(below[0]) +
+                               glm::uvec4(below[1]);
+        into[y * half + x] = Pixel((sum + 2u) / 4u);
+      }
+    }
+    into.resize(pairs * half);
+    width = half;
+  }
 }
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ class Image {
   // Reads no more than the header, so a damaged picture may still pass.
   static IVec2 PngSize(std::string_view bytes);
   static Image Load(const Asset& asset);
+  // Premultiplied and halved as often as `halvings` says, asked once the decoder is done, so that
+  // the picture at full size is held only as long as the decoder holds it.
+  static Image FromPng(std::string_view bytes, const std::function<int()>& halvings);
+  static Image Load(const Asset& asset, int halvings);
   std::string ToPng() const;
   void Save(const std::filesystem::path& file) const;
 
@@ -46,5 +51,11 @@ class Image {
   IVec2 size_{0};
   std::vector<Pixel> pixels_;
 };
+
+// Rows of `width` pixels, premultiplied unless they are already, then halved `halvings` times,
+// each pixel the mean of the four it stands for, as the graphics driver makes its mipmap levels;
+// `into` is replaced. The rows are a whole number of halvings, or the picture's last.
+void Shrink(std::span<const Pixel> rows, int width, bool premultiply, int halvings,
+            std::vector<Pixel>& into);
 
 }  // namespace dw

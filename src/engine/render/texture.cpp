@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -22,28 +23,14 @@ struct TextureReference {
   }
 };
 
-std::future<Image> Decode(std::string bytes, std::string name) {
-  return OnWorker([bytes = std::move(bytes), name = std::move(name)] {
-    try {
-      return Image::FromPng(bytes);
-    } catch (const Error& error) {
-      throw Error("{}: {}", name, error.what());
-    }
-  });
-}
-
 }  // namespace
 
 Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
   SetImage(std::move(image));
 }
 
-Texture::Texture(Asset file, IVec2 size, std::future<Image> decoding, Sampling sampling)
-    : size_(size),
-      decoding_(std::move(decoding)),
-      file_(std::move(file)),
-      sampling_(sampling),
-      changed_{0, size.y} {}
+Texture::Texture(Asset file, IVec2 size, Sampling sampling)
+    : size_(size), file_(std::move(file)), sampling_(sampling), changed_{0, size.y} {}
 
 TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sampling sampling) {
   static std::map<Sampling, AssetCache<Texture>> caches;
@@ -56,21 +43,43 @@ TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sam
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }
-    auto decoding = Decode(std::move(bytes), asset.Name());
-    return TexturePtr(new Texture(asset, size, std::move(decoding), sampling));
+    TexturePtr texture(new Texture(asset, size, sampling));
+    texture->StartDecoding(std::move(bytes));
+    return texture;
+  });
+}
+
+void Texture::StartDecoding(std::string bytes) const {
+  decoding_ = OnWorker([bytes = std::move(bytes), name = file_.Name(), levels = levelsLeftOut_] {
+    try {
+      Decoded decoded;
+      decoded.image = Image::FromPng(bytes, [&] { return decoded.level = levels->load(); });
+      return decoded;
+    } catch (const Error& error) {
+      throw Error("{}: {}", name, error.what());
+    }
   });
 }
 
 void Texture::DecodeAgain() const {
-  if (file_ && !decoding_.valid() && image_.Pixels().empty()) {
-    decoding_ = Decode(file_.Read(), file_.Name());
-  }
+  if (!file_ || decoding_.valid()) return;
+  if (!image_.Pixels().empty() && heldLevel_ <= LevelsLeftOut()) return;
+  image_ = Image();
+  StartDecoding(file_.Read());
 }
 
 bool Texture::NeedLevel(int level) const {
   const int before = FinestLevel();
   finestLevel_ = std::clamp(level, 0, finestLevel_.value_or(level));
+  levelsLeftOut_->store(LevelsLeftOut());
   return finestLevel_ < before;
+}
+
+int Texture::LevelsLeftOut() const {
+  if (!sampling_.mipmaps) return 0;
+  const int even = std::min(std::countr_zero(static_cast<unsigned>(size_.x)),
+                            std::countr_zero(static_cast<unsigned>(size_.y)));
+  return std::clamp(FinestLevel(), 0, std::min(even, sampling_.mostHalvings));
 }
 
 int Texture::LevelFor(float texelsPerPixel) {
@@ -79,11 +88,16 @@ int Texture::LevelFor(float texelsPerPixel) {
   return halvings > 0.5f ? static_cast<int>(std::ceil(halvings - 0.5f)) : 0;
 }
 
-const Image& Texture::GetImage() const {
+const Image& Texture::PixelsAt(int level) const {
   if (decoding_.valid()) {
-    image_ = decoding_.get();
-  } else if (image_.Pixels().empty() && file_) {
-    image_ = Image::Load(file_);
+    Decoded decoded = decoding_.get();
+    image_ = std::move(decoded.image);
+    heldLevel_ = decoded.level;
+  }
+  if (file_ && (image_.Pixels().empty() || heldLevel_ > level)) {
+    image_ = Image();
+    image_ = Image::Load(file_, level);
+    heldLevel_ = level;
   }
   return image_;
 }
@@ -117,6 +131,7 @@ void Texture::SetImage(Image image) {
   decoding_ = {};
   file_ = {};
   image_ = std::move(image);
+  heldLevel_ = 0;
   size_ = image_.Size();
   changed_ = {0, size_.y};
 }

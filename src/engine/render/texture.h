@@ -2,6 +2,7 @@
 // in render textures too. Shaders see colours premultiplied by alpha, so edges never fringe.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <future>
 #include <memory>
@@ -42,8 +43,8 @@ class Texture {
   IVec2 Size() const { return size_; }
   const Sampling& GetSampling() const { return sampling_; }
   // Empty for a render texture. Waits for the decoding, and reads the file again if the pixels
-  // were let go.
-  const Image& GetImage() const;
+  // were let go or are held coarser.
+  const Image& GetImage() const { return PixelsAt(0); }
 
   // Has the graphics driver take it in before it is first drawn, a band of rows each frame once it
   // is decoded, so that no frame waits for the whole of it; the same when a finer mipmap level than
@@ -56,6 +57,10 @@ class Texture {
   // than any before.
   bool NeedLevel(int level) const;
   int FinestLevel() const { return finestLevel_.value_or(0); }
+  // How many of its finest levels the driver may leave out: those finer than drawing needs, as far
+  // as the picture halves evenly and keeps a level. A file is decoded straight to that level when
+  // it is known by the time the decoder is done.
+  int LevelsLeftOut() const;
   // The level that the driver samples where `texelsPerPixel` of the picture fall on a pixel.
   static int LevelFor(float texelsPerPixel);
 
@@ -70,13 +75,19 @@ class Texture {
     int end = 0;
   };
   Rows TakeChangedRows() const;
+  // The pixels held at `level` or finer, and the level they are at: the picture itself has straight
+  // alpha, and a smaller level is premultiplied, as the driver keeps it. Waits for the decoding,
+  // and reads the file again, at that level, if nothing fine enough is held.
+  const Image& PixelsAt(int level) const;
+  int HeldLevel() const { return heldLevel_; }
   GpuSlot& Gpu() const { return gpu_; }
   // Once the driver holds all of them, a texture from a file frees its pixels: it can read them
   // again. One made in memory keeps them.
   void LetPixelsGo() const;
   // False while its file is still being decoded on another thread.
   bool IsDecoded() const;
-  // Has a texture from a file whose pixels were let go decode them again on another thread.
+  // Has a texture from a file whose pixels were let go, or are held coarser than the driver may
+  // now leave out, decode them again on another thread.
   void DecodeAgain() const;
   // Those still to take in, oldest first.
   static std::deque<TexturePtr>& ToPrepare();
@@ -85,11 +96,20 @@ class Texture {
   explicit Texture(IVec2 size) : size_(size) {}
 
  private:
-  Texture(Asset file, IVec2 size, std::future<Image> decoding, Sampling sampling);
+  struct Decoded {
+    Image image;
+    int level = 0;
+  };
+
+  Texture(Asset file, IVec2 size, Sampling sampling);
+  void StartDecoding(std::string bytes) const;
 
   IVec2 size_;
   mutable Image image_;
-  mutable std::future<Image> decoding_;
+  mutable int heldLevel_ = 0;
+  mutable std::future<Decoded> decoding_;
+  // What LevelsLeftOut says, for the decoder to read once it is done.
+  std::shared_ptr<std::atomic<int>> levelsLeftOut_ = std::make_shared<std::atomic<int>>(0);
   Asset file_;  // none when the pixels were made in memory
   Sampling sampling_;
   mutable Rows changed_;

@@ -334,12 +334,28 @@ TEST(WindowTest, APreparedPictureGoesUpBeforeItIsDrawnAndIsWholeWhenItIs) {
 }
 
 // Stripes a pixel wide, so that the picture itself and its first halving differ everywhere.
-TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
-  constexpr int kSide = 64;
+constexpr int kSide = 64;
+Image Stripes() {
   Image stripes({kSide, kSide}, ToPixel(kRed));
   for (int y = 0; y < kSide; ++y) {
     for (int x = 1; x < kSide; x += 2) stripes.At(x, y) = ToPixel({0, 1, 0, y < 8 ? 0.5f : 1});
   }
+  return stripes;
+}
+
+// How many pixels of the left half of the screen differ from those of the right.
+int HalvesDiffer(const Image& screen) {
+  int differing = 0;
+  for (int y = 0; y < screen.Size().y; ++y) {
+    for (int x = 0; x < screen.Size().x / 2; ++x) {
+      differing += screen.At(x, y) != screen.At(x + screen.Size().x / 2, y);
+    }
+  }
+  return differing;
+}
+
+TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
+  const Image stripes = Stripes();
   AddResources({{"Whole.png", stripes.ToPng()}, {"Halved.png", stripes.ToPng()}});
   const TexturePtr whole = Texture::Load("Whole", nullptr, {.mipmaps = true});
   const TexturePtr halved = Texture::Load("Halved", nullptr, {.mipmaps = true});
@@ -356,13 +372,7 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
     window.DrawFrame();
     screen = window.GetGraphics().ReadScreen();
   };
-  const auto halvesDiffer = [&] {
-    int differing = 0;
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) differing += screen.At(x, y) != screen.At(x + kSide, y);
-    }
-    return differing;
-  };
+  const auto halvesDiffer = [&] { return HalvesDiffer(screen); };
 
   draw();
   EXPECT_EQ(halvesDiffer(), 0) << "drawn at half its size, either way it shows its first halving";
@@ -380,6 +390,30 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
     draw();
   }
   EXPECT_EQ(halvesDiffer(), 0) << "read again, and taken in whole";
+}
+
+// Once the driver holds it, a picture lets its pixels go; read again, they come at the level that
+// is drawn, premultiplied and halved as the driver would, and a new context takes them in as such.
+TEST(WindowTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePictureDoes) {
+  const Image stripes = Stripes();
+  AddResources({{"Stripes.png", stripes.ToPng()}, {"StripesAtLevel.png", stripes.ToPng()}});
+  const TexturePtr whole = Texture::Load("Stripes", nullptr, {.mipmaps = true});
+  const TexturePtr halved = Texture::Load("StripesAtLevel", nullptr, {.mipmaps = true});
+  halved->NeedLevel(1);
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    list.AddRect({.texture = whole}, {{0, 0}, Vec2(kSide / 2)}, kWhite);
+    list.AddRect({.texture = halved}, {{kSide, 0}, Vec2(kSide, 0) + Vec2(kSide / 2)}, kWhite);
+  });
+  for (int turn = 0; turn < 2; ++turn) {
+    Window window({.size = {2 * kSide, kSide}, .offscreen = true});
+    window.DrawFrame();
+    EXPECT_EQ(HalvesDiffer(window.GetGraphics().ReadScreen()), 0) << turn;
+    halved->DecodeAgain();
+    EXPECT_EQ(halved->PixelsAt(1).Size(), IVec2(kSide / 2));
+    EXPECT_EQ(halved->HeldLevel(), 1);
+  }
+  EXPECT_EQ(halved->GetImage().At(1, 0), stripes.At(1, 0)) << "read again whole, as it is";
+  EXPECT_EQ(halved->HeldLevel(), 0);
 }
 
 TEST(TextureTest, TheLevelDrawnIsTheNearestToHowManyTexelsFallOnAPixel) {

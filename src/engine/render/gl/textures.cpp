@@ -26,56 +26,24 @@ void Allocate(GLuint texture, IVec2 size, Sampling sampling, int halvings = 0) {
   }
 }
 
-// How many of a texture's finest levels the driver may leave out: those finer than drawing needs,
-// as far as the picture halves evenly and keeps a level.
-int HalvingsToLeaveOut(const Texture& texture) {
-  const Sampling& sampling = texture.GetSampling();
-  if (!sampling.mipmaps) return 0;
-  const IVec2 size = texture.Size();
-  const int even = std::min(std::countr_zero(static_cast<unsigned>(size.x)),
-                            std::countr_zero(static_cast<unsigned>(size.y)));
-  return std::clamp(texture.FinestLevel(), 0, std::min(even, sampling.mostHalvings));
-}
-
-// Each pixel the mean of the four it stands for, as the driver makes the next level.
-void Halve(std::vector<Pixel>& pixels, int& width) {
-  const int half = width / 2;
-  const size_t rows = pixels.size() / width / 2;
-  for (size_t y = 0; y < rows; ++y) {
-    for (int x = 0; x < half; ++x) {
-      const Pixel* above = &pixels[(2 * y) * width + 2 * x];
-      const Pixel* below = above + width;
-      const glm::uvec4 sum =
-          glm::uvec4(above[0]) + glm::uvec4(above[1]) + glm::uvec4(below[0]) + glm::uvec4(below[1]);
-      pixels[y * half + x] = Pixel((sum + 2u) / 4u);
-    }
-  }
-  pixels.resize(rows * half);
-  width = half;
-}
-
 constexpr int kBandPixels = 256 * 1024;
 
-// A band of rows at a time, so that premultiplying takes little memory beside the picture. The rows
-// begin and end on a whole number of halvings, or at the picture's end.
+// A band of rows at a time, so that premultiplying and halving take little memory beside the
+// picture. The rows begin and end on a whole number of halvings, or at the picture's end.
 void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
-  const int fullWidth = texture.Size().x;
-  const int step = 1 << halvings;
-  const int bandRows = std::max(1, kBandPixels / fullWidth / step) * step;
-  const std::span<const Pixel> image =
-      rows.first < rows.end ? texture.GetImage().Pixels() : std::span<const Pixel>();
+  if (rows.first >= rows.end) return;
+  const Image& held = texture.PixelsAt(halvings);
+  const int level = texture.HeldLevel();
+  const int width = held.Size().x;
+  const int more = halvings - level;  // the halvings still to make
+  const int bandRows = std::max(1, kBandPixels / width >> more) << more;
+  const int end = rows.end >> level;
   std::vector<Pixel> band;
-  for (int first = rows.first; first < rows.end; first += bandRows) {
-    const int height = std::min(bandRows, rows.end - first);
-    const auto source = image.subspan(static_cast<size_t>(first) * fullWidth, height * fullWidth);
-    band.assign(source.begin(), source.end());
-    for (Pixel& pixel : band) {
-      if (pixel.a < 255)
-        pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
-    }
-    int width = fullWidth;
-    for (int i = 0; i < halvings; ++i) Halve(band, width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first >> halvings, width, height >> halvings, GL_RGBA,
+  for (int first = rows.first >> level; first < end; first += bandRows) {
+    const int height = std::min(bandRows, end - first);
+    Shrink(held.Pixels().subspan(static_cast<size_t>(first) * width, height * width), width,
+           level == 0, more, band);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first >> more, width >> more, height >> more, GL_RGBA,
                     GL_UNSIGNED_BYTE, band.data());
   }
 }
@@ -111,14 +79,14 @@ struct Copy {
 // need finer levels than the copy holds.
 struct Picture final : ContextCopy {
   explicit Picture(const Texture& texture)
-      : shown(std::make_unique<Copy>(texture, HalvingsToLeaveOut(texture))) {
+      : shown(std::make_unique<Copy>(texture, texture.LevelsLeftOut())) {
     texture.TakeChangedRows();  // all of them are still to come
   }
 
   // The shown copy is bound first. True once it is whole and fine enough.
   bool TakeIn(const Texture& texture, int rows = Image::kLargestSide) {
     if (!shown->TakeIn(texture, rows)) return false;
-    const int halvings = HalvingsToLeaveOut(texture);
+    const int halvings = texture.LevelsLeftOut();
     if (shown->halvings <= halvings) return true;
     if (!finer || finer->halvings > halvings) {
       texture.DecodeAgain();
