@@ -76,7 +76,7 @@ bool Texture::NeedLevel(int level) const {
 }
 
 int Texture::LevelsLeftOut() const {
-  if (!sampling_.mipmaps) return 0;
+  if (!sampling_.mipmaps || madeOfParts_) return 0;
   const int even = std::min(std::countr_zero(static_cast<unsigned>(size_.x)),
                             std::countr_zero(static_cast<unsigned>(size_.y)));
   return std::clamp(FinestLevel(), 0, std::min(even, sampling_.mostHalvings));
@@ -125,6 +125,14 @@ const TexturePtr& Texture::White() {
   return white;
 }
 
+TexturePtr Texture::OfParts(IVec2 size, Sampling sampling) {
+  sampling.mipmaps = false;
+  TexturePtr texture(new Texture(glm::clamp(size, 1, Image::kLargestSide)));
+  texture->sampling_ = sampling;
+  texture->madeOfParts_ = true;
+  return texture;
+}
+
 void Texture::SetImage(Image image) {
   if (image.Pixels().empty()) throw Error("a texture needs at least one pixel");
   if (image.Size() != size_) gpu_.reset();
@@ -132,11 +140,17 @@ void Texture::SetImage(Image image) {
   file_ = {};
   image_ = std::move(image);
   heldLevel_ = 0;
+  madeOfParts_ = false;
+  parts_.clear();
   size_ = image_.Size();
   changed_ = {0, size_.y};
 }
 
 void Texture::Paste(const Image& part, IVec2 topLeft) {
+  if (madeOfParts_) {
+    parts_.push_back({part, topLeft});
+    return;
+  }
   GetImage();
   file_ = {};  // it differs from the file now
   image_.Paste(part, topLeft);

@@ -7,7 +7,9 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/fields.h"
 #include "engine/render/gpu_copy.h"
@@ -39,6 +41,9 @@ class Texture {
   static TexturePtr Load(std::string_view path, const AssetSourcePtr& first = nullptr,
                          Sampling sampling = {});
   static const TexturePtr& White();
+  // Transparent at first, and made of the parts pasted into it, which it keeps in place of a whole
+  // picture: for a page that fills a little at a time, such as the glyphs'. It has no mipmaps.
+  static TexturePtr OfParts(IVec2 size, Sampling sampling = {});
 
   IVec2 Size() const { return size_; }
   const Sampling& GetSampling() const { return sampling_; }
@@ -65,8 +70,16 @@ class Texture {
   static int LevelFor(float texelsPerPixel);
 
   void SetImage(Image image);
-  // Changes a part, as when a glyph joins an atlas.
+  // Changes a part, as when a glyph joins an atlas; what would fall outside is left out.
   void Paste(const Image& part, IVec2 topLeft);
+
+  struct Part {
+    Image image;
+    IVec2 topLeft;
+  };
+  bool IsMadeOfParts() const { return madeOfParts_; }
+  // Of one made of parts, in the order that they were pasted.
+  std::span<const Part> Parts() const { return parts_; }
 
   // --- For the graphics driver
 
@@ -115,6 +128,8 @@ class Texture {
   mutable Rows changed_;
   mutable std::optional<int> finestLevel_;
   mutable GpuSlot gpu_;
+  bool madeOfParts_ = false;
+  std::vector<Part> parts_;
 };
 
 // A texture that a camera draws into. It is transparent until then.

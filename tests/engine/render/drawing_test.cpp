@@ -416,6 +416,26 @@ TEST(WindowTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePictur
   EXPECT_EQ(halved->HeldLevel(), 0);
 }
 
+// As the glyphs' page is: it keeps no picture of its own, and its parts go up into every context.
+TEST(WindowTest, ATextureMadeOfPartsShowsThemAllInEveryWindowAndKeepsNoWholePicture) {
+  const TexturePtr page = Texture::OfParts({4, 4}, {.smooth = false});
+  page->Paste(Image({2, 2}, ToPixel(kRed)), {-1, -1});
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    list.AddRect({.texture = page}, {{0, 0}, {40, 40}}, kWhite);
+  });
+  for (int turn = 0; turn < 2; ++turn) {
+    Window window({.size = {40, 40}, .offscreen = true});
+    window.DrawFrame();
+    if (turn == 0) page->Paste(Image({3, 1}, ToPixel({0, 1, 0, 0.5f})), {2, 3});
+    window.DrawFrame();
+    const Image screen = window.GetGraphics().ReadScreen();
+    EXPECT_EQ(screen.At(5, 5), ToPixel(kRed)) << turn;
+    EXPECT_EQ(screen.At(5, 15), ToPixel(kBlack)) << "clear where nothing was pasted";
+    EXPECT_TRUE(Near(Vec3(ToColour(screen.At(35, 35))), {0, 0.5f, 0}, 0.01f)) << turn;
+  }
+  EXPECT_TRUE(page->GetImage().Pixels().empty());
+}
+
 TEST(TextureTest, TheLevelDrawnIsTheNearestToHowManyTexelsFallOnAPixel) {
   const std::pair<float, int> kCases[] = {{0.25f, 0}, {1, 0},    {1.4f, 0}, {1.42f, 1},
                                           {2, 1},     {2.8f, 1}, {2.9f, 2}, {8, 3}};

@@ -32,6 +32,16 @@ constexpr int kBandPixels = 256 * 1024;
 // picture. The rows begin and end on a whole number of halvings, or at the picture's end.
 void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
   if (rows.first >= rows.end) return;
+  if (texture.IsMadeOfParts()) {  // transparent until its parts go up
+    const int width = texture.Size().x;
+    const int bandRows = std::max(1, kBandPixels / width);
+    const std::vector<Pixel> clear(static_cast<size_t>(bandRows) * width);
+    for (int first = rows.first; first < rows.end; first += bandRows) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, std::min(bandRows, rows.end - first),
+                      GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+    return;
+  }
   const Image& held = texture.PixelsAt(halvings);
   const int level = texture.HeldLevel();
   const int width = held.Size().x;
@@ -46,6 +56,23 @@ void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first >> more, width >> more, height >> more, GL_RGBA,
                     GL_UNSIGNED_BYTE, band.data());
   }
+}
+
+void UploadPart(const Texture& texture, const Texture::Part& part) {
+  const IVec2 low = glm::max(part.topLeft, 0);
+  const IVec2 high = glm::min(part.topLeft + part.image.Size(), texture.Size());
+  if (low.x >= high.x || low.y >= high.y) return;
+  std::vector<Pixel> inside;
+  for (int y = low.y; y < high.y; ++y) {
+    const auto row = part.image.Pixels().subspan(
+        static_cast<size_t>(y - part.topLeft.y) * part.image.Size().x + (low.x - part.topLeft.x),
+        high.x - low.x);
+    inside.insert(inside.end(), row.begin(), row.end());
+  }
+  std::vector<Pixel> premultiplied;
+  Shrink(inside, high.x - low.x, true, 0, premultiplied);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, high.x - low.x, high.y - low.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, premultiplied.data());
 }
 
 // One copy of a picture in the driver, without its `halvings` finest levels. Its rows go up from
@@ -102,6 +129,7 @@ struct Picture final : ContextCopy {
 
   std::unique_ptr<Copy> shown;
   std::unique_ptr<Copy> finer;
+  size_t partsIn = 0;  // of a texture made of parts
 };
 
 void Attach(GLenum attachment, GLuint buffer, GLenum format, IVec2 size, int samples) {
@@ -136,6 +164,10 @@ void BindTexture(const Texture& texture, int unit) {
             std::min(texture.Size().y, (rows.end + step - 1) / step * step)};
     Upload(texture, rows, shown.halvings);
     if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  const auto parts = texture.Parts();
+  for (; picture.partsIn < parts.size(); ++picture.partsIn) {
+    UploadPart(texture, parts[picture.partsIn]);
   }
 }
 
