@@ -1,5 +1,6 @@
 // These draw with a real GL context, and look at the pixels.
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/render/accumulation_blur.h"
@@ -354,19 +355,30 @@ int HalvesDiffer(const Image& screen) {
   return differing;
 }
 
-TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
+// The stripes from two files of their own, the second held from its first halving only, drawn at
+// `scale` of their size: the whole one on the left half of the screen, the halved one on the right.
+struct WholeAndHalved {
+  WholeAndHalved(const std::string& wholeName, const std::string& halvedName) {
+    AddResources({{wholeName + ".png", stripes.ToPng()}, {halvedName + ".png", stripes.ToPng()}});
+    whole = Texture::Load(wholeName, nullptr, {.mipmaps = true});
+    halved = Texture::Load(halvedName, nullptr, {.mipmaps = true});
+    halved->NeedLevel(1);
+    ScreenOverlay().Connect(AddCamera(), [this](DrawList& list) {
+      const Vec2 size = Vec2(kSide) * scale;
+      list.AddRect({.texture = whole}, {{0, 0}, size}, kWhite);
+      list.AddRect({.texture = halved}, {{kSide, 0}, Vec2(kSide, 0) + size}, kWhite);
+    });
+  }
+
   const Image stripes = Stripes();
-  AddResources({{"Whole.png", stripes.ToPng()}, {"Halved.png", stripes.ToPng()}});
-  const TexturePtr whole = Texture::Load("Whole", nullptr, {.mipmaps = true});
-  const TexturePtr halved = Texture::Load("Halved", nullptr, {.mipmaps = true});
-  halved->NeedLevel(1);
-  Window window({.size = {2 * kSide, kSide}, .offscreen = true});
+  TexturePtr whole, halved;
   float scale = 0.5f;
-  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
-    const Vec2 size = Vec2(kSide) * scale;
-    list.AddRect({.texture = whole}, {{0, 0}, size}, kWhite);
-    list.AddRect({.texture = halved}, {{kSide, 0}, Vec2(kSide, 0) + size}, kWhite);
-  });
+};
+
+TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
+  Window window({.size = {2 * kSide, kSide}, .offscreen = true});
+  WholeAndHalved pictures("Whole", "Halved");
+  const TexturePtr& halved = pictures.halved;
   Image screen;
   const auto draw = [&] {
     window.DrawFrame();
@@ -377,7 +389,7 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
   draw();
   EXPECT_EQ(halvesDiffer(), 0) << "drawn at half its size, either way it shows its first halving";
 
-  scale = 1;
+  pictures.scale = 1;
   draw();
   EXPECT_NE(screen.At(20, 20), screen.At(21, 20)) << "the stripes";
   EXPECT_EQ(screen.At(kSide + 20, 20), screen.At(kSide + 21, 20)) << "only the halving is held";
@@ -395,15 +407,8 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
 // Once the driver holds it, a picture lets its pixels go; read again, they come at the level that
 // is drawn, premultiplied and halved as the driver would, and a new context takes them in as such.
 TEST(WindowTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePictureDoes) {
-  const Image stripes = Stripes();
-  AddResources({{"Stripes.png", stripes.ToPng()}, {"StripesAtLevel.png", stripes.ToPng()}});
-  const TexturePtr whole = Texture::Load("Stripes", nullptr, {.mipmaps = true});
-  const TexturePtr halved = Texture::Load("StripesAtLevel", nullptr, {.mipmaps = true});
-  halved->NeedLevel(1);
-  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
-    list.AddRect({.texture = whole}, {{0, 0}, Vec2(kSide / 2)}, kWhite);
-    list.AddRect({.texture = halved}, {{kSide, 0}, Vec2(kSide, 0) + Vec2(kSide / 2)}, kWhite);
-  });
+  const WholeAndHalved pictures("Stripes", "StripesAtLevel");
+  const TexturePtr& halved = pictures.halved;
   for (int turn = 0; turn < 2; ++turn) {
     Window window({.size = {2 * kSide, kSide}, .offscreen = true});
     window.DrawFrame();
@@ -412,7 +417,7 @@ TEST(WindowTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePictur
     EXPECT_EQ(halved->PixelsAt(1).Size(), IVec2(kSide / 2));
     EXPECT_EQ(halved->HeldLevel(), 1);
   }
-  EXPECT_EQ(halved->GetImage().At(1, 0), stripes.At(1, 0)) << "read again whole, as it is";
+  EXPECT_EQ(halved->GetImage().At(1, 0), pictures.stripes.At(1, 0)) << "read again whole, as it is";
   EXPECT_EQ(halved->HeldLevel(), 0);
 }
 
