@@ -8,6 +8,7 @@
 #include "game/core/device_tier.h"
 #include "game/core/mathf_vec.h"
 #include "game/flow/game_ctrl.h"
+#include "game/menus/main_menu.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/overlay/common/loading_screen.h"
 #include "game/player/staging.h"
@@ -24,7 +25,7 @@ ScenePosType Post() { return ScenePosType::NV_DilapidatedHouse; }
 
 }  // namespace
 
-Village::Village(const std::function<void()>& step)
+Village::Village(const std::function<void()>& step, Entry entry)
     : folder_(std::filesystem::temp_directory_path() / "dustwater-village-bench") {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
@@ -37,6 +38,12 @@ Village::Village(const std::function<void()>& step)
   preferences::SetInt("LastShowVipDayTime_Name", MathfVec::GetNativeDayTime());
   preferences::Flush();
   preferences::Close();
+  if (entry == Entry::Menu) {
+    app_ = std::make_unique<App>(Options{.dataDir = folder_});
+    StepUntil([] { return UI_MainMenu_Creator::IsShowing() && Scene::Name() == "NoviceVillage"; },
+              step);
+    return;
+  }
   app_ = std::make_unique<App>(Options{.dataDir = folder_, .play = GameScenes::NoviceVillage});
   StepUntil(
       [] {

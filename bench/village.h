@@ -1,6 +1,6 @@
 // The whole game in the village, as `--play NoviceVillage` starts it, for a player who has done the
-// tutorial. Without a window it steps every frame but the drawing; a window made before it draws
-// too.
+// tutorial; or the village under the title menu, as a plain launch shows it. Without a window it
+// steps every frame but the drawing; a window made before it draws too.
 #pragma once
 
 #include <filesystem>
@@ -15,8 +15,12 @@ inline constexpr double kFrame = 1.0 / 60;
 
 class Village {
  public:
+  enum class Entry {
+    Play,  // returns with the player in the street and the loading screen gone
+    Menu,  // returns once the title menu shows over the village
+  };
   // `step` steps one frame while the village loads: by default a sixtieth of a second, undrawn.
-  explicit Village(const std::function<void()>& step = StepUndrawn);
+  explicit Village(const std::function<void()>& step = StepUndrawn, Entry entry = Entry::Play);
   ~Village();
 
   // A third each of outlaws in a gunfight, zombies on the attack and wandering deer, spread about

@@ -126,12 +126,14 @@ BENCHMARK(Hitch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// From opening the window to the first drawn frame of the village with its loading screen gone,
-// with the files in the system's cache. The program's own start before main is left out; it is
-// the time that `dustwater --version` takes. `village_ms` is the first drawn frame with the
-// village built and the player in it, when all that is left is the loading screen's own least
-// time on show.
+// From opening the window to the first drawn frame of the village, with the files in the system's
+// cache. The program's own start before main is left out; it is the time that `dustwater --version`
+// takes. `Start/Launch` is a plain launch, up to the title menu over the village.
+// `Start/Village` goes straight into play, as `--play` and the menu's Start do, up to the frame
+// with the loading screen gone; `village_ms` is its first drawn frame with the village built and
+// the player in it, when all that is left is the loading screen's own least time on show.
 void StartUp(benchmark::State& state) {
+  const auto entry = static_cast<Village::Entry>(state.range(0));
   double built = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const Clock::time_point start = Clock::now();
@@ -145,14 +147,22 @@ void StartUp(benchmark::State& state) {
       const bool isBuilt = GameCtrl::GetInstance() && MissionCtrl::GetInstance();
       if (built == 0 && isBuilt) built = Milliseconds(Clock::now() - start);
     };
-    Village village(step);
+    Village village(step, entry);
     step();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
-  state.counters["village_ms"] = built;
+  if (entry == Village::Entry::Play) state.counters["village_ms"] = built;
 }
 BENCHMARK(StartUp)
+    ->Name("Start/Launch")
+    ->Arg(static_cast<int>(Village::Entry::Menu))
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(StartUp)
     ->Name("Start/Village")
+    ->Arg(static_cast<int>(Village::Entry::Play))
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond)
