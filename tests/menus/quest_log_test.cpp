@@ -2,6 +2,7 @@
 
 #include "ads/close_interstitial.h"
 #include "engine/base/clock.h"
+#include "engine/ui/sprite.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/daily_quests.h"
 #include "game/data/missions.h"
@@ -9,6 +10,7 @@
 #include "game/data/texts/mission_string.h"
 #include "game/flow/game_ctrl.h"
 #include "game/missions/mission_ctrl.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/world/posts.h"
 #include "menus/menu_test.h"
@@ -70,6 +72,13 @@ class QuestLog : public MenuTest {
         amounts.push_back(reward->FindInSubtree("Amount")->Require<Label>().Text());
     }
     return amounts;
+  }
+
+  static Rect ToastBox() {
+    return Overlay().uiWordHints->GetNode().Find("Plate")->Require<Sprite>().WorldRect();
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
   }
 
   static int Stars(size_t index) {
@@ -244,6 +253,10 @@ TEST_F(QuestLog, TrackingASideMissionHintsForFourSecondsAndCanBeCancelled) {
   EXPECT_EQ(ToastText(), MissionString::MissionAcceptPos);
   EXPECT_TRUE(RowShows(0, "Cancel"));
   EXPECT_FALSE(RowShows(0, "Track"));
+  // The hint reads clear of the log's title and of the row it answers.
+  const Rect hint = ToastBox();
+  EXPECT_FALSE(Overlap(hint, Find("ReplayMission/Title")->Require<Sprite>().WorldRect()));
+  EXPECT_FALSE(Overlap(hint, Row(0).GetNode().Require<Sprite>().WorldRect()));
 
   // The route stays, and the log opens on the tracked mission's tab.
   PressBack();
@@ -256,6 +269,10 @@ TEST_F(QuestLog, TrackingASideMissionHintsForFourSecondsAndCanBeCancelled) {
   PressBack();
   StepSeconds(4);
   EXPECT_EQ(ToastText(), "");
+  // Other toasts still come in high.
+  Overlay().uiWordHints->PlayDisappearAni("later");
+  StepSeconds(0.5);
+  EXPECT_GT(ToastBox().Centre().y, hint.high.y);
 }
 
 }  // namespace

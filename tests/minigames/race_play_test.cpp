@@ -9,7 +9,9 @@
 #include "game/minigames/race/horse_ride_states.h"
 #include "game/minigames/race/ui_horse_ride.h"
 #include "game/missions/mission_ctrl.h"
+#include "game/overlay/common/top_bar.h"
 #include "game/overlay/minimap/minimap_ctrl.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "game/world/scene_references.h"
 #include "play/bot/bot.h"
@@ -223,6 +225,36 @@ TEST_F(Race, GivingUpFreezesTheClockPaysNothingAndNoLateFinishPaysEither) {
   EXPECT_FALSE(Fence().IsActive());
   bot.PressBack();
   EXPECT_TRUE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+}
+
+// Once the bet is paid, the top bar's "+" may not open the store over the cut to the race. And No
+// on the give-up question gives the race its buttons back only once the question has faded out: a
+// back key pressed in the fade used to ask the question again at once.
+TEST_F(Race, ThePaidBetShutsTheStoreAndNoReturnsTheButtonsOnlyOnceTheQuestionHasGone) {
+  GameDataSave::Gold = 500;
+  WalkToThePost();
+  ASSERT_TRUE(Bot::CanTap("Gold/Add"));
+  bot.Tap("Accept");
+  const Button& store = *Overlay().uiBackMoneyBlood->buttonGoldAdd;
+  ASSERT_TRUE(store.GetNode().IsLive());
+  Input::FingerDown(0, store.CentreInPixels());
+  StepFrames();
+  Input::FingerUp(0);
+  StepFrames();
+  EXPECT_FALSE(UI_Manage::GetInstance()->ActiveWindow(UI_Manage_Message::UMM_Store_Show));
+  bot.WaitUntil("the start", [] { return FlowStep() == Step::Runing; });
+
+  bot.PressBack();
+  bot.Wait(kFadeSeconds);
+  bot.PressBack();  // No
+  ASSERT_TRUE(Shows("Riding/GiveUp"));
+  bot.PressBack();  // in the fade
+  bot.WaitUntil("the question to go", [] { return !Shows("Riding/GiveUp"); });
+  bot.Wait(kFadeSeconds);
+  EXPECT_FALSE(Shows("Riding/GiveUp"));
+  EXPECT_EQ(Time::Scale(), 1);
+  bot.PressBack();
+  EXPECT_TRUE(Shows("Riding/GiveUp"));
 }
 
 // On the desktop the course is ridden with W held and the captured mouse swinging the view, which

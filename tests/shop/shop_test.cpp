@@ -31,6 +31,7 @@ constexpr int kStartingPistol = 0;
 constexpr int kRanchHand = 11;  // a pistol for 1500 gold
 constexpr int kDeputy = 22;     // a pistol for 3500 gold, which no other test buys
 constexpr int kCardSharp = 33;  // a pistol for 50 gems
+constexpr int kCoachGun = 121;  // the lesson's gift, which costs nothing
 
 class Shop : public MenuTest {
  protected:
@@ -120,6 +121,23 @@ TEST_F(Shop, EveryCardShowsItsButtonWholeAndAnOwnedCardSaysSo) {
     }
   }
   EXPECT_GE(seen, 5);
+}
+
+// The coach gun's card used to show a Buy button over an empty price strip.
+TEST_F(Shop, AGunThatCostsNothingSaysFreeAndIsTakenForNothing) {
+  GameDataSave::Gold = 0;
+  GunLoader::GetGunRealtimeData(kCoachGun).own = false;
+  Open(ShopWindow::Weapon);
+  UI_Shop_EquipmentItem& gun = Gun(kCoachGun);
+  EXPECT_TRUE(gun.labelFree->GetNode().IsLive());
+  EXPECT_EQ(gun.labelMoney->Text(), "");
+  EXPECT_FALSE(gun.spriteGold->GetNode().IsLive() || gun.spriteGem->GetNode().IsLive());
+  EXPECT_FALSE(Gun(kRanchHand).labelFree->GetNode().IsLive());
+  TapOn(gun, *gun.buttonBuy);
+  EXPECT_TRUE(GunLoader::GetGunRealtimeData(kCoachGun).own);
+  EXPECT_EQ(GameDataSave::Gold, 0);
+  EXPECT_FALSE(Shows("Store"));
+  EXPECT_FALSE(gun.labelFree->GetNode().IsLive());
 }
 
 TEST_F(Shop, AShortPursePaysNothingAndGemsAreChargedWhereAGemPriceShows) {

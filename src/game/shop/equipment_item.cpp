@@ -74,7 +74,6 @@ bool UI_Shop_EquipmentItem::Is(ShopWindow tab, int kind, int id) const {
 void UI_Shop_EquipmentItem::UpdateSprite() {
   objectDefence->SetActiveWithChildren(false);
   objectBulletNum->SetActiveWithChildren(false);
-  labelFree->GetNode().SetActive(false);
   const MyPlayerRealtimeData& loadout = MyPlayerLoader::GetMyPlayerRealtimeData();
   switch (shopType) {
     case ShopWindow::Weapon:
@@ -164,8 +163,8 @@ void UI_Shop_EquipmentItem::SetButtonState(ShopButtonState state) {
   objectEquiped->SetActiveWithChildren(state == ShopButtonState::Equiped);
 }
 
+// Set after the button state: a card to buy that costs nothing says so where its price would stand.
 void UI_Shop_EquipmentItem::SetButtonMoney(int gold, int gem) {
-  labelFree->GetNode().SetActive(false);
   const ShopPrice price = PriceOf(gold, gem, priceType);
   priceType = price.priceType;
   priceCost = price.priceCost;
@@ -173,6 +172,7 @@ void UI_Shop_EquipmentItem::SetButtonMoney(int gold, int gem) {
   spriteGold->GetNode().SetActive(!price.IsFree() && priceType == PriceType::Gold);
   // A pooled card would otherwise show the price of whatever it was before.
   labelMoney->SetText(price.IsFree() ? "" : fmt::format("{}", priceCost));
+  labelFree->GetNode().SetActive(price.IsFree() && buttonState == ShopButtonState::Buy);
 }
 
 void UI_Shop_EquipmentItem::EnableBackFrame(bool focused) {

@@ -295,7 +295,9 @@ void UI_ReplayMission_Item::OnGiveUp() {
 
 void UI_ReplayMission_Item::OnTrack() {
   if (MissionCtrl* ctrl = MissionCtrl::GetInstance()) ctrl->TrackMission(missionType, missionID);
-  Overlay().uiWordHints->PlayDisappearAni(MissionString::MissionAcceptPos, kTrackHintSeconds);
+  // The log's title stands where the toast usually comes.
+  Overlay().uiWordHints->PlayDisappearAni(MissionString::MissionAcceptPos, kTrackHintSeconds,
+                                          ToastPlace::Low);
 }
 
 void UI_ReplayMission_Item::OnTrackCancel() {

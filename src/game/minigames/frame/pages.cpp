@@ -52,20 +52,26 @@ void MiniGamePage::DisableButtons() {
 }
 
 void MiniGamePage::ShowPage(UIAnimationType animation) {
+  gone_ = nullptr;
   GetNode().SetActiveWithChildren(true);
   if (uiAnimationCtrl) {
     uiAnimationCtrl->Show(animation, {}, [page = Ref(*this)] {
-      if (page) page->GetNode().SetActive(false);
+      if (!page) return;
+      page->GetNode().SetActive(false);
+      if (const std::function<void()> gone = std::exchange(page->gone_, nullptr)) gone();
     });
   }
 }
 
-void MiniGamePage::HidePage(bool enforce) {
+void MiniGamePage::HidePage(bool enforce, std::function<void()> gone) {
   if (enforce || !uiAnimationCtrl || !IsShown()) {
+    gone_ = nullptr;
     if (uiAnimationCtrl) uiAnimationCtrl->Stop();
     GetNode().SetActive(false);
+    if (gone) gone();
     return;
   }
+  gone_ = std::move(gone);
   uiAnimationCtrl->Hide(false);
 }
 
@@ -94,6 +100,7 @@ void MiniGameEnterPage::Show(UIWindows whichCallMe) {
   ShowPage(UIAnimationType::Alpha_Scale);
   UpdateBet();
   EnableButtons();
+  Overlay().uiBackMoneyBlood->EnableButtons();
 }
 
 void MiniGameEnterPage::UpdateBet() {
@@ -126,7 +133,10 @@ void MiniGameEnterPage::ChangeBet(int steps) {
 void MiniGameEnterPage::Accept() {
   const MiniGameInfo& info = InfoOf(game_);
   if (!PayBet(priceType, curBet, info.window)) return;
+  // The top bar stays up through the cut to the game, but its store is shut from here on, until
+  // the HUD or this page comes back.
   UI_Manage::GetInstance()->CreatorOf(info.show).DisableButtons();
+  Overlay().uiBackMoneyBlood->DisableButtons();
   Overlay().uiBackMoneyBlood->UpdateMoney();
   info.accept();
   OnAccepted();
@@ -150,10 +160,10 @@ void MiniGameGiveUpPage::Show() {
   UI_Manage::GetInstance()->PushInputEscapeLisener({*this, &MiniGameGiveUpPage::KeyEscapeClicked});
 }
 
-void MiniGameGiveUpPage::Hide(bool enforce) {
+void MiniGameGiveUpPage::Hide(bool enforce, std::function<void()> gone) {
   if (UI_Manage* manager = UI_Manage::GetInstance())
     manager->PopInputEscapeLisener({*this, &MiniGameGiveUpPage::KeyEscapeClicked});
-  HidePage(enforce);
+  HidePage(enforce, std::move(gone));
 }
 
 void MiniGameGiveUpPage::KeyEscapeClicked() {
@@ -191,8 +201,9 @@ void MiniGamePlayingPage::AskToGiveUp() {
 void MiniGamePlayingPage::UIGiveUpButton(bool giveUp) {
   if (giveUp) return GiveUp();
   PlayState::SetTimeScale(1);
-  uiGiveUp->Hide(false);
-  EnableButtons();
+  uiGiveUp->Hide(false, [page = Ref(*this)] {
+    if (page && page->IsShown()) page->EnableButtons();
+  });
 }
 
 void MiniGamePlayingPage::EnableButtons() {

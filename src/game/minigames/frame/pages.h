@@ -43,14 +43,16 @@ class MiniGamePage : public Component, public UIBase {
 
   // Activates it with all its children and animates it in; its way out ends hidden.
   void ShowPage(UIAnimationType animation);
-  // At once, or animated out.
-  void HidePage(bool enforce);
+  // At once, or animated out. `gone` is called once it has gone; showing it again, or hiding it
+  // at once, before its way out has ended drops the call.
+  void HidePage(bool enforce, std::function<void()> gone = {});
 
   Ref<UI_AnimationCtrl> uiAnimationCtrl;
   bool buttonEnable = false;
 
  private:
   std::vector<Ref<TouchArea>> buttons_;
+  std::function<void()> gone_;
 };
 
 // The bet, and the way into the game or back to free play.
@@ -58,7 +60,7 @@ class MiniGameEnterPage : public MiniGamePage {
  public:
   void Describe(Fields& fields) override;
 
-  // Freezes play and offers the bet anew.
+  // Freezes play and offers the bet anew, with the top bar's store open beside it.
   void Show(UIWindows whichCallMe);
   void Hide() { HidePage(false); }
   // Back, but only while its buttons can be used: once the bet is paid it is too late.
@@ -102,7 +104,7 @@ class MiniGameGiveUpPage : public MiniGamePage {
   std::function<void(bool giveUp)> answer;
 
   void Show();
-  void Hide(bool enforce);
+  void Hide(bool enforce, std::function<void()> gone = {});
   void KeyEscapeClicked();
 
  private:
@@ -114,7 +116,8 @@ class MiniGameGiveUpPage : public MiniGamePage {
 
 // The page the duel, the practice, darts or the race is played on: its back button, and the back
 // key, freeze play and ask "Give up?"; No lets play run on where it was, and Yes ends the game the
-// game's own way. The question's buttons go with the page's.
+// game's own way. The question's buttons go with the page's, and after No the page's come back
+// only once the question has faded out, so that no tap meant for it reaches the game.
 class MiniGamePlayingPage : public MiniGamePage {
  public:
   void Describe(Fields& fields) override;

@@ -517,9 +517,11 @@ void UI_TwentyOnePlaying::GiveUpAnswered(bool giveUp) {
     GameCtrl::TwentyOneGameGiveUp();
     return;
   }
+  // The table takes taps again once the question has faded out, not through it.
   PlayState::SetTimeScale(1);
-  uiGiveUp->Hide(false);
-  EnableButtons();
+  uiGiveUp->Hide(false, [frame = Ref(*this)] {
+    if (frame && frame->IsShown()) frame->EnableButtons();
+  });
 }
 
 // All the panels of the hand, with the frame.

@@ -30,7 +30,20 @@ void TimedWords::OnUpdate() {
   realTimeRegulator.DisableRegulator();
 }
 
-void UI_WordsHints::PlayDisappearAni(std::string_view text, float ShowTime) {
+void UI_WordsHints::Describe(Fields& fields) {
+  fields("tweenTransform", rise_)("uiLabel", uiLabel);
+  fields("highFrom", highFrom)("highTo", highTo)("lowFrom", lowFrom)("lowTo", lowTo);
+}
+
+void UI_WordsHints::OnCreate() {
+  tween_ = rise_;
+  TimedWords::OnCreate();
+}
+
+void UI_WordsHints::PlayDisappearAni(std::string_view text, float ShowTime, ToastPlace place) {
+  const bool low = place == ToastPlace::Low;
+  rise_->from = low ? lowFrom : highFrom;
+  rise_->to = low ? lowTo : highTo;
   uiLabel->SetText(text);
   ShowFor(ShowTime);
 }

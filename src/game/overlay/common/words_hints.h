@@ -19,12 +19,12 @@ class TimedWords : public Component {
   Ref<Label> uiLabel;
 
  protected:
+  void OnCreate() override;
   void ShowFor(float seconds);
 
   Ref<Tween> tween_;
 
  private:
-  void OnCreate() override;
   void OnUpdate() override;
   void InFinsihed();
 
@@ -32,14 +32,25 @@ class TimedWords : public Component {
   bool enableFinishFunc = true;  // false on the way out
 };
 
+// Where the toast comes in: high in the middle, or low, over a window whose title stands high.
+enum class ToastPlace { High, Low };
+
 // The toast. A new one takes the place of the one that shows.
 class UI_WordsHints final : public TimedWords {
  public:
-  void Describe(Fields& fields) override { fields("tweenTransform", tween_)("uiLabel", uiLabel); }
+  void Describe(Fields& fields) override;
 
-  void PlayDisappearAni(std::string_view text, float ShowTime = kUsualSeconds);
+  void PlayDisappearAni(std::string_view text, float ShowTime = kUsualSeconds,
+                        ToastPlace place = ToastPlace::High);
   // For the caller to start: it waits that much scaled time first.
   Routine PlayDisappearAni(std::string text, float ShowTime, float waitTime);
+
+ private:
+  void OnCreate() override;
+
+  Ref<TweenTransform> rise_;
+  // Where it rises from and to, in each place.
+  Ref<Node> highFrom, highTo, lowFrom, lowTo;
 };
 
 // A banner that a window carries: see UIPrefab/Parts/Banner.
