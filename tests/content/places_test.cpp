@@ -1,5 +1,7 @@
 // Each place is entered as the game enters it, from its bundle where it has one.
 #include <algorithm>
+#include <span>
+#include <tuple>
 
 #include "app/app.h"
 #include "content/shipped_tables.h"
@@ -57,6 +59,23 @@ class Place : public testing::TestWithParam<GameScenes> {
         {ScenePosType::Bar_TwentyOne, "TwentyOne"}};
     if (post || !stands.contains(position)) return post;
     return root->Find(fmt::format("{}/MissionReceivePos", stands.at(position)));
+  }
+
+  // Whether the camera, which backs off from the layers that its rig names, stops on the way.
+  static bool StopsCamera(Vec3 from, Vec3 to) {
+    return Physics::Linecast(from, to, LayerMask::Named({"Default"}), Triggers::Ignore).has_value();
+  }
+
+  // That far above the walked ground nearest to a spot.
+  static Vec3 AboveGround(float x, float z, float height) {
+    const Vec3 spot(x, 0, z);
+    return Vec3(x, NavSurface::Current().Nearest(spot, 3)->position.y + height, z);
+  }
+
+  // Lines that the camera must not pass along, each through something of the place.
+  void ExpectEachStopsCamera(std::span<const std::tuple<const char*, Vec3, Vec3>> lines) const {
+    for (const auto& [what, middle, half] : lines)
+      EXPECT_TRUE(StopsCamera(middle - half, middle + half)) << what;
   }
 
   int SpawnPoints(ScenePosType area) const {
@@ -239,20 +258,28 @@ TEST_P(Village, TheRangesBackstopAndTheRaceSignpostKeepOutHorsesAndTheCamera) {
     EXPECT_GT(ridden, 30) << side;
   }
 
-  const LayerMask camera = LayerMask::Named({"Default"});
-  const auto stopsCamera = [&](Vec3 from, Vec3 to) {
-    return Physics::Linecast(from, to, camera, Triggers::Ignore).has_value();
-  };
   const Vec3 eye = stand.Position() + kUp * 2.5f;
   for (const float turn : {-15.f, 0.f, 15.f}) {
     const Vec3 way = glm::angleAxis(glm::radians(turn), kUp) * aim;
-    EXPECT_TRUE(stopsCamera(eye + way * 20.f, eye + way * 32.f)) << turn;
+    EXPECT_TRUE(StopsCamera(eye + way * 20.f, eye + way * 32.f)) << turn;
   }
 
   Vec3 post(-11, 0, 16.5f);
   post.y = NavSurface::Current().Nearest(post, 3)->position.y;
-  EXPECT_TRUE(stopsCamera(post + Vec3(-1, 1.5f, 0), post + Vec3(1, 1.5f, 0)));
-  EXPECT_TRUE(stopsCamera(post + Vec3(0, 2.5f, -1), post + Vec3(0, 2.5f, 1))) << "its arms";
+  EXPECT_TRUE(StopsCamera(post + Vec3(-1, 1.5f, 0), post + Vec3(1, 1.5f, 0)));
+  EXPECT_TRUE(StopsCamera(post + Vec3(0, 2.5f, -1), post + Vec3(0, 2.5f, 1))) << "its arms";
+}
+
+// A rider's camera looks from 2 to 5 m up, and from low beside a man looking up it is nearly on
+// the ground: what stands there stops it as walls do.
+TEST_P(Village, WhatStandsAtTheHeightOfTheCameraStopsIt) {
+  const std::tuple<const char*, Vec3, Vec3> lines[] = {
+      {"the sign over the range's firing line", AboveGround(-38.9f, -27.8f, 3.8f), {1, 0, -.09f}},
+      {"a post of the firing line", AboveGround(-39.15f, -30.82f, 3.2f), {.6f, 0, 0}},
+      {"the town gate's post", AboveGround(5.25f, 20, 4), {.6f, 0, 0}},
+      {"an agave", AboveGround(-5.8f, -8.6f, .5f), {1, 0, 0}},
+      {"a leg of the water tower", AboveGround(20.6f, -47.36f, 5), {0, 0, .5f}}};
+  ExpectEachStopsCamera(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Village, testing::Values(NoviceVillage));
@@ -293,6 +320,19 @@ TEST_P(Tunnels, LeaveRoomForARiderAndHisCameraAllRoundTheCourse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Tunnels, testing::Values(Mine));
+
+class Woods : public Place {};
+
+TEST_P(Woods, WhatStandsAtTheHeightOfTheCameraStopsIt) {
+  const std::tuple<const char*, Vec3, Vec3> lines[] = {
+      {"the giant pine's trunk", AboveGround(-11, 2, 9), {2, 0, 0}},
+      {"the sign over the mine's mouth", {22, 6.55f, 54.6f}, {0, 0, .6f}},
+      {"a brace beside the mine's mouth", {25.5f, 3.5f, 54.35f}, {.6f, 0, 0}},
+      {"a leg of the water tower by the mine", AboveGround(12.74f, 51.81f, 4), {.5f, 0, 0}}};
+  ExpectEachStopsCamera(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(The, Woods, testing::Values(Forest));
 
 }  // namespace
 }  // namespace dw::test

@@ -99,6 +99,44 @@ TEST_F(CameraTest, ItKeepsItsDistanceFromWhatIsBesideTheView) {
   EXPECT_NEAR(Distance(), 3, 0.01f);
 }
 
+// A porch roof whose underside is just over the look point, the hat right under its edge. A camera
+// that turned about the look point would run along under the boards, or into them when it looks
+// down. It turns lower and keeps clear of them, and on the level it still stands well back.
+TEST_F(CameraTest, UnderAPorchRoofItKeepsClearOfTheBoardsAndRisesGentlyAfter) {
+  constexpr float kUnderside = 2.12f;
+  Node& roof = Wall({0, kUnderside + 0.075f, -1.5f}, {8, 0.15f, 3.5f});
+  for (const float pitch : {40.f, 20.f, 0.f}) {
+    Drag(0, pitch - rig->cameraTBOrbit->IdealPitch());
+    EXPECT_GT(kUnderside - rig->GetPosition().y, CameraTBOrbit::kClearance) << pitch;
+  }
+  EXPECT_NEAR(Distance(), 3, 0.35f);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(rig->LookTarget->Position());
+  EXPECT_TRUE(kWellInFrame.Contains(seen));
+
+  // Out from under it, the camera comes up at the zoom rate, not in one frame.
+  Destroy(roof);
+  Play(0.05f);
+  EXPECT_LT(rig->GetPosition().y, 2);
+  Play(3);
+  EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -3}));
+}
+
+// Its near plane reaches no further than the clearance that the orbit keeps from scenery, even at
+// the wide view of a sprint.
+TEST_F(CameraTest, TheNearPlaneFitsWithinTheClearanceFromWalls) {
+  rig->SetTarget(RunWithHorse);
+  for (const auto view : {CameraFieldViewState::Normal, CameraFieldViewState::Sprint}) {
+    rig->SetCameraFieldOfView(view);
+    Play(2);
+    const Camera& camera = *rig->MainCamera;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 1)}) {
+      const Vec3 point = camera.ViewportToWorld({corner, camera.nearClip});
+      EXPECT_LE(glm::distance(point, rig->GetPosition()), CameraTBOrbit::kClearance + 1e-4f)
+          << EnumName(view);
+    }
+  }
+}
+
 // The horse's body is lower than the look point over the cowboy's hat: the line of sight passes
 // over its back while the body fills the picture. Its neck and head stand above its collider.
 TEST_F(CameraTest, OnFootTheOwnHorseIsInTheWayButFromTheSaddleItIsNot) {

@@ -86,30 +86,20 @@ Piece PorchPosts(const Shop& shop) {
     }
     posts += post.At(kX * x);
   }
-  Piece lantern = props::Lantern();
-  lantern.collision += Block({.34f, .6f, .34f});
-  posts += lantern.At({half * .2f, kPorchTop - .7f, 0});
+  posts += props::Lantern().At({half * .2f, kPorchTop - .7f, 0});
   return posts.At(kZ * kPorchFront);
 }
 
+// Where the valance that hangs from an awning's front edge ends, as height and depth.
+constexpr Vec2 kValanceFoot{kPorchTop - .18f, kPorchFront - .3f};
+
 Shape Awning(float width) {
   constexpr int kStripes = 17;
-  const Vec2 profile[] = {{kPorchTop - .18f, kPorchFront - .3f}, kAwningFront, kAwningTop};
+  const Vec2 profile[] = {kValanceFoot, kAwningFront, kAwningTop};
   const Shape cloth = Surface(kStripes, 2, [&](float u, float v) {
     return Vertex{{(.5f - u) * width, profile[int(v * 2)]}, int(u * kStripes) % 2 ? kCream : kRed};
   });
   return cloth.TwoSided();
-}
-
-// A slab just under a roof that rises from `low` at its front edge to `high` at the wall. A flat
-// one at the eaves' height left the roof above it open, and the camera that looks over a rider
-// stood inside the boards.
-Shape UnderRoof(float width, Vec3 low, Vec3 high) {
-  constexpr float kThickness = .15f;
-  const Vec3 span = high - low;
-  return Box({width, kThickness, length(span)}, {})
-      .Turned({-glm::degrees(std::atan2(span.y, span.z)), 0, 0})
-      .At((low + high) / 2.f - kY * kThickness / 2.f);
 }
 
 Piece PorchOf(const Shop& shop, int seed) {
@@ -119,14 +109,18 @@ Piece PorchOf(const Shop& shop, int seed) {
     porch.solid += Awning(shop.width + .2f);
     porch.collision += UnderRoof(shop.width + .2f, {0, kAwningFront.x, kAwningFront.y},
                                  {0, kAwningTop.x, kAwningTop.y});
+    // The valance hangs below the slab, at the height of a rider's camera.
+    porch.collision += Block({shop.width + .2f, kAwningFront.x - kValanceFoot.x, .1f})
+                           .At({0, kValanceFoot.x, kValanceFoot.y});
   } else if (shop.porch == Porch::Balcony) {
     porch +=
         Boards(shop.width + .2f, .4f, {0, floor, kPorchFront - .2f}, kY * floor, kTimber, seed);
     porch += props::Railing({-half, floor, kPorchFront}, {half, floor, kPorchFront}, shop.trim);
     for (const float x : {-half, half})
       porch += props::Railing({x, floor, kPorchFront}, {x, floor, 0}, shop.trim);
-    porch.collision +=
-        Block({shop.width, .15f, kDeckDepth}).At({0, kPorchTop + .1f, -kDeckDepth / 2});
+    // Out to the boards' front edge, which is level with a rider's hat.
+    const float depth = .2f - kPorchFront;
+    porch.collision += Block({shop.width + .2f, .25f, depth}).At({0, kPorchTop, -depth / 2});
   } else {
     const Vec3 eaves{0, kPorchTop + .1f, kPorchFront - .35f}, ridge = kY * (kPorchTop + .85f);
     porch += Boards(shop.width + .4f, .4f, eaves, ridge, seed % 2 ? Hex(0x9a5f42) : kGreyWood * .9f,
@@ -172,6 +166,16 @@ Shape GableWall(const House& house, float plank, int seed) {
 }
 
 }  // namespace
+
+// A flat slab at the eaves' height left the roof above it open, and the camera that looks over a
+// rider stood inside the boards.
+Shape UnderRoof(float width, Vec3 low, Vec3 high) {
+  constexpr float kThickness = .15f;
+  const Vec3 span = high - low;
+  return Box({width, kThickness, length(span)}, {})
+      .Turned({-glm::degrees(std::atan2(span.y, span.z)), 0, 0})
+      .At((low + high) / 2.f - kY * kThickness / 2.f);
+}
 
 Piece Window(Vec2 size, Rgb trim, bool lit) {
   const Vec2 half = size / 2.f;

@@ -17,6 +17,8 @@ Piece SwingDoors(Rgb trim);
 // Boards that run from `low` to `high`, both at x = 0 with `low` to the front, laid side by side
 // across `width`: a roof or a deck.
 Piece Boards(float width, float boardWidth, Vec3 low, Vec3 high, Rgb colour, int seed);
+// Collision for such a roof: a slab just under it.
+Shape UnderRoof(float width, Vec3 low, Vec3 high);
 
 struct House {
   Vec2 size;  // across, and back from z = 0

@@ -67,7 +67,7 @@ Piece Signboard(std::string_view words, Vec2 size, Rgb board, Rgb frame, Rgb let
   const Vec2 area(std::min(size.x * .88f, size.y * .72f * words.size()), size.y * .62f);
   const Piece face{.solid = Panel(size, board, board * .92f).At({0, 0, -.05f}),
                    .lettering = Lettering(words, area, letters).At({0, 0, -.07f})};
-  Piece sign{Box({size + .16f, .08f}, frame)};
+  Piece sign{.solid = Box({size + .16f, .08f}, frame), .collision = Box({size + .16f, .14f}, {})};
   sign += face;
   return sign += face.Turned({0, 180, 0});
 }

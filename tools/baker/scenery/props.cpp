@@ -192,6 +192,7 @@ Piece Lantern(bool lit) {
   Piece lantern{Glowing(Lathe({{.08f, .04f}, {.12f, .28f}}, 4, kFlame), lit ? 1 : .3f)};
   lantern.detail += Lathe({{.17f, .28f}, {.03f, .39f}, {.01f, .6f}}, 4, kInk);
   lantern.detail += Lathe({{.05f, 0}, {.1f, .04f}}, 4, kInk);
+  lantern.collision = Lathe({{.17f, 0}, {.17f, .4f}, {0, .6f}}, 4, {});
   if (lit) lantern.lamps.push_back({kY * .16f});
   return lantern;
 }
@@ -274,8 +275,19 @@ Piece WreckedWagon() {
   return wreck;
 }
 
+// Its four legs, as plain slanting beams, for collision.
+Shape TrestleLegs(float footHalf, float topHalf, float height, float leg) {
+  const Shape side = Beam({footHalf, -.3f, footHalf}, {topHalf, height, topHalf}, leg, {});
+  Shape legs;
+  for (int i = 0; i < 4; ++i) legs += side.Turned({0, i * 90, 0});
+  return legs;
+}
+
 Piece WaterTower() {
-  Piece tower{.solid = Trestle(2.2f, 1.48f, 10.2f, 2, .28f), .barrier = Block({4.5f, 2, 4.5f})};
+  Piece tower{.solid = Trestle(2.2f, 1.48f, 10.2f, 2, .28f),
+              .collision = TrestleLegs(2.2f, 1.48f, 10.2f, .28f),
+              .barrier = Block({4.5f, 2, 4.5f})};
+  tower.collision += Column(2.4f, 5.8f).At(kY * 10.25f);
   Shape tank = Box({4.8f, .2f, 4.8f}, kPost);
   tank += Staved(Lathe({{2.05f, .05f}, {2.05f, 1.9f}, {2.05f, 3.8f}}, 20, Hex(0xa9764a)));
   for (const float y : {.4f, 1.8f, 3.2f}) tank += Hoop({2.09f, y}, {2.09f, y + .13f}, 20);
@@ -286,7 +298,9 @@ Piece WaterTower() {
 }
 
 Piece Windmill() {
-  Piece mill{.solid = Trestle(1.4f, .25f, 9.5f, 3, .17f), .barrier = Block({3, 2, 3})};
+  Piece mill{.solid = Trestle(1.4f, .25f, 9.5f, 3, .17f),
+             .collision = TrestleLegs(1.4f, .25f, 9.5f, .17f),
+             .barrier = Block({3, 2, 3})};
   Shape head = Beam(kZ * -.6f, kZ * 2.f, .1f, kIron);
   head +=
       Extrude({{1.2f, -.12f}, {2.7f, -.55f}, {2.45f, 0}, {2.7f, .55f}, {1.2f, .12f}}, .04f, kRed)
@@ -373,6 +387,7 @@ Piece Fence(const std::vector<Vec3>& feet) {
 Piece Railing(Vec3 from, Vec3 to, Rgb colour) {
   Piece railing{.solid = Beam(from + kY * .95f, to + kY * .95f, .1f, colour),
                 .detail = Beam(from + kY * .15f, to + kY * .15f, .07f, colour),
+                .collision = Slab(from + kY * .15f, to + kY * .15f, .85f, .1f),
                 .barrier = Slab(from, to, 1, .1f)};
   const int count = distance(from, to) / .3f;
   for (int i = 1; i < count; ++i) {

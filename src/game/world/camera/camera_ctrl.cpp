@@ -23,6 +23,14 @@ float FollowFraction(float rate) {
   return Time::Delta() > 0 ? Time::Delta() / (Time::Delta() + lagSeconds) : 0;
 }
 
+// The nearest near plane whose corners stay within `reach` of the eye, at this field of view and
+// shape of picture. A wider view, as when the horse sprints, spreads the corners further out.
+float NearClipWithin(float reach, const Camera& camera) {
+  const float tangent = std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float aspect = camera.Aspect();
+  return reach / std::sqrt(1 + tangent * tangent * (1 + aspect * aspect));
+}
+
 Node* Cowboy() { return PlayState::GetInstance()->playerNode; }
 Node* Horse() { return PlayState::GetInstance()->horseNode; }
 
@@ -183,6 +191,8 @@ void CameraCtrl::OnLateUpdate() {
     LookTarget->SetRotation(FollowPeople->Rotation());
   }
   UpdateFieldOfView();
+  // The orbit keeps the eye that far from scenery, so the near plane never cuts into it.
+  MainCamera->nearClip = NearClipWithin(CameraTBOrbit::kClearance, *MainCamera);
   cameraTBOrbit->Apply();
 }
 

@@ -13,11 +13,10 @@
 namespace dw {
 namespace {
 
-// The camera keeps this far from scenery on every side, which holds its near plane too.
-constexpr float kClearance = 0.1f;
+constexpr float kClearance = CameraTBOrbit::kClearance;
 // Where there is room, it keeps this far from everything beside its line of sight too.
 constexpr float kBerth = 0.35f;
-// On foot, the cowboy's middle lies this far below the look point.
+// On foot, the cowboy's middle lies this far below the look point, and in the saddle his chest.
 constexpr float kBodyBelowLookPoint = 1.05f;
 // The horse's neck and head, which stand above its collider, in its own space.
 constexpr Vec3 kHeadCentre{0, 1.55f, 1.05f}, kHeadSize{0.45f, 1.1f, 1.5f};
@@ -180,8 +179,20 @@ void CameraTBOrbit::Apply() {
   panOffset = idealPanOffset;
   distance = Lerp(distance, idealDistance, smoothZoomSpeed * Time::Delta());
 
-  const Ray backward{lookPoint->Position() + panOffset, -GetNode().Forward()};
+  // Under something low the centre sinks at once, and rises again as gently as the camera backs
+  // out, so that riding past the end of a porch does not make it jump.
+  const float overhead = Overhead(lookPoint->Position() + panOffset);
+  sunk = std::max(overhead, Lerp(sunk, overhead, smoothZoomSpeed * Time::Delta()));
+  const Ray backward{lookPoint->Position() + panOffset - kUp * sunk, -GetNode().Forward()};
   GetNode().SetPosition(backward.At(PullIn(backward)));
+}
+
+// A rider's hat can be up against a porch roof or under a balcony, where a camera that turned
+// about it would stand inside the boards or see nothing but their underside. The centre goes down
+// toward the body until it has its berth.
+float CameraTBOrbit::Overhead(Vec3 centre) const {
+  const Ray up{centre - kUp * kBodyBelowLookPoint, kUp};
+  return kBodyBelowLookPoint - RoomAlong(up, kBodyBelowLookPoint, collisionLayerMask).distance;
 }
 
 void CameraTBOrbit::Turn(const Node& lookPoint) {

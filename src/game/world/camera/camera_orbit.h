@@ -11,6 +11,9 @@ class CameraCtrl;
 
 class CameraTBOrbit final : public Component {
  public:
+  // The camera keeps this far from scenery on every side.
+  static constexpr float kClearance = 0.1f;
+
   // In [-180, 180].
   static float Range180(float angle);
   // Limits an angle on the scale of the limits, so 230..320 serves as well as -75..75.
@@ -68,6 +71,8 @@ class CameraTBOrbit final : public Component {
   void UpdateIdealDistance(float forPitch);
   // How far from the centre the camera may stand. It also shortens `distance`.
   float PullIn(Ray backward);
+  // How far below `centre` the orbit must turn to keep clear of what is over it.
+  float Overhead(Vec3 centre) const;
 
   Ref<CameraCtrl> cameraCtrl;
   Ref<Node> AimTargetPlayer;
@@ -90,6 +95,7 @@ class CameraTBOrbit final : public Component {
   float FollowPlayerLookSpeed = 0.1f;
 
   float distance = 10, yaw = 0, pitch = 0;
+  float sunk = 0;  // of the orbit's centre below where it would be
   float idealDistance = 0, idealYaw = 0, idealPitch = 0;
   Vec3 panOffset{0};
   bool isPressing = false;

@@ -44,6 +44,15 @@ Shape Mossed(const Shape& shape, float amount) {
   });
 }
 
+// A plainer trunk of the same taper, as far up as boughs leave room for the camera.
+Shape TrunkCollision(float girth, float height) {
+  return Lathe({{girth * 1.8f, -.5f},
+                {girth * 1.2f, girth * 1.6f},
+                {girth * .92f, height * .35f},
+                {girth * .5f, height * .7f}},
+               6, {});
+}
+
 Shape Trunk(float girth, float height, Rgb bark) {
   const Shape trunk = Lathe({{girth * 1.8f, -.4f},
                              {girth * 1.12f, girth * 1.6f},
@@ -105,7 +114,9 @@ Piece Conifer(const ConiferKind& kind, int seed) {
                        .Turned({dice(70, 105), i * kGoldenAngle, 0})
                        .At(kY * kind.height * kind.bare * dice(.45f, .95f));
   }
-  if (kind.height > 4) tree.collision = Column(kind.girth * 1.15f, 5).At(kY * -.5f);
+  // The trunk's own taper, up into the crown, since a rider's camera looks from higher than a man
+  // can reach.
+  if (kind.height > 4) tree.collision = TrunkCollision(kind.girth, kind.height * .9f);
   return tree.Scaled(Vec3(dice(.85f, 1.2f))).Turned({dice(-2.5f, 2.5f), 0, 0});
 }
 
@@ -134,7 +145,7 @@ Piece Aspen(int seed) {
   rings.push_back({spine(height), Vec2(.03f), kWhite});
   Piece tree{.detail = Loft(rings, 5, kY).Smoothed(),
              .far = Tube({spine(-.3f), spine(height * .7f)}, .17f, 3, kWhite).Smoothed(),
-             .collision = Column(.2f, 2.3f)};
+             .collision = Column(.2f, height * .6f)};
   for (size_t i = 1; i + 1 < rings.size(); ++i) {
     const Shape scar = Panel({.16f, .06f}, kScar, kScar).At(-kZ * rings[i].radius.x * .98f);
     for (const float turn : {0, 170}) tree.detail += scar.Placed(rings[i].centre, turn + i * 70);

@@ -23,6 +23,8 @@ Piece Roof(Vec2 size, float eaves, float rise, Rgb colour, int seed) {
       roof += buildings::Boards(size.x, .45f, at(t) + kY * .08f, at(t + .5f), colour, ++seed)
                   .Turned({0, side * 180, 0});
     }
+    // The eaves stand out beyond the walls, at the height of a rider's camera.
+    roof.collision += buildings::UnderRoof(size.x, at(0), at(1)).Turned({0, side * 180, 0});
   }
   return roof;
 }
@@ -258,8 +260,10 @@ Piece MineMouth() {
       Slab({kHalf + 1.5f, -.3f, .3f}, {kHalf + 1.5f, -.3f, kDepth}, 6.4f, 2.5f, kDarkWood * .6f);
   mouth.collision += side.Mirrored();
   side += PlankWall({2.6f, 4.2f}, .35f, kGreyWood * .8f, 4).At({kHalf + 1.5f, 0, .25f});
-  side += Log({kHalf + 1.6f, -.2f, -1.6f}, {kHalf + 1.2f, 3.8f, .2f}, .17f, kPeeled);
+  const Vec3 braceFoot{kHalf + 1.6f, -.2f, -1.6f}, braceTop{kHalf + 1.2f, 3.8f, .2f};
+  side += Log(braceFoot, braceTop, .17f, kPeeled);
   mouth.solid += side.Mirrored();
+  mouth.collision += Beam(braceFoot, braceTop, .34f, {}).Mirrored();
   mouth += Obstacle(
       Block({2 * kHalf + 1, 2, kDepth}, kDarkWood * .5f).At({0, kHeight + .2f, kDepth / 2 + .3f}));
   mouth.solid += PlankWall({9.4f, 2}, .35f, kGreyWood * .85f, 7).At({0, kHeight + .25f, .22f});
@@ -267,6 +271,10 @@ Piece MineMouth() {
   mouth.unlit +=
       Panel({2 * kHalf + 1, kHeight + 1}, kDarkness, kDarkness).At({0, kHeight / 2, 3.1f});
   mouth.collision += Block({2 * kHalf + 1, kHeight, .3f}).At(kZ * 3.3f);
+  // The front set of timbers and the roof over it stand out before the walls.
+  for (const float x : {-kHalf, kHalf}) mouth.collision += Column(.36f, kHeight).At(kX * x);
+  mouth.collision += Block({2 * kHalf + 1.3f, .55f, .6f}).At(kY * (kHeight - .28f));
+  mouth.collision += buildings::UnderRoof(10, {0, 5.9f, -.9f}, {0, 6.6f, 2});
   mouth += Signboard("LAST CHANCE MINE", {5.2f, .95f}, kDarkWood, kOchre, kCream)
                .Turned({0, 0, 2})
                .At({0, 4.95f, 0});

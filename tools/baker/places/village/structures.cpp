@@ -13,6 +13,7 @@ constexpr Rgb kPost = kDarkWood * 1.35f, kBrick = Hex(0xa5654a), kStone = Hex(0x
 
 Piece Post(Vec3 foot, float height, float thickness = .2f) {
   return {.solid = Beam(foot - kY * .3f, foot + kY * height, thickness, kPost),
+          .collision = Column(thickness * .6f, height).At(foot),
           .barrier = Column(thickness * .6f, 2).At(foot)};
 }
 
@@ -126,7 +127,7 @@ Piece TownGate(float width) {
   const float half = width / 2;
   Piece gate{Tube({{-half - 1, 6.6f, 0}, {0, 6.7f, 0}, {half + 1, 6.62f, 0}}, .21f, 6, kPost)};
   Piece side = Obstacle(Lathe({{.85f, -.2f}, {.78f, .6f}, {.62f, 1.2f}}, 6, kStone).Mottled(.08f));
-  side.solid += Lathe({{.28f, 1}, {.26f, 3}, {.22f, 7.2f}}, 6, kPost);
+  side += Obstacle(Lathe({{.28f, 1}, {.26f, 3}, {.22f, 7.2f}}, 6, kPost));
   side.solid += Beam({0, 4.9f, 0}, {-1.7f, 6.6f, 0}, .17f, kPost);
   side += props::Lantern().At({-.55f, 3.2f, 0});
   side.solid += Beam({0, 3.8f, 0}, {-.7f, 3.8f, 0}, .06f, kInk);
@@ -180,7 +181,7 @@ Piece Smithy() {
     smithy += Post(kX * x, 3.2f, .24f);
     smithy.solid += Beam({x, 2.3f, 0}, {x * .77f, 3.15f, 0}, .12f, kPost);
   }
-  smithy.solid += Box({8.4f, .22f, .2f}, kPost).At(kY * 3.12f);
+  smithy += Obstacle(Box({8.4f, .22f, .2f}, kPost).At(kY * 3.12f));
   smithy += Signboard("BLACKSMITH", {5.4f, .9f}, kInk, kPost, kBrass).At({.6f, 3.85f, -.2f});
   smithy += Forge().At({-2.7f, 0, 3.2f});
   smithy += buildings::Door(kPost, kPost).At({.6f, 0, kOpenDepth});
