@@ -277,7 +277,6 @@ TEST_P(Village, WhatStandsAtTheHeightOfTheCameraStopsIt) {
       {"the sign over the range's firing line", AboveGround(-38.9f, -27.8f, 3.8f), {1, 0, -.09f}},
       {"a post of the firing line", AboveGround(-39.15f, -30.82f, 3.2f), {.6f, 0, 0}},
       {"the town gate's post", AboveGround(5.25f, 20, 4), {.6f, 0, 0}},
-      {"an agave", AboveGround(-5.8f, -8.6f, .5f), {1, 0, 0}},
       {"a leg of the water tower", AboveGround(20.6f, -47.36f, 5), {0, 0, .5f}}};
   ExpectEachStopsCamera(lines);
 }

@@ -100,9 +100,8 @@ Piece Agave(int seed) {
     leaf.Quad(root, {{-.09f, .32f, 0}, green}, tip, {{.09f, .32f, 0}, green});
     plant += leaf.TwoSided().Turned({4 + i * 5, i * kGoldenAngle, 0});
   }
-  // A low dome over the leaves, which a camera that looks up from beside a man would be inside.
-  return {.solid = plant.Edited([](Vertex& v) { v.normal = normalize(v.position + kY * .5f); }),
-          .collision = Lathe({{.55f, 0}, {.7f, .35f}, {.4f, .75f}, {0, .95f}}, 6, {})};
+  // No collider: a rider crosses a field of them at the gallop, where a cactus would stop him.
+  return {.solid = plant.Edited([](Vertex& v) { v.normal = normalize(v.position + kY * .5f); })};
 }
 
 // Blades take an upward normal, so that they light like the ground instead of sparkling.
