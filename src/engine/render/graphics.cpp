@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/main_thread.h"
 #include "engine/render/accumulation_blur.h"
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/scene_painter.h"
@@ -95,7 +96,11 @@ void Graphics::Finish() { glFinish(); }
 void Graphics::DrawFrame() {
   // A megapixel a frame takes a texture the size of the screen in within a frame or two.
   constexpr int kPreparedPixels = 1 << 20;
-  gl::TakeInPrepared(kPreparedPixels);
+  // The pixels of a picture that has gone in were decoded on other threads, and are freed into
+  // their heaps, which keep them, as they keep what the driver's compiler and the scene's first
+  // frames let go. That happens mostly behind the loading screen, where the frame can spare the
+  // millisecond or two that handing it back takes.
+  if (gl::TakeInPrepared(kPreparedPixels)) ReturnFreeMemory();
   implementation_->device.stats = {};
   gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
   const std::vector<Camera*> cameras = Camera::All();

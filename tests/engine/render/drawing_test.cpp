@@ -167,6 +167,25 @@ TEST_F(DrawingTest, SiftingSceneryLosesNoPixelHoweverItIsTurnedOrMirrored) {
   }
 }
 
+// Past 65536 vertices a mesh needs long indices: cut short, these would point into the padding,
+// which lies behind the camera, and the cubes would not show.
+TEST_F(DrawingTest, AMeshWithMoreVerticesThanShortIndicesReachDrawsWholeAndSifted) {
+  constexpr uint32_t kPadding = UINT16_MAX + 1;
+  MeshData data{.positions = Mesh::Cube()->Data().positions,
+                .indices = Mesh::Cube()->Data().indices};
+  data.positions.insert(data.positions.begin(), kPadding, Vec3(0, 0, -50));
+  for (uint32_t& index : data.indices) index += kPadding;
+  const auto mesh = std::make_shared<Mesh>(std::move(data));
+  AddCube({-2, 0, 8}, kRed, "Unlit", Vec3(2)).mesh = mesh;
+  MeshRenderer& scenery = AddCube({2, 0, 8}, kGreen, "Unlit", Vec3(2));
+  scenery.mesh = mesh;
+  scenery.MarkAsScenery();
+
+  Draw();
+  EXPECT_EQ(At({-2, 0, 8}), Vec3(kRed));
+  EXPECT_EQ(At({2, 0, 8}), Vec3(kGreen));
+}
+
 TEST_F(DrawingTest, FogCanBeSwitchedOffAndLampsLightWhatMoves) {
   auto& place = Node::Create("Place").Add<Environment>();
   place.sunLight = place.skyFill = place.bounce = Vec3(0);

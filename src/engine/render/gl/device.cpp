@@ -42,15 +42,32 @@ void Device::SetView(const ViewBlock& view) {
 void Device::Draw(const MeshDraw& draw) {
   if (draw.mesh->TriangleCount() == 0) return;
   Prepare(draw);
-  DrawTriangles(0, draw.mesh->TriangleCount() * 3);
+  DrawTriangles(0, draw.mesh->TriangleCount() * 3, indexType_);
+}
+
+void Device::Draw(const MeshDraw& draw, std::span<const uint16_t> indices) {
+  if (indices.empty()) return;
+  Prepare(draw);
+  if (indexType_ != GL_UNSIGNED_SHORT) throw Error("short indices for a mesh of long ones");
+  DrawChosen(indices.data(), indices.size_bytes(), static_cast<int>(indices.size()));
 }
 
 void Device::Draw(const MeshDraw& draw, std::span<const uint32_t> indices) {
   if (indices.empty()) return;
   Prepare(draw);
+  const int count = static_cast<int>(indices.size());
+  if (indexType_ == GL_UNSIGNED_SHORT) {
+    shortened_.assign(indices.begin(), indices.end());
+    DrawChosen(shortened_.data(), std::span(shortened_).size_bytes(), count);
+  } else {
+    DrawChosen(indices.data(), indices.size_bytes(), count);
+  }
+}
+
+void Device::DrawChosen(const void* indices, size_t bytes, int indexCount) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, chosenIndices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
-  DrawTriangles(0, static_cast<int>(indices.size()));
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), indices, GL_STREAM_DRAW);
+  DrawTriangles(0, indexCount, indexType_);
 }
 
 void Device::Prepare(const MeshDraw& draw) {
@@ -70,12 +87,12 @@ void Device::Prepare(const MeshDraw& draw) {
   glUniform4fv(program.probe, 1, &draw.probe.x);
   // Outward faces wind clockwise, but targets are upside down, and a mirror turns them again.
   glFrontFace(glm::determinant(glm::mat3(draw.matrices[0])) < 0 ? GL_CW : GL_CCW);
-  BindMesh(mesh);
+  indexType_ = BindMesh(mesh);
 }
 
-void Device::DrawTriangles(int firstIndex, int indexCount) {
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                 BufferOffset(firstIndex * sizeof(uint32_t)));
+void Device::DrawTriangles(int firstIndex, int indexCount, GLenum indexType) {
+  const size_t indexBytes = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+  glDrawElements(GL_TRIANGLES, indexCount, indexType, BufferOffset(firstIndex * indexBytes));
   const int flushes = stats.triangles / kTrianglesPerFlush;
   stats.triangles += indexCount / 3;
   ++stats.draws;

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/view_block.h"
@@ -30,20 +31,25 @@ class Device {
   // Begins a run of meshes, during which no material may change.
   void SetView(const ViewBlock& view);
   void Draw(const MeshDraw& draw);
-  // Only the triangles of these indices.
+  // Only the triangles of these indices. Short ones are for a mesh that has short indices of its
+  // own; long ones are made short for such a mesh.
+  void Draw(const MeshDraw& draw, std::span<const uint16_t> indices);
   void Draw(const MeshDraw& draw, std::span<const uint32_t> indices);
   // From whatever is bound.
-  void DrawTriangles(int firstIndex, int indexCount);
+  void DrawTriangles(int firstIndex, int indexCount, GLenum indexType = GL_UNSIGNED_INT);
 
   FrameStats stats;
 
  private:
   void Prepare(const MeshDraw& draw);
+  void DrawChosen(const void* indices, size_t bytes, int indexCount);
 
   std::string name_;
   bool isSoftware_;
   BufferObject view_;
   BufferObject chosenIndices_;
+  GLenum indexType_ = GL_UNSIGNED_INT;  // of the mesh prepared last
+  std::vector<uint16_t> shortened_;
   const Program* program_ = nullptr;
   const Material* material_ = nullptr;
 };

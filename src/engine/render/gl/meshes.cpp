@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/objects.h"
@@ -61,18 +62,29 @@ struct Buffers final : ContextCopy {
 
 }  // namespace
 
-void BindMesh(const Mesh& mesh) {
+bool HasShortIndices(const MeshData& data) { return data.positions.size() <= UINT16_MAX + 1; }
+
+GLenum BindMesh(const Mesh& mesh) {
   Buffers& buffers = CopyIn<Buffers>(mesh.Gpu());
+  const MeshData& data = mesh.Data();
+  const bool isShort = HasShortIndices(data);
   glBindVertexArray(buffers.layout);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-  if (buffers.version == mesh.Version()) return;
-  const GLenum usage = buffers.version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-  buffers.version = mesh.Version();
-  const std::vector<Vertex> vertices = Interleave(mesh.Data());
-  const std::vector<uint32_t>& indices = mesh.Data().indices;
-  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
+  if (buffers.version != mesh.Version()) {
+    const GLenum usage = buffers.version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    buffers.version = mesh.Version();
+    const std::vector<Vertex> vertices = Interleave(data);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
+    if (isShort) {
+      const std::vector<uint16_t> indices(data.indices.begin(), data.indices.end());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), usage);
+    } else {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(),
+                   data.indices.data(), usage);
+    }
+  }
+  return isShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
 }
 
 Sieve& SieveOf(const Mesh& mesh) {

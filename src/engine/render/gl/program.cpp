@@ -1,5 +1,6 @@
 #include "engine/render/gl/program.h"
 
+#include <array>
 #include <map>
 
 #include "engine/render/gl/textures.h"
@@ -83,6 +84,12 @@ Program::Program(const Shader& shader, Features features) : shader_(shader) {
     glGetProgramInfoLog(id_, sizeof message, nullptr, message);
     throw FatalError("the shader '{}' does not link: {}", shader.name, message);
   }
+  // Linked, the program has all that it needs of its stages, which would otherwise keep their own
+  // compiled form for as long as it lives.
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(id_, stages.size(), &count, stages.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(id_, stages[i]);
   FindUniforms();
 }
 
@@ -98,7 +105,7 @@ void Program::Compile(GLenum stage, const std::string& preamble, std::string_vie
   glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
   glGetShaderInfoLog(object, sizeof message, nullptr, message);
   glAttachShader(id_, object);
-  glDeleteShader(object);  // it lives on with the program
+  glDeleteShader(object);  // it lives on until the program has been linked
   if (!compiled) throw FatalError("{}, as '{}': {}", file.Name(), shader_.name, message);
 }
 

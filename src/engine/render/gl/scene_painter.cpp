@@ -147,14 +147,19 @@ void ScenePainter::AddSiftedCalls(MeshDraw draw) {
 
   // A handful of triangles is not worth a call of its own, and a fuller shader draws them as well.
   const size_t firstCall = calls_.size();
+  const bool isShort = HasShortIndices(draw.mesh->Data());
   const auto add = [&](const std::vector<uint32_t>& indices) {
     if (indices.empty()) return;
     if (calls_.size() == firstCall ||
         (indices.size() >= 3 * kFewestForACall && calls_.back().draw.features != draw.features)) {
-      calls_.push_back({draw, indices_.size()});
+      calls_.push_back({draw, isShort ? shortIndices_.size() : indices_.size()});
     }
     calls_.back().indexCount += indices.size();
-    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    if (isShort) {
+      shortIndices_.insert(shortIndices_.end(), indices.begin(), indices.end());
+    } else {
+      indices_.insert(indices_.end(), indices.begin(), indices.end());
+    }
   };
   add(sifted_.nearFigures);
   draw.features &= ~kMovingShadows;
@@ -168,12 +173,15 @@ void ScenePainter::MakeCalls() {
   for (const Call& call : calls_) {
     if (call.indexCount == 0) {
       device_.Draw(call.draw);
+    } else if (HasShortIndices(call.draw.mesh->Data())) {
+      device_.Draw(call.draw, std::span(shortIndices_).subspan(call.firstIndex, call.indexCount));
     } else {
       device_.Draw(call.draw, std::span(indices_).subspan(call.firstIndex, call.indexCount));
     }
   }
   calls_.clear();
   indices_.clear();
+  shortIndices_.clear();
 }
 
 void ScenePainter::PaintSky(const Atmosphere& atmosphere, uint32_t version) {

@@ -24,7 +24,8 @@ class ScenePainter {
     float rank;  // among equals in those two
   };
 
-  // One call, of a whole mesh or of a run of `indices_`.
+  // One call, of a whole mesh or of a run of `indices_`, or of `shortIndices_` for a mesh that has
+  // short ones.
   struct Call {
     MeshDraw draw;
     size_t firstIndex = 0;
@@ -44,6 +45,7 @@ class ScenePainter {
   Sifted sifted_;
   std::vector<Call> calls_;
   std::vector<uint32_t> indices_;
+  std::vector<uint16_t> shortIndices_;
   Material skyMaterial_{"Sky"};
   Mesh sky_;
   std::optional<uint32_t> skyVersion_;

@@ -171,22 +171,27 @@ void BindTexture(const Texture& texture, int unit) {
   }
 }
 
-void TakeInPrepared(int pixels) {
+bool TakeInPrepared(int pixels) {
   std::deque<TexturePtr>& waiting = Texture::ToPrepare();
+  bool tookOneIn = false;
   while (!waiting.empty() && pixels > 0) {
     const Texture& texture = *waiting.front();
     if (waiting.front().use_count() == 1) {  // nobody wants it any more
       waiting.pop_front();
       continue;
     }
-    if (!texture.IsDecoded()) return;
+    if (!texture.IsDecoded()) break;
     glActiveTexture(GL_TEXTURE0 + kScratchUnit);
     Picture& picture = CopyIn<Picture>(texture.Gpu(), texture);
     glBindTexture(GL_TEXTURE_2D, picture.shown->id);
     const int rows = std::max(1, pixels / texture.Size().x);
     pixels -= rows * texture.Size().x;
-    if (picture.TakeIn(texture, rows)) waiting.pop_front();
+    if (picture.TakeIn(texture, rows)) {
+      waiting.pop_front();
+      tookOneIn = true;
+    }
   }
+  return tookOneIn;
 }
 
 Target::Target(const RenderTexture& texture) : size_(texture.Size()) {

@@ -13,8 +13,9 @@ enum TextureUnit { kScratchUnit, kSceneryShadowUnit, kMovingShadowUnit, kFirstMa
 
 // Uploads whatever has changed.
 void BindTexture(const Texture& texture, int unit);
-// Takes in about that many pixels of the textures that were asked to be prepared.
-void TakeInPrepared(int pixels);
+// Takes in about that many pixels of the textures that were asked to be prepared. True when one of
+// them is now whole, and has let its pixels go.
+bool TakeInPrepared(int pixels);
 
 class Target final : public ContextCopy {
  public:
