@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/shell/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/touch_area.h"
@@ -191,6 +192,33 @@ TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken)
   EXPECT_EQ(PictureSizeOf(sdk, {1, 1}, {{4, 5}, {1, 1}}), IVec2(6, 6));
   EXPECT_EQ(PictureSizeOf(sdk, {16, 5}, {{16, 5}, {1, 1}}), IVec2(256, 80));
   EXPECT_EQ(PictureSizeOf(sdk, {4, 5}, {{4, 5}}), IVec2(204, 256));
+}
+
+// A screen ad that is ready waits parked, to be shown at once over a window that opens: its poster
+// goes up meanwhile. One on a board in the street goes up as it comes into view.
+TEST(DesktopAdsSdk, TheParkedPosterOfAScreenAdGoesUpBeforeItIsShown) {
+  Window window({.size = {40, 40}, .offscreen = true});
+  test::AddResources({{"Bills/19x10.png", Image({38, 20}, {200, 150, 90, 255}).ToPng()}});
+  DesktopAdsSdk sdk;
+  sdk.script.posterFolder = "Bills/";
+  Node& park = Node::Create("Park");
+  std::vector<std::shared_ptr<DisplayAd>> ads;
+  std::vector<std::shared_ptr<AdLoader>> loaders;
+  for (const AdKind kind : {AdKind::Canvas, AdKind::Scene3D}) {
+    loaders.push_back(sdk.CreateLoader({.unitId = "unit", .kind = kind, .aspects = {{19, 10}}}));
+    loaders.back()->onLoaded = [&](std::shared_ptr<DisplayAd> loaded) { ads.push_back(loaded); };
+    loaders.back()->Load();
+  }
+  test::StepSeconds(sdk.script.loadSeconds + 0.1);
+  ASSERT_EQ(ads.size(), 2u);
+  for (const auto& ad : ads) ad->SetParent(park);
+
+  const TexturePtr poster = ads[0]->Object()->Require<Picture>().texture;
+  EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(poster));
+  poster->GetImage();  // decoded, on another thread
+  window.DrawFrame();
+  EXPECT_TRUE(Texture::ToPrepare().empty());
+  EXPECT_NE(poster->Gpu(), nullptr) << "in the driver before its first drawing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/io/assets.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -286,6 +287,9 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
   object.SetActive(shown_);
   poster_ = LoadPoster(posterPath_, aspect_);
   if (kind_ == AdKind::Canvas) {
+    // A ready ad waits to be shown over a window the moment it opens, as the full-screen one does
+    // over the map: its poster goes up meanwhile, a band at a time, and not all in that frame.
+    if (Graphics::Exists()) Texture::Prepare(poster_);
     auto& rect = object.Add<CanvasRect>();
     rect.sizeDelta = {kCanvasWidth, kCanvasWidth / aspect_.Value()};
     auto& picture = object.Add<Picture>();
