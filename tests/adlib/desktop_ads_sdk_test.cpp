@@ -195,22 +195,27 @@ TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken)
 }
 
 // A screen ad that is ready waits parked, to be shown at once over a window that opens: its poster
-// goes up meanwhile. One on a board in the street goes up as it comes into view.
-TEST(DesktopAdsSdk, TheParkedPosterOfAScreenAdGoesUpBeforeItIsShown) {
+// goes up meanwhile when it goes up whole however it is drawn, as one whose sides are odd does. One
+// that halves evenly waits to be drawn, and is held as fine as that needs; so does one on a board
+// in the street.
+TEST(DesktopAdsSdk, TheParkedPosterOfAScreenAdGoesUpBeforeItIsShownWhenItWouldGoUpWhole) {
   Window window({.size = {40, 40}, .offscreen = true});
-  test::AddResources({{"Bills/19x10.png", Image({38, 20}, {200, 150, 90, 255}).ToPng()}});
+  test::AddResources({{"Bills/19x10.png", Image({38, 21}, {200, 150, 90, 255}).ToPng()},
+                      {"Bills/1x1.png", Image({32, 32}, {90, 150, 200, 255}).ToPng()}});
   DesktopAdsSdk sdk;
   sdk.script.posterFolder = "Bills/";
   Node& park = Node::Create("Park");
   std::vector<std::shared_ptr<DisplayAd>> ads;
   std::vector<std::shared_ptr<AdLoader>> loaders;
-  for (const AdKind kind : {AdKind::Canvas, AdKind::Scene3D}) {
-    loaders.push_back(sdk.CreateLoader({.unitId = "unit", .kind = kind, .aspects = {{19, 10}}}));
+  const std::pair<AdKind, AspectRatio> wanted[] = {
+      {AdKind::Canvas, {19, 10}}, {AdKind::Canvas, {1, 1}}, {AdKind::Scene3D, {19, 10}}};
+  for (const auto& [kind, aspect] : wanted) {
+    loaders.push_back(sdk.CreateLoader({.unitId = "unit", .kind = kind, .aspects = {aspect}}));
     loaders.back()->onLoaded = [&](std::shared_ptr<DisplayAd> loaded) { ads.push_back(loaded); };
     loaders.back()->Load();
   }
   test::StepSeconds(sdk.script.loadSeconds + 0.1);
-  ASSERT_EQ(ads.size(), 2u);
+  ASSERT_EQ(ads.size(), 3u);
   for (const auto& ad : ads) ad->SetParent(park);
 
   const TexturePtr poster = ads[0]->Object()->Require<Picture>().texture;
@@ -219,6 +224,7 @@ TEST(DesktopAdsSdk, TheParkedPosterOfAScreenAdGoesUpBeforeItIsShown) {
   window.DrawFrame();
   EXPECT_TRUE(Texture::ToPrepare().empty());
   EXPECT_NE(poster->Gpu(), nullptr) << "in the driver before its first drawing";
+  EXPECT_EQ(ads[1]->Object()->Require<Picture>().texture->Gpu(), nullptr);
 }
 
 }  // namespace

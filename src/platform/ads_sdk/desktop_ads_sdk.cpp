@@ -288,8 +288,10 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
   poster_ = LoadPoster(posterPath_, aspect_);
   if (kind_ == AdKind::Canvas) {
     // A ready ad waits to be shown over a window the moment it opens, as the full-screen one does
-    // over the map: its poster goes up meanwhile, a band at a time, and not all in that frame.
-    if (Graphics::Exists()) Texture::Prepare(poster_);
+    // over the map: its poster goes up meanwhile, a band at a time, and not all in that frame. A
+    // poster that halves evenly is held only as fine as its drawing turns out to need, and waits.
+    const IVec2 size = poster_->Size();
+    if (Graphics::Exists() && (size.x % 2 == 1 || size.y % 2 == 1)) Texture::Prepare(poster_);
     auto& rect = object.Add<CanvasRect>();
     rect.sizeDelta = {kCanvasWidth, kCanvasWidth / aspect_.Value()};
     auto& picture = object.Add<Picture>();
