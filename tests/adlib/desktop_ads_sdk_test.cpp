@@ -194,11 +194,11 @@ TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken)
   EXPECT_EQ(PictureSizeOf(sdk, {4, 5}, {{4, 5}}), IVec2(204, 256));
 }
 
-// A screen ad that is ready waits parked, to be shown at once over a window that opens: its poster
-// goes up meanwhile when it goes up whole however it is drawn, as one whose sides are odd does. One
-// that halves evenly waits to be drawn, and is held as fine as that needs; so does one on a board
-// in the street.
-TEST(DesktopAdsSdk, TheParkedPosterOfAScreenAdGoesUpBeforeItIsShownWhenItWouldGoUpWhole) {
+// A screen poster with an odd side goes up whole however it is drawn: from its show it goes up a
+// band a frame, and is drawn once it is in, so that no frame waits for all of it. One that halves
+// evenly waits for its first drawing, which says how fine it is held; so does one on a board in
+// the street.
+TEST(DesktopAdsSdk, AScreenPosterThatGoesUpWholeIsSentUpFromItsShowAndDrawnOnceItIsIn) {
   Window window({.size = {40, 40}, .offscreen = true});
   test::AddResources({{"Bills/19x10.png", Image({38, 21}, {200, 150, 90, 255}).ToPng()},
                       {"Bills/1x1.png", Image({32, 32}, {90, 150, 200, 255}).ToPng()}});
@@ -217,14 +217,20 @@ TEST(DesktopAdsSdk, TheParkedPosterOfAScreenAdGoesUpBeforeItIsShownWhenItWouldGo
   test::StepSeconds(sdk.script.loadSeconds + 0.1);
   ASSERT_EQ(ads.size(), 3u);
   for (const auto& ad : ads) ad->SetParent(park);
+  EXPECT_TRUE(Texture::ToPrepare().empty()) << "nothing goes up while the ads wait parked";
 
-  const TexturePtr poster = ads[0]->Object()->Require<Picture>().texture;
-  EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(poster));
-  poster->GetImage();  // decoded, on another thread
+  for (const auto& ad : ads) ad->Show();
+  const Picture& odd = ads[0]->Object()->Require<Picture>();
+  EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(odd.texture));
+  EXPECT_FALSE(odd.IsEnabled()) << "not drawn before its poster is in";
+  EXPECT_TRUE(ads[1]->Object()->Require<Picture>().IsEnabled());
+
+  odd.texture->GetImage();  // decoded, on another thread
   window.DrawFrame();
   EXPECT_TRUE(Texture::ToPrepare().empty());
-  EXPECT_NE(poster->Gpu(), nullptr) << "in the driver before its first drawing";
-  EXPECT_EQ(ads[1]->Object()->Require<Picture>().texture->Gpu(), nullptr);
+  EXPECT_NE(odd.texture->Gpu(), nullptr);
+  test::StepSeconds(0.05);
+  EXPECT_TRUE(odd.IsEnabled()) << "drawn once it is in";
 }
 
 }  // namespace
