@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/shell/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/touch_area.h"
@@ -191,6 +192,45 @@ TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken)
   EXPECT_EQ(PictureSizeOf(sdk, {1, 1}, {{4, 5}, {1, 1}}), IVec2(6, 6));
   EXPECT_EQ(PictureSizeOf(sdk, {16, 5}, {{16, 5}, {1, 1}}), IVec2(256, 80));
   EXPECT_EQ(PictureSizeOf(sdk, {4, 5}, {{4, 5}}), IVec2(204, 256));
+}
+
+// A screen poster with an odd side goes up whole however it is drawn: from its show it goes up a
+// band a frame, and is drawn once it is in, so that no frame waits for all of it. One that halves
+// evenly waits for its first drawing, which says how fine it is held; so does one on a board in
+// the street.
+TEST(DesktopAdsSdk, AScreenPosterThatGoesUpWholeIsSentUpFromItsShowAndDrawnOnceItIsIn) {
+  Window window({.size = {40, 40}, .offscreen = true});
+  test::AddResources({{"Bills/19x10.png", Image({38, 21}, {200, 150, 90, 255}).ToPng()},
+                      {"Bills/1x1.png", Image({32, 32}, {90, 150, 200, 255}).ToPng()}});
+  DesktopAdsSdk sdk;
+  sdk.script.posterFolder = "Bills/";
+  Node& park = Node::Create("Park");
+  std::vector<std::shared_ptr<DisplayAd>> ads;
+  std::vector<std::shared_ptr<AdLoader>> loaders;
+  const std::pair<AdKind, AspectRatio> wanted[] = {
+      {AdKind::Canvas, {19, 10}}, {AdKind::Canvas, {1, 1}}, {AdKind::Scene3D, {19, 10}}};
+  for (const auto& [kind, aspect] : wanted) {
+    loaders.push_back(sdk.CreateLoader({.unitId = "unit", .kind = kind, .aspects = {aspect}}));
+    loaders.back()->onLoaded = [&](std::shared_ptr<DisplayAd> loaded) { ads.push_back(loaded); };
+    loaders.back()->Load();
+  }
+  test::StepSeconds(sdk.script.loadSeconds + 0.1);
+  ASSERT_EQ(ads.size(), 3u);
+  for (const auto& ad : ads) ad->SetParent(park);
+  EXPECT_TRUE(Texture::ToPrepare().empty()) << "nothing goes up while the ads wait parked";
+
+  for (const auto& ad : ads) ad->Show();
+  const Picture& odd = ads[0]->Object()->Require<Picture>();
+  EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(odd.texture));
+  EXPECT_FALSE(odd.IsEnabled()) << "not drawn before its poster is in";
+  EXPECT_TRUE(ads[1]->Object()->Require<Picture>().IsEnabled());
+
+  odd.texture->GetImage();  // decoded, on another thread
+  window.DrawFrame();
+  EXPECT_TRUE(Texture::ToPrepare().empty());
+  EXPECT_NE(odd.texture->Gpu(), nullptr);
+  test::StepSeconds(0.05);
+  EXPECT_TRUE(odd.IsEnabled()) << "drawn once it is in";
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ std::vector<Label::GlyphQuad> Label::MakeQuads(float pixelsPerUnit, float swelli
   return quads;
 }
 
+// As the painter would find it on the screen, though without the zooms that come only with drawing.
+float Label::InkScaleAtItsSize() const {
+  const glm::mat2 axes = glm::mat2(GetNode().WorldMatrix()) * Ui::PixelsPerUnit();
+  return InkScale(glm::length(axes[1]), Layout().fontSize);
+}
+
+void PrepareInk(Node& root) {
+  for (const Label* label : root.GetAllInSubtree<Label>()) {
+    if (label->Layout().glyphs.empty()) continue;
+    const float scale = label->InkScaleAtItsSize();
+    label->MakeQuads(scale, 0);
+    if (label->outline > 0) label->MakeQuads(scale, label->outline);
+  }
+}
+
 void Label::Paint(Painter& painter) {
   const TextLayout& layout = Layout();
   const float size = layout.fontSize;

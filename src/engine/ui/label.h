@@ -53,6 +53,7 @@ class Label : public Widget {
   };
 
   void OnDisable() override { ink_ = {}; }
+  float InkScaleAtItsSize() const;
   std::vector<GlyphQuad> MakeQuads(float pixelsPerUnit, float swelling) const;
 
   std::string text_;
@@ -60,6 +61,12 @@ class Label : public Widget {
   mutable LayoutKey laidOutFor_;
   mutable TextLayout layout_;
   mutable Ink ink_;
+
+  friend void PrepareInk(Node& root);
 };
+
+// Lays out the texts of the labels below `root`, shown or hidden, and draws their glyphs at the
+// size that they are laid out at, so that a window opens without setting its words.
+void PrepareInk(Node& root);
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/device_tier.h"
 #include "game/core/play_state.h"
@@ -50,6 +51,11 @@ std::string PrefabNameOf(UI_Manage_Message show) {
   return fmt::format("UI{}", name.substr(first, name.rfind('_') - first));
 }
 
+void PrepareToOpen(Node& window) {
+  PreparePages(window);
+  PrepareInk(window);
+}
+
 void NotifyBanners(UI_Manage_Message message) {
   if (std::ranges::count(kNoOverlays, ShowOf(message)) > 0) return;
   if (IsShow(message)) return services::Banners().OnOverlayShow();
@@ -88,9 +94,15 @@ void UI_Manage::InitAllUI() {
   for (const UI_Manage_Message show : kCreationOrder) {
     Guarded(EnumName(show), [&] { CreatorOf(show).Init(); });
   }
-  // The gun shop opens from play at a tap, and its pictures are large: they go up while the
-  // loading screen shows.
-  if (UI_Window* shop = CreatorOf(UMM_Shop_Show).Window()) PreparePages(shop->GetNode());
+  // The gun shop and the map open from play at a tap, with the top bar over them: their pictures
+  // go up and their words are set while the loading screen shows, so that neither has a slow first
+  // frame.
+  if (UI_Window* shop = CreatorOf(UMM_Shop_Show).Window()) PrepareToOpen(shop->GetNode());
+  if (UI_Window* map = CreatorOf(UMM_Map_Show).Window()) PrepareInk(map->GetNode());
+  if (!uiCommon) return;
+  PrepareToOpen(uiCommon->uiBackMoneyBlood->GetNode());
+  // The finger that points the way, as it does at the shop's upgrade on a first visit.
+  PreparePages(uiCommon->uiTutorial->GetNode());
 }
 
 UICreator& UI_Manage::CreatorOf(UI_Manage_Message message) { return creators_.at(ShowOf(message)); }

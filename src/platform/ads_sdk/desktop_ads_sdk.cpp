@@ -10,6 +10,7 @@
 #include "engine/io/assets.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -218,7 +219,9 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
   Node* Object() const override { return object_.Get(); }
   void Show() override {
     shown_ = true;
-    if (object_) object_->SetActive(true);
+    if (!object_) return;
+    object_->SetActive(true);
+    SendPosterUpFirst();
   }
   void Destroy() override {
     if (destroyed_) return;
@@ -238,6 +241,7 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
 
   // Called by the pump: the impression comes once the ad has been seen for a while.
   void Watch(DesktopAdsSdk& sdk) {
+    RevealOncePosterIsUp();
     if (impressed_ || destroyed_ || !shown_ || !object_ || !object_->IsLive()) {
       if (!impressed_) liveSince_ = -1;
       return;
@@ -261,6 +265,24 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
   }
 
  private:
+  // A screen poster with an odd side goes up whole however small it is drawn, and the frame that
+  // first drew the full-screen one, over the map, would wait for all of it: it goes up a band a
+  // frame from the show instead, and is drawn once it is in, a few frames later. Any other poster
+  // waits for its first drawing, which says how fine it needs to be held.
+  void SendPosterUpFirst() {
+    if (kind_ != AdKind::Canvas || !Graphics::Exists() || poster_->Gpu()) return;
+    const IVec2 size = poster_->Size();
+    if (size.x % 2 == 0 && size.y % 2 == 0) return;
+    Texture::Prepare(poster_);
+    object_->Require<Picture>().SetEnabled(false);
+  }
+  void RevealOncePosterIsUp() const {
+    if (kind_ != AdKind::Canvas || !object_) return;
+    Picture& picture = object_->Require<Picture>();
+    if (picture.IsEnabled() || std::ranges::count(Texture::ToPrepare(), poster_) > 0) return;
+    picture.SetEnabled(true);
+  }
+
   std::weak_ptr<DesktopAdsSdk*> sdk_;
   AdKind kind_;
   ads::AspectRatio aspect_;

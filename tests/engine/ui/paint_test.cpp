@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/debug_gui.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/text/glyph_cache.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace dw::test {
@@ -124,6 +126,29 @@ TEST_F(Painting, ASpriteTellsItsPageTheFinestMipmapLevelThatDrawingItSamples) {
     Destroy(Named("Knob"));
     StepFrames();
   }
+}
+
+// Each glyph drawn joins the glyphs' page as a part of its own, so a label whose glyphs were ready
+// adds none when it is first painted. The sizes are unusual ones, which nothing has drawn before.
+TEST_F(Painting, TheLabelsOfAHiddenWindowThatWerePreparedOpenWithTheirGlyphsDrawn) {
+  Build(R"({"name": "Window", "active": false, "children": [
+             {"name": "Plain", "components": {"Label": {"text": "Quick fox", "fontSize": 17}}},
+             {"name": "Inked", "active": false, "components": {
+               "Label": {"text": "JUMPS", "font": "Title", "fontSize": 23, "outline": 0.1}}},
+             {"name": "Doubled", "scale": [2, 2, 1], "components": {
+               "Label": {"text": "over 1500 dogs", "fontSize": 9}}}]})");
+  Font& font = Font::Named("Text");
+  const TexturePtr page = CachedGlyph(font, font.GlyphOf(U'x').index, {.size = 99}).page;
+  const auto glyphsDrawn = [&] { return page->Parts().size(); };
+  const size_t before = glyphsDrawn();
+  PrepareInk(Named("Window"));
+  EXPECT_GT(glyphsDrawn(), before + 20);
+
+  const size_t prepared = glyphsDrawn();
+  Named("Window").SetActive(true);
+  Named("Inked").SetActive(true);
+  EXPECT_GT(Painted().Batches().size(), 0u);
+  EXPECT_EQ(glyphsDrawn(), prepared);
 }
 
 TEST_F(Painting, APanelInTheWorldShrinksWithDistanceAndIsUnseenFromBehind) {
