@@ -52,6 +52,8 @@ class Graphics::Implementation {
     lists_.Paint(list_, target);
   }
 
+  void ForgetGoneScenes() { scene_.Forget(Environment::Current()); }
+
   gl::Device device;
   int samples = 1;
 
@@ -102,6 +104,7 @@ void Graphics::DrawFrame() {
   // millisecond or two that handing it back takes.
   if (gl::TakeInPrepared(kPreparedPixels)) ReturnFreeMemory();
   implementation_->device.stats = {};
+  implementation_->ForgetGoneScenes();
   gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
   const std::vector<Camera*> cameras = Camera::All();
   const auto first = std::ranges::find(cameras, nullptr, &Camera::target);

@@ -117,6 +117,10 @@ void Shadows::Prepare(const Camera& camera, const Atmosphere& atmosphere, const 
   if (moving_) view.movingShadows = moving_->Placement();
 }
 
+void Shadows::LetGoOfScenery(const Environment* current) {
+  if (!current || current->Version() != sceneryVersion_) scenery_.reset();
+}
+
 void Shadows::DrawScenery(const Environment& place) {
   sceneryVersion_ = place.Version();
   scenery_.reset();

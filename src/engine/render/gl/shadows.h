@@ -37,6 +37,9 @@ class Shadows {
   // where the atmosphere is not a scene's.
   void Prepare(const Camera& camera, const Atmosphere& atmosphere, const Environment* place,
                ViewBlock& view);
+  // Lets the scenery's map go once the place it was drawn for is no longer the current one, so that
+  // it is not held while the next scene loads.
+  void LetGoOfScenery(const Environment* current);
   // Which maps this renderer has to look at.
   Features FeaturesFor(const Renderer& renderer, const Bounds& box) const;
   // The boxes, in the sun's space, within which the moving shadows fall.
