@@ -57,6 +57,13 @@ Piece Piece::Tinted(Rgb colour, float amount) const {
 
 Piece Obstacle(const Shape& shape) { return {.solid = shape, .collision = shape}; }
 
+Piece Lump(const Shape& shape, float barrierRadius) {
+  const float height = BoundsOf(shape).high.y;
+  if (height <= kHighestStep) return {shape};
+  return {
+      .solid = shape, .collision = shape, .barrier = Column(barrierRadius, std::max(height, 1.f))};
+}
+
 Shape Block(Vec3 size, Rgb colour) { return Box(size, colour).At(kY * size.y / 2.f); }
 
 Shape Column(float radius, float height, Rgb colour) {

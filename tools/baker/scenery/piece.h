@@ -4,6 +4,7 @@
 
 #include "baker/kit/palette.h"
 #include "baker/kit/solids.h"
+#include "engine/nav/nav_builder.h"
 #include "engine/render/environment.h"
 
 namespace dw::baker {
@@ -34,6 +35,14 @@ struct Piece {
 
 // A shape simple enough to be its own collision.
 Piece Obstacle(const Shape& shape);
+
+// Feet and hooves step over whatever rises no higher than this.
+constexpr float kHighestStep = NavSettings{}.highestStep;
+
+// A rock standing on y = 0. One that rises higher than a step is its own collision, and a column
+// of this radius, which should lie within it, keeps anyone from standing on top. A lower one is
+// only seen, and is stepped over.
+Piece Lump(const Shape& shape, float barrierRadius);
 
 // Plain shapes for collision and barriers, standing on y = 0.
 Shape Block(Vec3 size, Rgb colour = {});
