@@ -132,8 +132,7 @@ BENCHMARK(Hitch)
 // `Start/Village` goes straight into play, as `--play` and the menu's Start do, up to the frame
 // with the loading screen gone; `village_ms` is its first drawn frame with the village built and
 // the player in it, when all that is left is the loading screen's own least time on show.
-void StartUp(benchmark::State& state) {
-  const auto entry = static_cast<Village::Entry>(state.range(0));
+void StartUp(benchmark::State& state, Village::Entry entry) {
   double built = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const Clock::time_point start = Clock::now();
@@ -153,20 +152,17 @@ void StartUp(benchmark::State& state) {
   }
   if (entry == Village::Entry::Play) state.counters["village_ms"] = built;
 }
-BENCHMARK(StartUp)
-    ->Name("Start/Launch")
-    ->Arg(static_cast<int>(Village::Entry::Menu))
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
-BENCHMARK(StartUp)
-    ->Name("Start/Village")
-    ->Arg(static_cast<int>(Village::Entry::Play))
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+const bool kStartUpRegistered = [] {
+  for (const auto& [name, entry] : {std::pair{"Start/Launch", Village::Entry::Menu},
+                                    std::pair{"Start/Village", Village::Entry::Play}}) {
+    benchmark::RegisterBenchmark(name, StartUp, entry)
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace dw::bench

@@ -67,12 +67,17 @@ float Label::InkScaleAtItsSize() const {
   return InkScale(glm::length(axes[1]), Layout().fontSize);
 }
 
+const Label::Ink& Label::InkFor(float pixelsPerUnit) const {
+  if (ink_.pixelsPerUnit != pixelsPerUnit || ink_.outline != outline) {
+    ink_ = {pixelsPerUnit, outline, {}, MakeQuads(pixelsPerUnit, 0)};
+    if (outline > 0) ink_.outlines = MakeQuads(pixelsPerUnit, outline);
+  }
+  return ink_;
+}
+
 void PrepareInk(Node& root) {
   for (const Label* label : root.GetAllInSubtree<Label>()) {
-    if (label->Layout().glyphs.empty()) continue;
-    const float scale = label->InkScaleAtItsSize();
-    label->MakeQuads(scale, 0);
-    if (label->outline > 0) label->MakeQuads(scale, label->outline);
+    if (!label->Layout().glyphs.empty()) label->InkFor(label->InkScaleAtItsSize());
   }
 }
 
@@ -82,11 +87,7 @@ void Label::Paint(Painter& painter) {
   const Rect reach{layout.bounds.low + offset - size, layout.bounds.high + offset + size};
   if (layout.glyphs.empty() || !painter.IsInView(reach)) return;
 
-  const float scale = InkScale(painter.PixelScale().y, size);
-  if (ink_.pixelsPerUnit != scale || ink_.outline != outline) {
-    ink_ = {scale, outline, {}, MakeQuads(scale, 0)};
-    if (outline > 0) ink_.outlines = MakeQuads(scale, outline);
-  }
+  const Ink& ink = InkFor(InkScale(painter.PixelScale().y, size));
 
   // Baselines fall between rows of pixels, where the glyphs were drawn for.
   Vec2 origin = offset;
@@ -104,13 +105,13 @@ void Label::Paint(Painter& painter) {
   };
   const Colour opacity(1, 1, 1, GetColour().a);
   if (shadowOffset != Vec2(0)) {
-    paint(outline > 0 ? ink_.outlines : ink_.faces, origin + shadowOffset * size,
+    paint(outline > 0 ? ink.outlines : ink.faces, origin + shadowOffset * size,
           [&](const GlyphQuad&, float) { return shadowColour * opacity; });
   }
-  paint(ink_.outlines, origin, [&](const GlyphQuad&, float) { return outlineColour * opacity; });
+  paint(ink.outlines, origin, [&](const GlyphQuad&, float) { return outlineColour * opacity; });
 
   const float capHeight = Font::Named(format.font).CapHeight() * size;
-  paint(ink_.faces, origin, [&](const GlyphQuad& quad, float y) {
+  paint(ink.faces, origin, [&](const GlyphQuad& quad, float y) {
     const Colour colour = quad.colour ? *quad.colour * opacity : GetColour();
     return colour * Lerp(gradient, kWhite, (y - quad.baseline) / capHeight);
   });

@@ -54,6 +54,8 @@ class Label : public Widget {
 
   void OnDisable() override { ink_ = {}; }
   float InkScaleAtItsSize() const;
+  // Draws the glyphs again only when the scale or the outline has changed since the last time.
+  const Ink& InkFor(float pixelsPerUnit) const;
   std::vector<GlyphQuad> MakeQuads(float pixelsPerUnit, float swelling) const;
 
   std::string text_;
