@@ -132,8 +132,10 @@ bool DartFollowing::GetLastShootPos(float x, float y, Vec3& landing) const {
   const size_t count = listTouchPos.size();
   if (count < 2) return false;
   landing = GetTouchPosEnd(x, y) + Vec3(0, yCorrect, 0);
+  // Any fall at all counts, however small.
   const auto lower = [this](size_t later, size_t earlier) {
-    return listTouchPos[earlier].y - listTouchPos[later].y > std::numeric_limits<float>::epsilon();
+    return listTouchPos[earlier].y - listTouchPos[later].y >
+           std::numeric_limits<float>::denorm_min();
   };
   if (count == 2) return listTouchPos[1].y >= listTouchPos[0].y;
   if (lower(count - 1, count - 2) && lower(count - 2, count - 3)) return false;

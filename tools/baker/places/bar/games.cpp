@@ -53,8 +53,10 @@ Piece Dartboard() {
 
 Shape Disc(float inner, float outer, Rgb colour);
 
-// Open doors, chalked with the scores of the last game, about a back of dark stained boards. A
-// ring of cork round the board is pocked by the darts that missed.
+// Open doors about a back of dark stained boards. Each is headed in chalk for the player whose
+// score panel stands before it in a game, and wiped clean below it: the panel keeps the score, so
+// the slate holds no figures to be taken for one. A ring of cork round the board is pocked by the
+// darts that missed.
 Piece DartCabinet() {
   constexpr Vec2 kSize{1.3f, 1.4f};
   constexpr int kBoards = 7;
@@ -75,17 +77,21 @@ Piece DartCabinet() {
         Disc(0, dice(.003f, .006f), kCork * .45f).Turned({90, 0, 0}).At({way.x, way.y, -.001f});
   }
   cabinet.solid += Frame(kSize, .07f, kWalnut).At(kZ * .02f);
-  for (const int side : {-1, 1}) {
+  // From the oche, the door at -x is on the left, over the first player's panel.
+  struct Slate {
+    int side;
+    const char* heading;
+    Rgb chalk;
+  };
+  for (const Slate& slate :
+       {Slate{-1, "1P", mix(kCream, kScarlet, .45f)}, Slate{1, "2P", Hex(0x6a9ef0)}}) {
     Piece door{Frame({.55f, 1.4f}, .06f, kWalnut)};
     door.solid += Panel({.55f, 1.4f}, Hex(0x26302c), Hex(0x303c36));
-    // Old scores wiped with a sleeve leave a haze under the new ones.
+    // Old games wiped off with a sleeve leave a haze.
     door.solid += Panel({.42f, .95f}, Hex(0x2c3832), Hex(0x35423c)).At({0, .14f, -.004f});
-    door.solid += Panel({.36f, .008f}, kCream * .75f, kCream * .75f).At({0, .6f, -.006f});
-    for (int line = 0; line < 4; ++line) {
-      const std::string score = std::to_string(301 - line * (52 + side * 7));
-      door.lettering += Lettering(score, {.24f, .12f}, kCream).At({0, .48f - line * .22f, -.01f});
-    }
-    cabinet += door.At({side * .98f, 0, .01f});
+    door.lettering += Lettering(slate.heading, {.15f, .11f}, slate.chalk).At({0, .52f, -.01f});
+    door.solid += Panel({.36f, .008f}, kCream * .75f, kCream * .75f).At({0, .43f, -.006f});
+    cabinet += door.At({slate.side * .98f, 0, .01f});
   }
   return cabinet += Notice("DARTS", {1, .28f}).At({0, .98f, .06f});
 }
