@@ -22,6 +22,9 @@ struct Sampling {
   bool repeats = false;
   bool mipmaps = false;
   int mostHalvings = 16;  // an atlas stops before its pictures run into each other
+  // The driver keeps only the alpha of the pixels, and they read as white: a quarter of the memory,
+  // for a page of glyphs, which are drawn in white and tinted.
+  bool whiteInk = false;
 
   auto operator<=>(const Sampling&) const = default;
 };
