@@ -14,8 +14,16 @@ const SoundData& AudioClip::Sound() const {
   if (!sound_) {
     sound_ = SoundData();
     Guarded(asset_.Name(), [this] { sound_ = ReadWav(asset_.Read()); });
+    seconds_ = sound_->Seconds();
   }
   return *sound_;
+}
+
+double AudioClip::Seconds() const { return seconds_ ? *seconds_ : Sound().Seconds(); }
+
+void AudioClip::LetSamplesGo() const {
+  // A damaged file stays silent, and is one fault.
+  if (asset_ && sound_ && !sound_->samples.empty()) sound_.reset();
 }
 
 void FieldTraits<AudioClipPtr>::Read(AudioClipPtr& clip, const Json& json, FieldContext& context) {
