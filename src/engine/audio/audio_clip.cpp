@@ -19,7 +19,13 @@ const SoundData& AudioClip::Sound() const {
   return *sound_;
 }
 
-double AudioClip::Seconds() const { return seconds_ ? *seconds_ : Sound().Seconds(); }
+double AudioClip::Seconds() const {
+  if (seconds_) return *seconds_;
+  // Without a sound device the length is all that playing needs.
+  const double seconds = Sound().Seconds();
+  LetSamplesGo();
+  return seconds;
+}
 
 void AudioClip::LetSamplesGo() const {
   // A damaged file stays silent, and is one fault.

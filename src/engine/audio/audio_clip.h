@@ -24,6 +24,7 @@ class AudioClip {
 
   // A damaged file is one fault, and is silent from then on. Read again if they were let go.
   const SoundData& Sound() const;
+  // Reads the file once if need be, but keeps none of its samples.
   double Seconds() const;
 
   // Once the sound device holds them, a clip from a file lets its samples go: it can read them
