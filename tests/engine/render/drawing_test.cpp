@@ -421,6 +421,20 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
     draw();
   }
   EXPECT_EQ(halvesDiffer(), 0) << "read again, and taken in whole";
+
+  // Once nothing has drawn it whole for a while, its finest level is let go again.
+  test::StepSeconds(16);
+  EXPECT_FALSE(halved->NeedLevel(1)) << "it was drawn whole a moment ago";
+  test::StepSeconds(16);
+  EXPECT_TRUE(halved->NeedLevel(1));
+  EXPECT_EQ(halved->LevelsLeftOut(), 1);
+  Texture::Prepare(halved);
+  for (int frame = 0; frame < 200 && halvesDiffer() == 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    draw();
+  }
+  EXPECT_EQ(screen.At(kSide + 20, 20), screen.At(kSide + 21, 20)) << "only the halving is held";
+  EXPECT_FALSE(halved->NeedLevel(1));
 }
 
 // Once the driver holds it, a picture lets its pixels go; read again, they come at the level that

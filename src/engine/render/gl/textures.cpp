@@ -122,33 +122,36 @@ struct Copy {
   int rowsIn = 0;
 };
 
-// What is drawn, and a finer copy that goes up beside it, without a wait, when drawing comes to
-// need finer levels than the copy holds.
+// What is drawn, and a copy that goes up beside it, without a wait, when drawing comes to need
+// finer levels than the shown copy holds, or no longer needs the finest that it holds.
 struct Picture final : ContextCopy {
   explicit Picture(const Texture& texture)
       : shown(std::make_unique<Copy>(texture, texture.LevelsLeftOut())) {
     texture.TakeChangedRows();  // all of them are still to come
   }
 
-  // The shown copy is bound first. True once it is whole and fine enough.
+  // The shown copy is bound first. True once it is whole and holds the levels that are needed.
   bool TakeIn(const Texture& texture, int rows = Image::kLargestSide) {
     if (!shown->TakeIn(texture, rows)) return false;
     const int halvings = texture.LevelsLeftOut();
-    if (shown->halvings <= halvings) return true;
-    if (!finer || finer->halvings > halvings) {
+    if (shown->halvings == halvings) {
+      next.reset();
+      return true;
+    }
+    if (!next || next->halvings != halvings) {
       texture.DecodeAgain();
-      finer = std::make_unique<Copy>(texture, halvings);
+      next = std::make_unique<Copy>(texture, halvings);
     }
     if (!texture.IsDecoded()) return false;
-    glBindTexture(GL_TEXTURE_2D, finer->id);
-    const bool whole = finer->TakeIn(texture, rows);
-    if (whole) shown = std::move(finer);
+    glBindTexture(GL_TEXTURE_2D, next->id);
+    const bool whole = next->TakeIn(texture, rows);
+    if (whole) shown = std::move(next);
     glBindTexture(GL_TEXTURE_2D, shown->id);
     return whole;
   }
 
   std::unique_ptr<Copy> shown;
-  std::unique_ptr<Copy> finer;
+  std::unique_ptr<Copy> next;
   size_t partsIn = 0;  // of a texture made of parts
 };
 
