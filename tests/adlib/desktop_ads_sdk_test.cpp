@@ -8,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/shell/window.h"
@@ -177,6 +179,8 @@ IVec2 PictureSizeOf(DesktopAdsSdk& sdk, AspectRatio wanted, std::vector<AspectRa
   EXPECT_FLOAT_EQ(ad->AspectRatio(), wanted.Value());
   Node& park = Node::Create("Park");
   ad->SetParent(park);
+  EXPECT_EQ(park.Child(0).Require<Picture>().texture, nullptr) << "a parked ad holds no poster";
+  ad->Show();
   const IVec2 size = park.Child(0).Require<Picture>().texture->Size();
   ad->Destroy();
   Destroy(&park);
@@ -194,11 +198,11 @@ TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken)
   EXPECT_EQ(PictureSizeOf(sdk, {4, 5}, {{4, 5}}), IVec2(204, 256));
 }
 
-// A screen poster with an odd side goes up whole however it is drawn: from its show it goes up a
-// band a frame, and is drawn once it is in, so that no frame waits for all of it. One that halves
-// evenly waits for its first drawing, which says how fine it is held; so does one on a board in
-// the street.
-TEST(DesktopAdsSdk, AScreenPosterThatGoesUpWholeIsSentUpFromItsShowAndDrawnOnceItIsIn) {
+// A poster is read at the show, and drawn once it is decoded. A screen poster with an odd side goes
+// up whole however it is drawn: it goes up a band a frame, and is drawn once it is in, so that no
+// frame waits for all of it. One that halves evenly waits for its first drawing, which says how
+// fine it is held; so does one on a board in the street.
+TEST(DesktopAdsSdk, APosterIsReadAtTheShowAndDrawnOnceItIsReady) {
   Window window({.size = {40, 40}, .offscreen = true});
   test::AddResources({{"Bills/19x10.png", Image({38, 21}, {200, 150, 90, 255}).ToPng()},
                       {"Bills/1x1.png", Image({32, 32}, {90, 150, 200, 255}).ToPng()}});
@@ -218,14 +222,23 @@ TEST(DesktopAdsSdk, AScreenPosterThatGoesUpWholeIsSentUpFromItsShowAndDrawnOnceI
   ASSERT_EQ(ads.size(), 3u);
   for (const auto& ad : ads) ad->SetParent(park);
   EXPECT_TRUE(Texture::ToPrepare().empty()) << "nothing goes up while the ads wait parked";
+  const Picture& odd = ads[0]->Object()->Require<Picture>();
+  const Picture& even = ads[1]->Object()->Require<Picture>();
+  const MeshRenderer& board = ads[2]->Object()->Require<MeshRenderer>();
+  EXPECT_EQ(odd.texture, nullptr);
+  EXPECT_EQ(board.SharedMaterial()->GetTexture("_MainTex"), nullptr);
 
   for (const auto& ad : ads) ad->Show();
-  const Picture& odd = ads[0]->Object()->Require<Picture>();
   EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(odd.texture));
-  EXPECT_FALSE(odd.IsEnabled()) << "not drawn before its poster is in";
-  EXPECT_TRUE(ads[1]->Object()->Require<Picture>().IsEnabled());
+  EXPECT_FALSE(odd.IsEnabled() || even.IsEnabled()) << "not drawn before its poster is ready";
+  EXPECT_TRUE(board.IsEnabled());
+  EXPECT_EQ(board.SharedMaterial()->GetTexture("_MainTex"), odd.texture);
 
   odd.texture->GetImage();  // decoded, on another thread
+  even.texture->GetImage();
+  test::StepSeconds(0.05);
+  EXPECT_FALSE(odd.IsEnabled()) << "not drawn before it is in";
+  EXPECT_TRUE(even.IsEnabled());
   window.DrawFrame();
   EXPECT_TRUE(Texture::ToPrepare().empty());
   EXPECT_NE(odd.texture->Gpu(), nullptr);

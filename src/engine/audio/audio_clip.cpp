@@ -14,8 +14,22 @@ const SoundData& AudioClip::Sound() const {
   if (!sound_) {
     sound_ = SoundData();
     Guarded(asset_.Name(), [this] { sound_ = ReadWav(asset_.Read()); });
+    seconds_ = sound_->Seconds();
   }
   return *sound_;
+}
+
+double AudioClip::Seconds() const {
+  if (seconds_) return *seconds_;
+  // Without a sound device the length is all that playing needs.
+  const double seconds = Sound().Seconds();
+  LetSamplesGo();
+  return seconds;
+}
+
+void AudioClip::LetSamplesGo() const {
+  // A damaged file stays silent, and is one fault.
+  if (asset_ && sound_ && !sound_->samples.empty()) sound_.reset();
 }
 
 void FieldTraits<AudioClipPtr>::Read(AudioClipPtr& clip, const Json& json, FieldContext& context) {

@@ -22,13 +22,19 @@ class AudioClip {
   explicit AudioClip(Asset asset) : asset_(std::move(asset)) {}
   explicit AudioClip(SoundData sound) : sound_(std::move(sound)) {}
 
-  // A damaged file is one fault, and is silent from then on.
+  // A damaged file is one fault, and is silent from then on. Read again if they were let go.
   const SoundData& Sound() const;
-  double Seconds() const { return Sound().Seconds(); }
+  // Reads the file once if need be, but keeps none of its samples.
+  double Seconds() const;
+
+  // Once the sound device holds them, a clip from a file lets its samples go: it can read them
+  // again. One made in memory keeps them.
+  void LetSamplesGo() const;
 
  private:
   Asset asset_;
   mutable std::optional<SoundData> sound_;
+  mutable std::optional<double> seconds_;
 };
 
 // A resource path without ".wav", or null.

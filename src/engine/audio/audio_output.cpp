@@ -42,6 +42,7 @@ class AudioDevice {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                  sound.samples.data(), sound.samples.size() * sizeof(int16_t), sound.rate);
+    clip->LetSamplesGo();
     uploads_.push_back({clip, buffer});
     return buffer;
   }

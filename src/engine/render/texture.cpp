@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/workers.h"
 
 namespace dw {
@@ -69,10 +70,23 @@ void Texture::DecodeAgain() const {
 }
 
 bool Texture::NeedLevel(int level) const {
+  // Long enough that a window opened now and then does not send its pages up every time.
+  constexpr double kForgetSeconds = 15;
+  level = std::max(level, 0);
   const int before = FinestLevel();
-  finestLevel_ = std::clamp(level, 0, finestLevel_.value_or(level));
+  const double now = Time::Real();
+  if (!finestLevel_) {
+    finestLately_ = level;
+    latelySince_ = now;
+  }
+  finestLevel_ = std::min(level, finestLevel_.value_or(level));
+  finestLately_ = std::min(level, finestLately_);
+  if (now - latelySince_ >= kForgetSeconds) {
+    finestLevel_ = std::exchange(finestLately_, level);
+    latelySince_ = now;
+  }
   levelsLeftOut_->store(LevelsLeftOut());
-  return finestLevel_ < before;
+  return finestLevel_ != before;
 }
 
 int Texture::LevelsLeftOut() const {

@@ -22,6 +22,9 @@ struct Sampling {
   bool repeats = false;
   bool mipmaps = false;
   int mostHalvings = 16;  // an atlas stops before its pictures run into each other
+  // The driver keeps only the alpha of the pixels, and they read as white: a quarter of the memory,
+  // for a page of glyphs, which are drawn in white and tinted.
+  bool whiteInk = false;
 
   auto operator<=>(const Sampling&) const = default;
 };
@@ -58,8 +61,9 @@ class Texture {
 
   // A mipmapped picture that is only drawn smaller than it is needs none of its finest levels, and
   // the driver keeps none finer than the finest that its drawers have said they need (0 is the
-  // picture itself); until one says, it is needed whole. True when the level asked for is finer
-  // than any before.
+  // picture itself); until one says, it is needed whole. A level that none has said for a while is
+  // let go again, as when the window that drew a page large has closed. True when the driver's copy
+  // is to change: when the level asked for is finer than the finest, or that one has been let go.
   bool NeedLevel(int level) const;
   int FinestLevel() const { return finestLevel_.value_or(0); }
   // How many of its finest levels the driver may leave out: those finer than drawing needs, as far
@@ -127,6 +131,8 @@ class Texture {
   Sampling sampling_;
   mutable Rows changed_;
   mutable std::optional<int> finestLevel_;
+  mutable int finestLately_ = 0;  // of those said since `latelySince_`
+  mutable double latelySince_ = 0;
   mutable GpuSlot gpu_;
   bool madeOfParts_ = false;
   std::vector<Part> parts_;

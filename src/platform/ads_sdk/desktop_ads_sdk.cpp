@@ -221,7 +221,7 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
     shown_ = true;
     if (!object_) return;
     object_->SetActive(true);
-    SendPosterUpFirst();
+    TakeOutPoster();
   }
   void Destroy() override {
     if (destroyed_) return;
@@ -233,7 +233,7 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
 
   bool SetMaterial(std::shared_ptr<Material> material) override {
     if (kind_ != AdKind::Scene3D || !material || !object_) return false;
-    material->SetTexture("_MainTex", poster_);
+    if (poster_) material->SetTexture("_MainTex", poster_);
     object_->Require<MeshRenderer>().SetSharedMaterial(std::move(material));
     return true;
   }
@@ -241,7 +241,7 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
 
   // Called by the pump: the impression comes once the ad has been seen for a while.
   void Watch(DesktopAdsSdk& sdk) {
-    RevealOncePosterIsUp();
+    RevealOncePosterIsReady();
     if (impressed_ || destroyed_ || !shown_ || !object_ || !object_->IsLive()) {
       if (!impressed_) liveSince_ = -1;
       return;
@@ -265,22 +265,36 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
   }
 
  private:
+  // An ad may wait parked for minutes, and its poster is megabytes once decoded: the picture is
+  // read at the first show. A screen ad is drawn once it is decoded, so that the frame that first
+  // draws it does not wait for that; a board in the street is there at once, as the scenery is.
+  void TakeOutPoster() {
+    if (poster_) return;
+    poster_ = LoadPoster(posterPath_, aspect_);
+    if (kind_ == AdKind::Scene3D) {
+      object_->Require<MeshRenderer>().SharedMaterial()->SetTexture("_MainTex", poster_);
+      return;
+    }
+    Picture& picture = object_->Require<Picture>();
+    picture.texture = poster_;
+    picture.SetEnabled(false);
+    SendPosterUpFirst();
+  }
   // A screen poster with an odd side goes up whole however small it is drawn, and the frame that
   // first drew the full-screen one, over the map, would wait for all of it: it goes up a band a
-  // frame from the show instead, and is drawn once it is in, a few frames later. Any other poster
-  // waits for its first drawing, which says how fine it needs to be held.
+  // frame instead, and is drawn once it is in, a few frames later. Any other poster waits for its
+  // first drawing, which says how fine it needs to be held.
   void SendPosterUpFirst() {
     if (kind_ != AdKind::Canvas || !Graphics::Exists() || poster_->Gpu()) return;
     const IVec2 size = poster_->Size();
     if (size.x % 2 == 0 && size.y % 2 == 0) return;
     Texture::Prepare(poster_);
-    object_->Require<Picture>().SetEnabled(false);
   }
-  void RevealOncePosterIsUp() const {
-    if (kind_ != AdKind::Canvas || !object_) return;
-    Picture& picture = object_->Require<Picture>();
-    if (picture.IsEnabled() || std::ranges::count(Texture::ToPrepare(), poster_) > 0) return;
-    picture.SetEnabled(true);
+  void RevealOncePosterIsReady() {
+    if (kind_ != AdKind::Canvas || revealed_ || !object_ || !poster_) return;
+    if (!poster_->IsDecoded() || std::ranges::count(Texture::ToPrepare(), poster_) > 0) return;
+    object_->Require<Picture>().SetEnabled(true);
+    revealed_ = true;
   }
 
   std::weak_ptr<DesktopAdsSdk*> sdk_;
@@ -293,6 +307,7 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
   float depthOffset_ = 0;
   double liveSince_ = -1;
   bool shown_ = false;
+  bool revealed_ = false;
   bool impressed_ = false;
   bool destroyed_ = false;
 };
@@ -306,12 +321,10 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
   const char* suffix = kind_ == AdKind::Canvas ? "_CANVAS" : "_3D";
   Node& object = Node::Create(std::string(kObjectPrefix) + suffix, &parent);
   object.SetActive(shown_);
-  poster_ = LoadPoster(posterPath_, aspect_);
   if (kind_ == AdKind::Canvas) {
     auto& rect = object.Add<CanvasRect>();
     rect.sizeDelta = {kCanvasWidth, kCanvasWidth / aspect_.Value()};
     auto& picture = object.Add<Picture>();
-    picture.texture = poster_;
     picture.SetSize(rect.sizeDelta);
     // On the ad canvas it takes a finger also while the windows' widgets take none.
     auto& area = object.Add<TouchArea>();
@@ -324,7 +337,6 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
     renderer.mesh = Mesh::Quad();
     renderer.castsShadow = false;
     auto material = std::make_shared<Material>("Unlit");
-    material->SetTexture("_MainTex", poster_);
     material->SetColour("_Color", kWhite);
     renderer.SetSharedMaterial(std::move(material));
     object.SetLocalScale({1, 1 / aspect_.Value(), 1});
@@ -333,6 +345,7 @@ void DesktopAdsSdk::Ad::SetParent(Node& parent) {
     collider.blocksRays = false;
   }
   object_ = &object;
+  if (shown_) TakeOutPoster();
 }
 
 void DesktopAdsSdk::Loader::Load() {

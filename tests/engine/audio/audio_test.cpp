@@ -84,11 +84,28 @@ TEST(AudioSource, IsHeardAsItsControlsSay) {
   EXPECT_LT(loudness(), 0.01f);
 }
 
+// The device keeps the samples that it is given, and the clip lets its own go: a later device is
+// given them again from the file.
+TEST(AudioSource, IsHeardOnEveryDeviceThatPlaysIt) {
+  AudioSource& source = SourceOf(Chime());
+  for (int device = 0; device < 2; ++device) {
+    AudioOutput output(AudioOutput::Kind::Loopback);
+    ASSERT_TRUE(output.IsOpen());
+    source.Play();
+    source.SetPosition(0.5f);
+    output.Listen(0.03);
+    EXPECT_GT(std::ranges::max(output.Listen(0.02)), 0.2f) << device;
+    EXPECT_NEAR(source.Clip()->Seconds(), 1, 1e-3);
+    source.Stop();
+  }
+}
+
 TEST(AudioSource, ReadsItsFileOnlyWhenPlayedAndADamagedOneIsOneFault) {
   test::LogCapture log;
   AudioSource& source = SourceOf(Chime().substr(0, 100));
   EXPECT_FALSE(log.Has("FAULT"));
   test::ExpectFaults(1);
+  const AudioOutput output(AudioOutput::Kind::Loopback);
   source.Play();
   source.Play();
   EXPECT_FALSE(source.IsPlaying());

@@ -421,6 +421,20 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
     draw();
   }
   EXPECT_EQ(halvesDiffer(), 0) << "read again, and taken in whole";
+
+  // Once nothing has drawn it whole for a while, its finest level is let go again.
+  test::StepSeconds(16);
+  EXPECT_FALSE(halved->NeedLevel(1)) << "it was drawn whole a moment ago";
+  test::StepSeconds(16);
+  EXPECT_TRUE(halved->NeedLevel(1));
+  EXPECT_EQ(halved->LevelsLeftOut(), 1);
+  Texture::Prepare(halved);
+  for (int frame = 0; frame < 200 && halvesDiffer() == 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    draw();
+  }
+  EXPECT_EQ(screen.At(kSide + 20, 20), screen.At(kSide + 21, 20)) << "only the halving is held";
+  EXPECT_FALSE(halved->NeedLevel(1));
 }
 
 // Once the driver holds it, a picture lets its pixels go; read again, they come at the level that
@@ -458,6 +472,28 @@ TEST(WindowTest, ATextureMadeOfPartsShowsThemAllInEveryWindowAndKeepsNoWholePict
     EXPECT_TRUE(Near(Vec3(ToColour(screen.At(35, 35))), {0, 0.5f, 0}, 0.01f)) << turn;
   }
   EXPECT_TRUE(page->GetImage().Pixels().empty());
+}
+
+// The glyphs' page keeps only alpha: whatever colour is pasted, it draws as white of that alpha,
+// tinted by the brush, and odd widths go up row by row unskewed.
+TEST(WindowTest, APageOfWhiteInkKeepsTheAlphaOfItsPartsAndDrawsThemWhite) {
+  const TexturePtr page = Texture::OfParts({5, 3}, {.smooth = false, .whiteInk = true});
+  page->Paste(Image({3, 3}, ToPixel({1, 0, 0, 1})), {0, 0});
+  page->Paste(Image({1, 3}, ToPixel({0, 0, 1, 0.5f})), {4, 0});
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    list.AddRect({.texture = page}, {{0, 0}, {50, 30}}, kWhite);
+    list.AddRect({.texture = page}, {{0, 30}, {50, 60}}, kGreen);
+  });
+  Window window({.size = {50, 60}, .offscreen = true});
+  window.DrawFrame();
+  const Image screen = window.GetGraphics().ReadScreen();
+  for (const int y : {35, 45, 55}) {  // the screen's rows run down, the list's up
+    EXPECT_EQ(screen.At(15, y), ToPixel(kWhite)) << y;
+    EXPECT_EQ(screen.At(35, y), ToPixel(kBlack)) << "clear where nothing was pasted";
+    EXPECT_TRUE(Near(Vec3(ToColour(screen.At(45, y))), Vec3(0.5f), 0.01f)) << y;
+  }
+  EXPECT_EQ(screen.At(15, 15), ToPixel(kGreen)) << "tinted";
+  EXPECT_TRUE(Near(Vec3(ToColour(screen.At(45, 15))), {0, 0.5f, 0}, 0.01f));
 }
 
 TEST(TextureTest, TheLevelDrawnIsTheNearestToHowManyTexelsFallOnAPixel) {

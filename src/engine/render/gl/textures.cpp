@@ -14,8 +14,14 @@ void Allocate(GLuint texture, IVec2 size, Sampling sampling, int halvings = 0) {
   const auto longest = static_cast<unsigned>(std::max(size.x, size.y) >> halvings);
   glBindTexture(GL_TEXTURE_2D, texture);
   const int levels = std::min<int>(std::bit_width(longest), sampling.mostHalvings + 1 - halvings);
-  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? levels : 1, GL_RGBA8, size.x >> halvings,
-                 size.y >> halvings);
+  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? levels : 1, sampling.whiteInk ? GL_R8 : GL_RGBA8,
+                 size.x >> halvings, size.y >> halvings);
+  if (sampling.whiteInk) {  // premultiplied white
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
   const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   // Blending between levels would double a software rasteriser's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -28,6 +34,21 @@ void Allocate(GLuint texture, IVec2 size, Sampling sampling, int halvings = 0) {
 
 constexpr int kBandPixels = 256 * 1024;
 
+// Premultiplied pixels into the bound texture's finest level; of white ink, only their alpha.
+void SendPixels(const Texture& texture, IVec2 topLeft, IVec2 size, std::span<const Pixel> pixels) {
+  if (!texture.GetSampling().whiteInk) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, size.x, size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+    return;
+  }
+  std::vector<uint8_t> alpha(pixels.size());
+  std::ranges::transform(pixels, alpha.begin(), [](Pixel pixel) { return pixel.a; });
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                  alpha.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 // A band of rows at a time, so that premultiplying and halving take little memory beside the
 // picture. The rows begin and end on a whole number of halvings, or at the picture's end.
 void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
@@ -37,8 +58,9 @@ void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
     const int bandRows = std::max(1, kBandPixels / width);
     const std::vector<Pixel> clear(static_cast<size_t>(bandRows) * width);
     for (int first = rows.first; first < rows.end; first += bandRows) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, std::min(bandRows, rows.end - first),
-                      GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+      const int height = std::min(bandRows, rows.end - first);
+      SendPixels(texture, {0, first}, {width, height},
+                 std::span(clear).first(size_t(width) * height));
     }
     return;
   }
@@ -53,8 +75,7 @@ void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
     const int height = std::min(bandRows, end - first);
     Shrink(held.Pixels().subspan(static_cast<size_t>(first) * width, height * width), width,
            level == 0, more, band);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first >> more, width >> more, height >> more, GL_RGBA,
-                    GL_UNSIGNED_BYTE, band.data());
+    SendPixels(texture, {0, first >> more}, IVec2(width, height) >> more, band);
   }
 }
 
@@ -71,8 +92,7 @@ void UploadPart(const Texture& texture, const Texture::Part& part) {
   }
   std::vector<Pixel> premultiplied;
   Shrink(inside, high.x - low.x, true, 0, premultiplied);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, high.x - low.x, high.y - low.y, GL_RGBA,
-                  GL_UNSIGNED_BYTE, premultiplied.data());
+  SendPixels(texture, low, high - low, premultiplied);
 }
 
 // One copy of a picture in the driver, without its `halvings` finest levels. Its rows go up from
@@ -102,33 +122,36 @@ struct Copy {
   int rowsIn = 0;
 };
 
-// What is drawn, and a finer copy that goes up beside it, without a wait, when drawing comes to
-// need finer levels than the copy holds.
+// What is drawn, and a copy that goes up beside it, without a wait, when drawing comes to need
+// finer levels than the shown copy holds, or no longer needs the finest that it holds.
 struct Picture final : ContextCopy {
   explicit Picture(const Texture& texture)
       : shown(std::make_unique<Copy>(texture, texture.LevelsLeftOut())) {
     texture.TakeChangedRows();  // all of them are still to come
   }
 
-  // The shown copy is bound first. True once it is whole and fine enough.
+  // The shown copy is bound first. True once it is whole and holds the levels that are needed.
   bool TakeIn(const Texture& texture, int rows = Image::kLargestSide) {
     if (!shown->TakeIn(texture, rows)) return false;
     const int halvings = texture.LevelsLeftOut();
-    if (shown->halvings <= halvings) return true;
-    if (!finer || finer->halvings > halvings) {
+    if (shown->halvings == halvings) {
+      next.reset();
+      return true;
+    }
+    if (!next || next->halvings != halvings) {
       texture.DecodeAgain();
-      finer = std::make_unique<Copy>(texture, halvings);
+      next = std::make_unique<Copy>(texture, halvings);
     }
     if (!texture.IsDecoded()) return false;
-    glBindTexture(GL_TEXTURE_2D, finer->id);
-    const bool whole = finer->TakeIn(texture, rows);
-    if (whole) shown = std::move(finer);
+    glBindTexture(GL_TEXTURE_2D, next->id);
+    const bool whole = next->TakeIn(texture, rows);
+    if (whole) shown = std::move(next);
     glBindTexture(GL_TEXTURE_2D, shown->id);
     return whole;
   }
 
   std::unique_ptr<Copy> shown;
-  std::unique_ptr<Copy> finer;
+  std::unique_ptr<Copy> next;
   size_t partsIn = 0;  // of a texture made of parts
 };
 

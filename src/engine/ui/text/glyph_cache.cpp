@@ -31,7 +31,7 @@ struct Page {
     return std::exchange(shelf->next, shelf->next + IVec2(size.x, 0));
   }
 
-  TexturePtr texture = Texture::OfParts(kPageSize);
+  TexturePtr texture = Texture::OfParts(kPageSize, {.whiteInk = true});
   std::vector<Shelf> shelves;
   std::map<std::tuple<const Font*, uint32_t, float, float, bool>, GlyphImage> glyphs;
 };
