@@ -108,6 +108,8 @@ class Chunks {
 // A chunk whose type begins with a capital must be understood to read the picture.
 bool Critical(std::string_view type) { return (type[0] & 0x20) == 0; }
 
+// Of the bytes to the left, above and above the left, the one nearest left + up - upLeft; ties go
+// in that order.
 int Paeth(int left, int up, int upLeft) {
   const int guess = left + up - upLeft;
   const int fromLeft = std::abs(guess - left);
