@@ -1,7 +1,7 @@
 // A minute of damaged input for each reader of bytes from outside the program: the tables, the
-// saved records and the save itself, the settings, bundles, label markup, the ads' remote tuning
-// and the pending analytics file. Each input is a real one, mutated a few times over. A reader may
-// refuse it with an Error, never in any other way, and never by dying.
+// saved records and the save itself, the settings, bundles, pictures, label markup, the ads'
+// remote tuning and the pending analytics file. Each input is a real one, mutated a few times over.
+// A reader may refuse it with an Error, never in any other way, and never by dying.
 //
 // DUSTWATER_SOAK_FUZZ_SECONDS sets the time of each reader. A failure names its reader and
 // iteration, and the input is left in soak-findings/ in the working folder.
@@ -13,8 +13,10 @@
 #include "app/settings.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
+#include "engine/io/gzip.h"
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
+#include "engine/render/image.h"
 #include "engine/ui/text/markup.h"
 #include "game/data/achievements.h"
 #include "game/data/loadout.h"
@@ -31,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bytes that mean something to one reader or another.
-constexpr std::array<std::string_view, 41> kTokens = {",",
+constexpr std::array<std::string_view, 45> kTokens = {",",
                                                       "\n",
                                                       "\r\n",
                                                       " ",
@@ -71,7 +73,11 @@ constexpr std::array<std::string_view, 41> kTokens = {",",
                                                       "PK\x03\x04",
                                                       "PK\x01\x02",
                                                       "PK\x05\x06",
-                                                      "\"version\":"};
+                                                      "\"version\":",
+                                                      "IDAT",
+                                                      "IEND",
+                                                      "PLTE",
+                                                      "tRNS"};
 
 class Mutator {
  public:
@@ -268,6 +274,44 @@ TEST(Fuzz, Bundles) {
           if (bundle->Has(path)) bundle->Read(path);
         }
       } catch (const Error&) {
+      }
+    }
+  });
+}
+
+// The same bytes with each chunk's checksum made right, as far as the chunks can be followed, so
+// that damage reaches past the checksums to the pixels.
+std::string WithChecksumsMended(std::string bytes) {
+  const auto word = [&](size_t at) {
+    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+    return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]};
+  };
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    const size_t length = word(at);
+    if (length > bytes.size() - at - 12) break;
+    const uint32_t sum = Crc32(std::string_view(bytes).substr(at + 4, 4 + length));
+    for (int i = 0; i < 4; ++i) bytes[at + 8 + length + i] = char(sum >> (24 - 8 * i));
+    at += 12 + length;
+  }
+  return bytes;
+}
+
+TEST(Fuzz, Pictures) {
+  Image small({24, 17});
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 24; ++x) small.At(x, y) = Pixel(x * 7, y * 3, 200 - x, x * y);
+  }
+  const std::vector<std::string> seeds = {small.ToPng(), Resource("Textures/rut.png"),
+                                          Resource("Textures/Coats/Farmer/npc_farmer_01.png"),
+                                          Resource("Textures/Coats/Horse/horse_06.png")};
+  Fuzz("pictures", seeds, [](const std::string& bytes) {
+    for (const std::string& picture : {bytes, WithChecksumsMended(bytes)}) {
+      for (const int halvings : {0, 2}) {
+        try {
+          const Image image = Image::FromPng(picture, [&] { return halvings; });
+          EXPECT_EQ(image.Size(), Image::PngSize(picture) >> halvings);
+        } catch (const Error&) {
+        }
       }
     }
   });

@@ -66,4 +66,36 @@ std::string Gunzip(std::string_view stream) {
   return bytes;
 }
 
+struct Unpacker::Stream {
+  z_stream zlib{};
+};
+
+Unpacker::Unpacker() : stream_(std::make_unique<Stream>()) {
+  if (inflateInit(&stream_->zlib) != Z_OK) throw Error("cannot start unpacking");
+}
+
+Unpacker::~Unpacker() { inflateEnd(&stream_->zlib); }
+
+size_t Unpacker::Unpack(std::string_view& in, std::span<uint8_t> out) {
+  if (ended_ || out.empty()) return 0;
+  z_stream& zlib = stream_->zlib;
+  zlib.next_in = In(in);
+  const size_t given = std::min<size_t>(in.size(), UINT32_MAX);
+  zlib.avail_in = uInt(given);
+  zlib.next_out = out.data();
+  zlib.avail_out = uInt(std::min<size_t>(out.size(), UINT32_MAX));
+  const int result = inflate(&zlib, Z_NO_FLUSH);
+  // Without input or room inflate can do nothing, and says so; anything else is damage.
+  if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+    throw Error("the packed stream is damaged");
+  }
+  ended_ = result == Z_STREAM_END;
+  in.remove_prefix(given - zlib.avail_in);
+  return out.size() - zlib.avail_out;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+  return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+}
+
 }  // namespace dw

@@ -7,22 +7,56 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "engine/base/error.h"
 #include "engine/io/files.h"
+#include "engine/render/png.h"
 
 namespace dw {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
-constexpr std::string_view kPngSignature = "\x89PNG";
 constexpr int kBandPixels = 256 * 1024;
 
 void CheckSize(IVec2 size) {
   if (size.x < 0 || size.y < 0 || size.x > Image::kLargestSide || size.y > Image::kLargestSide) {
     throw Error("a picture cannot be {} by {} pixels", size.x, size.y);
   }
+}
+
+// `whole`, of `size`, halved `halvings` times as `Shrink` halves it (premultiplied first when
+// `premultiply` says so), a band of rows at a time so that little is held beside the two pictures.
+Image Shrunk(std::span<const Pixel> whole, IVec2 size, bool premultiply, int halvings) {
+  Image image(size >> halvings);
+  if (halvings == 0) {
+    std::ranges::copy(whole, image.Pixels().begin());
+    return image;
+  }
+  const int step = 1 << halvings;
+  const int bandRows = std::max(1, kBandPixels / std::max(size.x, 1) / step) * step;
+  std::vector<Pixel> band;
+  auto to = image.Pixels().begin();
+  for (int first = 0; first < size.y; first += bandRows) {
+    const int rows = std::min(bandRows, size.y - first);
+    Shrink(whole.subspan(size_t(first) * size.x, size_t(rows) * size.x), size.x, premultiply,
+           halvings, band);
+    to = std::ranges::copy(band, to).out;
+  }
+  return image;
+}
+
+// The library decoder, for the rare sound pictures that our own reader leaves to it. It needs twice
+// the picture while it works: the picture is made only once it is done.
+Image FromPngByLibrary(std::string_view bytes, IVec2 size, const std::function<int()>& halvings) {
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, kChannels),
+      stbi_image_free);
+  if (!decoded) throw Error("the PNG picture is damaged");
+  const std::span whole(reinterpret_cast<const Pixel*>(decoded.get()), size_t(size.x) * size.y);
+  return Shrunk(whole, size, true, halvings());
 }
 
 }  // namespace
@@ -35,12 +69,7 @@ Image::Image(IVec2 size, Pixel fill) : size_(size) {
 }
 
 IVec2 Image::PngSize(std::string_view bytes) {
-  IVec2 size;
-  if (!bytes.starts_with(kPngSignature) ||
-      !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                             static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
-    throw Error("not a PNG picture");
-  }
+  const IVec2 size = PngHeaderSize(bytes);
   CheckSize(size);
   // Each chunk is its length, its type, its data and a checksum; the last is "IEND".
   constexpr size_t kSignatureLength = 8;
@@ -64,31 +93,18 @@ Image Image::FromPng(std::string_view bytes) {
 }
 
 Image Image::FromPng(std::string_view bytes, const std::function<int()>& halvings) {
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-  IVec2 size = PngSize(bytes);
-  // The decoder needs twice the picture while it works: the picture is made only once it is done.
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-      stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
-  if (!decoded) throw Error("the PNG picture is damaged");
-  const std::span whole(reinterpret_cast<const Pixel*>(decoded.get()), size_t(size.x) * size.y);
-  const int times = halvings();
-  Image image(size >> times);
-  if (times == 0) {
-    std::ranges::copy(whole, image.pixels_.begin());
-    return image;
+  const IVec2 size = PngSize(bytes);
+  int times = halvings();
+  std::optional<Image> image = DecodePng(bytes, times);
+  if (!image) return FromPngByLibrary(bytes, size, halvings);
+  // The answer may have changed while the picture was read: the caller keeps the last one.
+  for (int now = halvings(); now != times; now = halvings()) {
+    if (now > times) return Shrunk(image->pixels_, image->size_, times == 0, now - times);
+    // A finer picture is wanted than the one made, which cannot be had from it.
+    image.reset();
+    image = DecodePng(bytes, times = now);
   }
-  // A band of rows at a time, so that little memory is needed beside the two pictures.
-  const int step = 1 << times;
-  const int bandRows = std::max(1, kBandPixels / size.x / step) * step;
-  std::vector<Pixel> band;
-  auto to = image.pixels_.begin();
-  for (int first = 0; first < size.y; first += bandRows) {
-    const int rows = std::min(bandRows, size.y - first);
-    Shrink(whole.subspan(size_t(first) * size.x, size_t(rows) * size.x), size.x, true, times, band);
-    to = std::ranges::copy(band, to).out;
-  }
-  return image;
+  return std::move(*image);
 }
 
 Image Image::Load(const Asset& asset) { return Load(asset, 0); }
@@ -144,6 +160,10 @@ void Shrink(std::span<const Pixel> rows, int width, bool premultiply, int halvin
     }
   }
   for (int i = 0; i < halvings; ++i) {
+    if (width < 2) {
+      into.clear();  // no column is left
+      return;
+    }
     const int half = width / 2;
     const size_t pairs = into.size() / width / 2;
     for (size_t y = 0; y < pairs; ++y) {

@@ -30,8 +30,10 @@ class Image {
   // Reads no more than the header, so a damaged picture may still pass.
   static IVec2 PngSize(std::string_view bytes);
   static Image Load(const Asset& asset);
-  // Premultiplied and halved as often as `halvings` says, asked once the decoder is done, so that
-  // the picture at full size is held only as long as the decoder holds it.
+  // Premultiplied and halved as often as `halvings` says. It is asked once the header is read, so
+  // that the rows are halved as they are read and the picture at full size is never held, and again
+  // at the end, when the last answer stands: a larger one halves the picture further, a smaller one
+  // has it read again.
   static Image FromPng(std::string_view bytes, const std::function<int()>& halvings);
   static Image Load(const Asset& asset, int halvings);
   std::string ToPng() const;

@@ -1,0 +1,23 @@
+// Our reader of PNG pictures. It unpacks the pixels a little at a time and unfilters them a row at
+// a time, writing each finished row into the picture it returns, so that a decode holds little
+// beside its result.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/image.h"
+
+namespace dw {
+
+// The size in a PNG file's header. Throws "not a PNG picture" unless the file begins with a PNG
+// signature and a sound header.
+IVec2 PngHeaderSize(std::string_view bytes);
+
+// The picture, halved `halvings` times as `Shrink` halves (premultiplied when halved at all).
+// Gives nothing back for a sound PNG of a kind that it leaves to the library decoder (interlaced,
+// or holding a chunk that it would need to understand and does not); throws "the PNG picture is
+// damaged" for a damaged one. The size must have passed the picture size checks first.
+std::optional<Image> DecodePng(std::string_view bytes, int halvings);
+
+}  // namespace dw
