@@ -20,7 +20,8 @@ void MapSheet::Draw(Painter& painter, const MapLens& lens) {
   }
   if (picture_.empty() || part.Size().x <= 0 || part.Size().y <= 0) return;
 
-  if (!texture_) texture_ = Texture::Load(picture_, nullptr, {.mipmaps = true});
+  if (!texture_)
+    texture_ = Texture::Load(picture_, nullptr, {.mipmaps = true, .compressible = true});
   const auto uvOf = [&](Vec2 point) {
     const Vec2 share = (point - sheet.low) / sheet.Size();
     return Vec2(share.x, 1 - share.y);
