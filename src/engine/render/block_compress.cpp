@@ -10,8 +10,8 @@ namespace {
 constexpr int kTexels = kBlockSide * kBlockSide;
 constexpr int kColourBytes = 8;
 constexpr int kAlphaBytes = 8;
-constexpr int kIndexedRefinements = 2;
-constexpr int kAxisIterations = 8;
+constexpr int kIndexedRefinements = 1;
+constexpr int kAxisIterations = 4;
 
 using Block = std::array<Pixel, kTexels>;
 using Rgb = glm::ivec3;
