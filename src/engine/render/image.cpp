@@ -150,15 +150,17 @@ Image Image::Resized(IVec2 size) const {
   return resized;
 }
 
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a < 255)
+      pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+  }
+}
+
 void Shrink(std::span<const Pixel> rows, int width, bool premultiply, int halvings,
             std::vector<Pixel>& into) {
   into.assign(rows.begin(), rows.end());
-  if (premultiply) {
-    for (Pixel& pixel : into) {
-      if (pixel.a < 255)
-        pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
-    }
-  }
+  if (premultiply) Premultiply(into);
   for (int i = 0; i < halvings; ++i) {
     if (width < 2) {
       into.clear();  // no column is left

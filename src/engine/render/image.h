@@ -54,6 +54,8 @@ class Image {
   std::vector<Pixel> pixels_;
 };
 
+void Premultiply(std::span<Pixel> pixels);
+
 // Rows of `width` pixels, premultiplied unless they are already, then halved `halvings` times,
 // each pixel the mean of the four it stands for, as the graphics driver makes its mipmap levels;
 // `into` is replaced. The rows are a whole number of halvings, or the picture's last.

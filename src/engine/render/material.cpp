@@ -81,7 +81,7 @@ void Material::Read(const std::string& key, const Json& value, FieldContext& con
   } else if (!key.starts_with('_')) {
     throw Error("a material has no such key");
   } else if (key.ends_with("Tex")) {
-    FieldTraits<TexturePtr>::Read(textures_[key], value, context);
+    ReadTexture(textures_[key], value, context, {.compressible = true});
   } else {
     values_[key] = ReadShaderValue(value);
   }

@@ -20,9 +20,12 @@ struct TextureReference {
 
   void Describe(Fields& fields) {
     fields.Required("path", path);
-    fields("smooth", sampling.smooth)("repeats", sampling.repeats)("mipmaps", sampling.mipmaps);
+    fields("smooth", sampling.smooth)("repeats", sampling.repeats)("mipmaps", sampling.mipmaps)(
+        "compressible", sampling.compressible);
   }
 };
+
+std::atomic<bool> driverKeepsBlocks = false;
 
 }  // namespace
 
@@ -51,10 +54,15 @@ TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sam
 }
 
 void Texture::StartDecoding(std::string bytes) const {
-  decoding_ = OnWorker([bytes = std::move(bytes), name = file_.Name(), levels = levelsLeftOut_] {
+  decoding_ = OnWorker([bytes = std::move(bytes), name = file_.Name(), levels = levelsLeftOut_,
+                        size = size_, sampling = sampling_] {
     try {
       Decoded decoded;
       decoded.image = Image::FromPng(bytes, [&] { return decoded.level = levels->load(); });
+      if (sampling.compressible && driverKeepsBlocks) {
+        decoded.blocks = Compress(std::exchange(decoded.image, {}), decoded.level > 0,
+                                  LevelCount(size, sampling, decoded.level));
+      }
       return decoded;
     } catch (const Error& error) {
       throw Error("{}: {}", name, error.what());
@@ -64,8 +72,9 @@ void Texture::StartDecoding(std::string bytes) const {
 
 void Texture::DecodeAgain() const {
   if (!file_ || decoding_.valid()) return;
-  if (!image_.Pixels().empty() && heldLevel_ <= LevelsLeftOut()) return;
+  if (HoldsAny() && heldLevel_ <= LevelsLeftOut()) return;
   image_ = Image();
+  blocks_.reset();
   StartDecoding(file_.Read());
 }
 
@@ -102,19 +111,49 @@ int Texture::LevelFor(float texelsPerPixel) {
   return halvings > 0.5f ? static_cast<int>(std::ceil(halvings - 0.5f)) : 0;
 }
 
+int Texture::LevelCount(IVec2 size, const Sampling& sampling, int halvings) {
+  if (!sampling.mipmaps) return 1;
+  const auto longest = static_cast<unsigned>(std::max(size.x, size.y) >> halvings);
+  return std::min<int>(std::bit_width(longest), sampling.mostHalvings + 1 - halvings);
+}
+
+void Texture::TakeDecoded() const {
+  if (!decoding_.valid()) return;
+  Decoded decoded = decoding_.get();
+  image_ = std::move(decoded.image);
+  blocks_ = std::move(decoded.blocks);
+  heldLevel_ = decoded.level;
+}
+
 const Image& Texture::PixelsAt(int level) const {
-  if (decoding_.valid()) {
-    Decoded decoded = decoding_.get();
-    image_ = std::move(decoded.image);
-    heldLevel_ = decoded.level;
-  }
+  TakeDecoded();
   if (file_ && (image_.Pixels().empty() || heldLevel_ > level)) {
     image_ = Image();
+    blocks_.reset();
     image_ = Image::Load(file_, level);
     heldLevel_ = level;
   }
   return image_;
 }
+
+bool Texture::GoesAsBlocks() const { return sampling_.compressible && file_ && driverKeepsBlocks; }
+
+const BlockChain& Texture::BlocksAt(int level) const {
+  TakeDecoded();
+  if (!blocks_ || heldLevel_ > level) {
+    blocks_.reset();
+    if (image_.Pixels().empty() || heldLevel_ > level) {
+      image_ = Image();
+      image_ = Image::Load(file_, level);
+      heldLevel_ = level;
+    }
+    blocks_ = Compress(std::exchange(image_, {}), heldLevel_ > 0,
+                       LevelCount(size_, sampling_, heldLevel_));
+  }
+  return *blocks_;
+}
+
+void Texture::SetDriverKeepsBlocks(bool keeps) { driverKeepsBlocks = keeps; }
 
 bool Texture::IsDecoded() const {
   return !decoding_.valid() ||
@@ -131,7 +170,15 @@ std::deque<TexturePtr>& Texture::ToPrepare() {
 }
 
 void Texture::LetPixelsGo() const {
-  if (file_ && !decoding_.valid() && changed_.first == changed_.end) image_ = Image();
+  if (file_ && !decoding_.valid() && changed_.first == changed_.end) {
+    image_ = Image();
+    blocks_.reset();
+  }
+}
+
+void Texture::ForgetBlocks() {
+  if (GoesAsBlocks()) gpu_.reset();
+  blocks_.reset();
 }
 
 const TexturePtr& Texture::White() {
@@ -150,6 +197,7 @@ TexturePtr Texture::OfParts(IVec2 size, Sampling sampling) {
 void Texture::SetImage(Image image) {
   if (image.Pixels().empty()) throw Error("a texture needs at least one pixel");
   if (image.Size() != size_) gpu_.reset();
+  ForgetBlocks();
   decoding_ = {};
   file_ = {};
   image_ = std::move(image);
@@ -166,6 +214,7 @@ void Texture::Paste(const Image& part, IVec2 topLeft) {
     return;
   }
   GetImage();
+  ForgetBlocks();
   file_ = {};  // it differs from the file now
   image_.Paste(part, topLeft);
   const int height = image_.Size().y;
@@ -177,10 +226,11 @@ void Texture::Paste(const Image& part, IVec2 topLeft) {
 
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
 
-void FieldTraits<TexturePtr>::Read(TexturePtr& texture, const Json& json, FieldContext& context) {
+void ReadTexture(TexturePtr& texture, const Json& json, FieldContext& context,
+                 const Sampling& defaults) {
   texture = nullptr;
   if (json.IsNull()) return;
-  TextureReference reference;
+  TextureReference reference{.sampling = defaults};
   if (json.IsString()) {
     reference.path = json.AsString();
   } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/fields.h"
+#include "engine/render/block_compress.h"
 #include "engine/render/gpu_copy.h"
 #include "engine/render/image.h"
 
@@ -25,6 +26,9 @@ struct Sampling {
   // The driver keeps only the alpha of the pixels, and they read as white: a quarter of the memory,
   // for a page of glyphs, which are drawn in white and tinted.
   bool whiteInk = false;
+  // May be kept by the driver in blocks, at a quarter or an eighth of the memory and with a little
+  // blur: for pictures seen in the world, not for lettering and edges that must stay sharp.
+  bool compressible = false;
 
   auto operator<=>(const Sampling&) const = default;
 };
@@ -72,6 +76,8 @@ class Texture {
   int LevelsLeftOut() const;
   // The level that the driver samples where `texelsPerPixel` of the picture fall on a pixel.
   static int LevelFor(float texelsPerPixel);
+  // How many levels the driver keeps of a picture of that size without its `halvings` finest.
+  static int LevelCount(IVec2 size, const Sampling& sampling, int halvings);
 
   void SetImage(Image image);
   // Changes a part, as when a glyph joins an atlas; what would fall outside is left out.
@@ -96,6 +102,14 @@ class Texture {
   // alpha, and a smaller level is premultiplied, as the driver keeps it. Waits for the decoding,
   // and reads the file again, at that level, if nothing fine enough is held.
   const Image& PixelsAt(int level) const;
+  // Whether it goes to the driver in blocks: a compressible picture from a file, once the driver
+  // has said that it keeps them.
+  bool GoesAsBlocks() const;
+  // Of one that goes as blocks, its levels from the held one down, encoded on the decoding thread.
+  // Waits for the decoding, and encodes the pixels held, or the file read again at that level, if
+  // no blocks fine enough are held.
+  const BlockChain& BlocksAt(int level) const;
+  static void SetDriverKeepsBlocks(bool keeps);
   int HeldLevel() const { return heldLevel_; }
   GpuSlot& Gpu() const { return gpu_; }
   // Once the driver holds all of them, a texture from a file frees its pixels: it can read them
@@ -116,13 +130,19 @@ class Texture {
   struct Decoded {
     Image image;
     int level = 0;
+    std::optional<BlockChain> blocks;  // in place of the image
   };
 
   Texture(Asset file, IVec2 size, Sampling sampling);
   void StartDecoding(std::string bytes) const;
+  void TakeDecoded() const;
+  bool HoldsAny() const { return !image_.Pixels().empty() || blocks_; }
+  // A copy in blocks cannot take rows of pixels.
+  void ForgetBlocks();
 
   IVec2 size_;
   mutable Image image_;
+  mutable std::optional<BlockChain> blocks_;  // never beside the image; at the held level too
   mutable int heldLevel_ = 0;
   mutable std::future<Decoded> decoding_;
   // What LevelsLeftOut says, for the decoder to read once it is done.
@@ -152,10 +172,16 @@ class RenderTexture final : public Texture {
 };
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 
-// Null, a path, or {"path": ..., "smooth": true, "repeats": false, "mipmaps": false}.
+// Null, a path, or {"path": ..., "smooth": true, "repeats": false, "mipmaps": false,
+// "compressible": false}; what is not said is as in `defaults`.
+void ReadTexture(TexturePtr& texture, const Json& json, FieldContext& context,
+                 const Sampling& defaults);
+
 template <>
 struct FieldTraits<TexturePtr> {
-  static void Read(TexturePtr& texture, const Json& json, FieldContext& context);
+  static void Read(TexturePtr& texture, const Json& json, FieldContext& context) {
+    ReadTexture(texture, json, context, {});
+  }
 };
 
 }  // namespace dw

@@ -363,12 +363,14 @@ Image Stripes() {
   return stripes;
 }
 
-// How many pixels of the left half of the screen differ from those of the right.
-int HalvesDiffer(const Image& screen) {
+// How many pixels of the left half of the screen differ by more than `off` from those of the right.
+int HalvesDiffer(const Image& screen, int off = 0) {
   int differing = 0;
   for (int y = 0; y < screen.Size().y; ++y) {
     for (int x = 0; x < screen.Size().x / 2; ++x) {
-      differing += screen.At(x, y) != screen.At(x + screen.Size().x / 2, y);
+      const glm::ivec4 d =
+          glm::ivec4(screen.At(x, y)) - glm::ivec4(screen.At(x + screen.Size().x / 2, y));
+      differing += glm::any(glm::greaterThan(glm::abs(d), glm::ivec4(off)));
     }
   }
   return differing;
@@ -376,12 +378,16 @@ int HalvesDiffer(const Image& screen) {
 
 // The stripes from two files of their own, the second held from its first halving only, drawn at
 // `scale` of their size: the whole one on the left half of the screen, the halved one on the right.
+// In blocks or not, as `compressible` says.
 struct WholeAndHalved {
-  WholeAndHalved(const std::string& wholeName, const std::string& halvedName) {
+  WholeAndHalved(const std::string& wholeName, const std::string& halvedName,
+                 bool compressible = false) {
     AddResources({{wholeName + ".png", stripes.ToPng()}, {halvedName + ".png", stripes.ToPng()}});
-    whole = Texture::Load(wholeName, nullptr, {.mipmaps = true});
-    halved = Texture::Load(halvedName, nullptr, {.mipmaps = true});
+    const Sampling sampling{.mipmaps = true, .compressible = compressible};
+    whole = Texture::Load(wholeName, nullptr, sampling);
+    halved = Texture::Load(halvedName, nullptr, sampling);
     halved->NeedLevel(1);
+    if (compressible) off = 1;
     ScreenOverlay().Connect(AddCamera(), [this](DrawList& list) {
       const Vec2 size = Vec2(kSide) * scale;
       list.AddRect({.texture = whole}, {{0, 0}, size}, kWhite);
@@ -392,25 +398,34 @@ struct WholeAndHalved {
   const Image stripes = Stripes();
   TexturePtr whole, halved;
   float scale = 0.5f;
+  // The driver may sample the whole one's finest level between stripes where it is drawn at half
+  // its size, and blocks keep the mean of two stripes only within rounding.
+  int off = 0;
 };
 
-TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
+// Two colours to a block, which blocks keep exactly.
+class MipmapTest : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(InBlocksOrNot, MipmapTest, testing::Bool());
+
+TEST_P(MipmapTest, APictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNeeded) {
   Window window({.size = {2 * kSide, kSide}, .offscreen = true});
-  WholeAndHalved pictures("Whole", "Halved");
+  WholeAndHalved pictures("Whole", "Halved", GetParam());
   const TexturePtr& halved = pictures.halved;
+  EXPECT_EQ(halved->GoesAsBlocks(), GetParam()) << "the driver keeps blocks";
   Image screen;
   const auto draw = [&] {
     window.DrawFrame();
     screen = window.GetGraphics().ReadScreen();
   };
-  const auto halvesDiffer = [&] { return HalvesDiffer(screen); };
+  const auto halvesDiffer = [&] { return HalvesDiffer(screen, pictures.off); };
 
   draw();
   EXPECT_EQ(halvesDiffer(), 0) << "drawn at half its size, either way it shows its first halving";
 
   pictures.scale = 1;
   draw();
-  EXPECT_NE(screen.At(20, 20), screen.At(21, 20)) << "the stripes";
+  EXPECT_EQ(screen.At(20, 20), pictures.stripes.At(20, 20)) << "the stripes";
+  EXPECT_EQ(screen.At(21, 20), pictures.stripes.At(21, 20));
   EXPECT_EQ(screen.At(kSide + 20, 20), screen.At(kSide + 21, 20)) << "only the halving is held";
 
   EXPECT_TRUE(halved->NeedLevel(0));
@@ -439,13 +454,13 @@ TEST(WindowTest, AMipmappedPictureKeepsNoLevelFinerThanDrawingNeedsUntilOneIsNee
 
 // Once the driver holds it, a picture lets its pixels go; read again, they come at the level that
 // is drawn, premultiplied and halved as the driver would, and a new context takes them in as such.
-TEST(WindowTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePictureDoes) {
-  const WholeAndHalved pictures("Stripes", "StripesAtLevel");
+TEST_P(MipmapTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePictureDoes) {
+  const WholeAndHalved pictures("Stripes", "StripesAtLevel", GetParam());
   const TexturePtr& halved = pictures.halved;
   for (int turn = 0; turn < 2; ++turn) {
     Window window({.size = {2 * kSide, kSide}, .offscreen = true});
     window.DrawFrame();
-    EXPECT_EQ(HalvesDiffer(window.GetGraphics().ReadScreen()), 0) << turn;
+    EXPECT_EQ(HalvesDiffer(window.GetGraphics().ReadScreen(), pictures.off), 0) << turn;
     halved->DecodeAgain();
     EXPECT_EQ(halved->PixelsAt(1).Size(), IVec2(kSide / 2));
     EXPECT_EQ(halved->HeldLevel(), 1);

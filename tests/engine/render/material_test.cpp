@@ -31,6 +31,22 @@ TEST(MaterialTest, ABundleSuppliesItsOwnMaterialsAndTextures) {
   EXPECT_EQ(Material::Load("bay", bundle)->GetTexture()->GetImage().At(1, 0), coat.At(1, 0));
 }
 
+TEST(MaterialTest, ItsTexturesMayBeKeptInBlocksUnlessItSaysNoAsOthersMayNot) {
+  AddResources({{"grain.png", Image({4, 4}, {90, 60, 30, 255}).ToPng()}});
+  const std::pair<std::string, bool> kMaterials[] = {
+      {R"({"_MainTex": "grain"})", true},
+      {R"({"_MainTex": {"path": "grain", "mipmaps": true}})", true},
+      {R"({"_MainTex": {"path": "grain", "compressible": false}})", false}};
+  FieldContext context;
+  for (const auto& [text, compressible] : kMaterials) {
+    const MaterialPtr material = Material::FromJson(Json::Parse(text), context);
+    EXPECT_EQ(material->GetTexture()->GetSampling().compressible, compressible) << text;
+  }
+  TexturePtr texture;
+  FieldTraits<TexturePtr>::Read(texture, Json("grain"), context);
+  EXPECT_FALSE(texture->GetSampling().compressible) << "as a picture in a window";
+}
+
 TEST(MaterialTest, AMistakeNamesItsFileAndCause) {
   const std::string png = Image({8, 8}).ToPng();
   AddResources({{"cut.png", png.substr(0, 45)}, {"text.png", "hello"}});

@@ -16,6 +16,15 @@ bool IsSoftwareRasteriser(std::string_view name) {
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == name) return true;
+  }
+  return false;
+}
+
 void SetMatrices(GLint location, std::span<const Mat4> matrices) {
   static std::array<glm::mat3x4, kMostBones> rows;
   const size_t count = std::min(matrices.size(), rows.size());
@@ -28,6 +37,7 @@ void SetMatrices(GLint location, std::span<const Mat4> matrices) {
 Device::Device()
     : name_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
       isSoftware_(IsSoftwareRasteriser(name_)) {
+  Texture::SetDriverKeepsBlocks(HasExtension("GL_EXT_texture_compression_s3tc"));
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   SetView({});

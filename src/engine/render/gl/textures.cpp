@@ -1,7 +1,8 @@
 #include "engine/render/gl/textures.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
-#include <bit>
 #include <deque>
 #include <span>
 #include <vector>
@@ -10,12 +11,11 @@ namespace dw::gl {
 namespace {
 
 // `halvings` leaves out that many of the finest levels.
-void Allocate(GLuint texture, IVec2 size, Sampling sampling, int halvings = 0) {
-  const auto longest = static_cast<unsigned>(std::max(size.x, size.y) >> halvings);
+void Allocate(GLuint texture, IVec2 size, Sampling sampling, int halvings = 0,
+              GLenum format = GL_RGBA8) {
   glBindTexture(GL_TEXTURE_2D, texture);
-  const int levels = std::min<int>(std::bit_width(longest), sampling.mostHalvings + 1 - halvings);
-  glTexStorage2D(GL_TEXTURE_2D, sampling.mipmaps ? levels : 1, sampling.whiteInk ? GL_R8 : GL_RGBA8,
-                 size.x >> halvings, size.y >> halvings);
+  glTexStorage2D(GL_TEXTURE_2D, Texture::LevelCount(size, sampling, halvings),
+                 sampling.whiteInk ? GL_R8 : format, size.x >> halvings, size.y >> halvings);
   if (sampling.whiteInk) {  // premultiplied white
     for (const GLenum channel :
          {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -79,6 +79,32 @@ void Upload(const Texture& texture, Texture::Rows rows, int halvings) {
   }
 }
 
+GLenum FormatOf(BlockFormat format) {
+  return format == BlockFormat::kOpaque ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                                        : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+}
+
+void UploadBlocks(const BlockLevel& level, BlockFormat format, int index, int firstRow, int end) {
+  const size_t rowBytes = size_t(BlocksFor(level.size).x) * BlockBytes(format);
+  const size_t from = firstRow / kBlockSide * rowBytes;
+  const size_t to = std::min(level.bytes.size(), (end + kBlockSide - 1) / kBlockSide * rowBytes);
+  glCompressedTexSubImage2D(GL_TEXTURE_2D, index, 0, firstRow, level.size.x, end - firstRow,
+                            FormatOf(format), static_cast<GLsizei>(to - from),
+                            level.bytes.data() + from);
+}
+
+// The copy's finest level a band of rows of blocks at a time, and its smaller levels with the last.
+void UploadBlocks(const Texture& texture, Texture::Rows rows, int halvings) {
+  const BlockChain& chain = texture.BlocksAt(halvings);
+  const std::span levels = std::span(chain.levels).subspan(halvings - texture.HeldLevel());
+  const int end = rows.end >> halvings;
+  UploadBlocks(levels[0], chain.format, 0, rows.first >> halvings, end);
+  if (end < levels[0].size.y) return;
+  for (size_t index = 1; index < levels.size(); ++index) {
+    UploadBlocks(levels[index], chain.format, static_cast<int>(index), 0, levels[index].size.y);
+  }
+}
+
 void UploadPart(const Texture& texture, const Texture::Part& part) {
   const IVec2 low = glm::max(part.topLeft, 0);
   const IVec2 high = glm::min(part.topLeft + part.image.Size(), texture.Size());
@@ -97,28 +123,38 @@ void UploadPart(const Texture& texture, const Texture::Part& part) {
 
 // One copy of a picture in the driver, without its `halvings` finest levels. Its rows go up from
 // the top, in as many turns as it is given; the smaller pictures and the mipmaps come once all of
-// them are in.
+// them are in. One in blocks is made once they are encoded, since only they tell its format.
 struct Copy {
-  Copy(const Texture& texture, int halvings) : halvings(halvings) {
-    Allocate(id, texture.Size(), texture.GetSampling(), halvings);
+  Copy(const Texture& texture, int halvings)
+      : halvings(halvings), inBlocks(texture.GoesAsBlocks()) {
+    if (!inBlocks) Allocate(id, texture.Size(), texture.GetSampling(), halvings);
   }
 
   // The copy is bound. True once it is whole.
   bool TakeIn(const Texture& texture, int rows) {
     const int height = texture.Size().y;
     if (rowsIn == height) return true;
-    const int step = 1 << halvings;
+    const int step = (inBlocks ? kBlockSide : 1) << halvings;
     const int end = std::min(height, rowsIn + std::max(rows, step) / step * step);
-    Upload(texture, {rowsIn, end}, halvings);
+    if (inBlocks) {
+      if (rowsIn == 0) {
+        const BlockFormat format = texture.BlocksAt(halvings).format;
+        Allocate(id, texture.Size(), texture.GetSampling(), halvings, FormatOf(format));
+      }
+      UploadBlocks(texture, {rowsIn, end}, halvings);
+    } else {
+      Upload(texture, {rowsIn, end}, halvings);
+    }
     rowsIn = end;
     if (rowsIn < height) return false;
-    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!inBlocks && texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     texture.LetPixelsGo();
     return true;
   }
 
   TextureObject id;
   int halvings;
+  bool inBlocks;
   int rowsIn = 0;
 };
 

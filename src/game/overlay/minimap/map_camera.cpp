@@ -8,19 +8,28 @@ void MapSheet::Describe(Fields& fields) {
   fields("picture", picture_)("leftDown", leftDown_)("rightTop", rightTop_)("surround", surround_);
 }
 
+bool MapSheet::IsPictureReady() {
+  if (!texture_) {
+    texture_ = Texture::Load(picture_, nullptr, {.mipmaps = true, .compressible = true});
+    Texture::Prepare(texture_);
+  }
+  return texture_->IsDecoded();
+}
+
 void MapSheet::Draw(Painter& painter, const MapLens& lens) {
   const Rect sheet{OnMap(leftDown_->Position()), OnMap(rightTop_->Position())};
   const Rect part{glm::max(sheet.low, lens.seen.low), glm::min(sheet.high, lens.seen.high)};
   const auto inView = [&](const Rect& area) {
     return Rect{lens.ToView(area.low), lens.ToView(area.high)};
   };
-  if (part != lens.seen || picture_.empty()) {
+  const bool shown =
+      !picture_.empty() && part.Size().x > 0 && part.Size().y > 0 && IsPictureReady();
+  if (part != lens.seen || !shown) {
     painter.Use({.mask = lens.mask});
     painter.Quad(inView(lens.seen), {}, surround_);
   }
-  if (picture_.empty() || part.Size().x <= 0 || part.Size().y <= 0) return;
+  if (!shown) return;
 
-  if (!texture_) texture_ = Texture::Load(picture_, nullptr, {.mipmaps = true});
   const auto uvOf = [&](Vec2 point) {
     const Vec2 share = (point - sheet.low) / sheet.Size();
     return Vec2(share.x, 1 - share.y);

@@ -35,6 +35,10 @@ class MapSheet final : public MapLayer {
   void Draw(Painter& painter, const MapLens& lens) override;
 
  private:
+  // The picture is decoded and taken in between frames, so that the first frame with a map does
+  // not wait for it; until then the sheet shows as its surround.
+  bool IsPictureReady();
+
   std::string picture_;
   TexturePtr texture_;
   Ref<Node> leftDown_, rightTop_;
