@@ -57,18 +57,22 @@ void DecodePicture(benchmark::State& state, const char* path, int halvings) {
   state.counters["resultMB"] = double(size.x) * size.y * sizeof(Pixel) / (1 << 20);
   state.counters["peakMB"] = DecodePeak(bytes, halvings);
 }
-BENCHMARK_CAPTURE(DecodePicture, World, "Maps/World.png", 0)
-    ->Name("Decode/World")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodePicture, WorldHalved, "Maps/World.png", 1)
-    ->Name("Decode/World/halved")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodePicture, Atlas, "Sprites/kit0.png", 0)
-    ->Name("Decode/Atlas")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodePicture, AtlasHalved, "Sprites/kit0.png", 1)
-    ->Name("Decode/Atlas/halved")
-    ->Unit(benchmark::kMillisecond);
+const bool kDecodesRegistered = [] {
+  struct Decode {
+    const char* name;
+    const char* path;
+    int halvings;
+  };
+  for (const auto& [name, path, halvings] :
+       {Decode{"Decode/World", "Maps/World.png", 0},
+        Decode{"Decode/World/halved", "Maps/World.png", 1},
+        Decode{"Decode/Atlas", "Sprites/kit0.png", 0},
+        Decode{"Decode/Atlas/halved", "Sprites/kit0.png", 1}}) {
+    benchmark::RegisterBenchmark(name, DecodePicture, path, halvings)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace dw
