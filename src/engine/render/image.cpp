@@ -71,20 +71,7 @@ Image::Image(IVec2 size, Pixel fill) : size_(size) {
 IVec2 Image::PngSize(std::string_view bytes) {
   const IVec2 size = PngHeaderSize(bytes);
   CheckSize(size);
-  // Each chunk is its length, its type, its data and a checksum; the last is "IEND".
-  constexpr size_t kSignatureLength = 8;
-  constexpr size_t kChunkFrame = 12;
-  size_t at = kSignatureLength;
-  std::string_view type;
-  while (type != "IEND") {
-    if (bytes.size() - at < kChunkFrame) throw Error("the PNG picture is damaged");
-    const auto* length = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    const size_t dataLength = size_t{length[0]} << 24 | size_t{length[1]} << 16 |
-                              size_t{length[2]} << 8 | size_t{length[3]};
-    if (dataLength > bytes.size() - at - kChunkFrame) throw Error("the PNG picture is damaged");
-    type = bytes.substr(at + 4, 4);
-    at += kChunkFrame + dataLength;
-  }
+  CheckPngChunks(bytes);
   return size;
 }
 

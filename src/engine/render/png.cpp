@@ -81,21 +81,23 @@ Header ReadHeader(std::string_view bytes) {
   return header;
 }
 
-// The chunks after the header, each checked against its checksum.
+// The chunks after the header, each checked against its checksum unless only their frames are
+// wanted.
 class Chunks {
  public:
   struct Chunk {
     std::string_view type, data;
   };
 
-  explicit Chunks(std::string_view bytes) : bytes_(bytes), at_(kSignature.size()) {}
+  explicit Chunks(std::string_view bytes, bool checksums = true)
+      : bytes_(bytes), at_(kSignature.size()), checksums_(checksums) {}
 
   Chunk Next() {
     if (bytes_.size() - at_ < kChunkFrame) Damaged();
     const size_t length = BigEndian(bytes_, at_);
     if (length > bytes_.size() - at_ - kChunkFrame) Damaged();
     const std::string_view checked = bytes_.substr(at_ + 4, 4 + length);
-    if (Crc32(checked) != BigEndian(bytes_, at_ + 8 + length)) Damaged();
+    if (checksums_ && Crc32(checked) != BigEndian(bytes_, at_ + 8 + length)) Damaged();
     at_ += kChunkFrame + length;
     return {checked.substr(0, 4), checked.substr(4)};
   }
@@ -103,6 +105,7 @@ class Chunks {
  private:
   std::string_view bytes_;
   size_t at_;
+  bool checksums_;
 };
 
 // A chunk whose type begins with a capital must be understood to read the picture.
@@ -314,6 +317,12 @@ class Rows {
 }  // namespace
 
 IVec2 PngHeaderSize(std::string_view bytes) { return ReadHeader(bytes).size; }
+
+void CheckPngChunks(std::string_view bytes) {
+  Chunks chunks(bytes, false);
+  while (chunks.Next().type != "IEND") {
+  }
+}
 
 std::optional<Image> DecodePng(std::string_view bytes, int halvings) {
   const Header header = ReadHeader(bytes);

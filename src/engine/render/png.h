@@ -13,6 +13,9 @@ namespace dw {
 // The size in a PNG file's header. Throws "not a PNG picture" unless the file begins with a PNG
 // signature and a sound header.
 IVec2 PngHeaderSize(std::string_view bytes);
+// Throws "the PNG picture is damaged" unless its chunks run whole up to the last, "IEND". Their
+// checksums are left to the decoding.
+void CheckPngChunks(std::string_view bytes);
 
 // The picture, halved `halvings` times as `Shrink` halves (premultiplied when halved at all).
 // Gives nothing back for a sound PNG of a kind that it leaves to the library decoder (interlaced,

@@ -142,11 +142,7 @@ const BlockChain& Texture::BlocksAt(int level) const {
   TakeDecoded();
   if (!blocks_ || heldLevel_ > level) {
     blocks_.reset();
-    if (image_.Pixels().empty() || heldLevel_ > level) {
-      image_ = Image();
-      image_ = Image::Load(file_, level);
-      heldLevel_ = level;
-    }
+    PixelsAt(level);
     blocks_ = Compress(std::exchange(image_, {}), heldLevel_ > 0,
                        LevelCount(size_, sampling_, heldLevel_));
   }
