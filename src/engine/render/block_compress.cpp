@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/render/png.h"
+
 namespace dw {
 namespace {
 
@@ -237,15 +239,6 @@ uint64_t Get(const uint8_t* from, int bytes) {
   return value;
 }
 
-void Encode(const Block& block, BlockFormat format, uint8_t* to) {
-  if (format == BlockFormat::kWithAlpha) {
-    Put(FitAlpha(block), kAlphaBytes, to);
-    to += kAlphaBytes;
-  }
-  const ColourFit fit = FitColours(block);
-  Put(fit.first | uint64_t{fit.second} << 16 | uint64_t{fit.indices} << 32, kColourBytes, to);
-}
-
 Block Decode(const uint8_t* from, BlockFormat format) {
   Block block;
   std::array<int, 8> alphas{};
@@ -269,25 +262,6 @@ Block Decode(const uint8_t* from, BlockFormat format) {
   return block;
 }
 
-// Each side halved and at least one: a line keeps the mean of each pair.
-Image Halved(const Image& picture) {
-  const IVec2 size = picture.Size();
-  Image half(glm::max(size / 2, 1));
-  const auto from = picture.Pixels();
-  if (size.x >= 2 && size.y >= 2) {
-    std::vector<Pixel> shrunk;
-    Shrink(from, size.x, false, 1, shrunk);
-    std::ranges::copy(shrunk, half.Pixels().begin());
-    return half;
-  }
-  for (size_t i = 0; i < half.Pixels().size(); ++i) {
-    const glm::uvec4 sum =
-        glm::uvec4(from[2 * i]) + glm::uvec4(from[std::min(2 * i + 1, from.size() - 1)]);
-    half.Pixels()[i] = Pixel((sum + 1u) / 2u);
-  }
-  return half;
-}
-
 }  // namespace
 
 int BlockBytes(BlockFormat format) {
@@ -296,38 +270,130 @@ int BlockBytes(BlockFormat format) {
 
 IVec2 BlocksFor(IVec2 size) { return (size + kBlockSide - 1) / kBlockSide; }
 
-void CompressRows(std::span<const Pixel> rows, int width, BlockFormat format,
-                  std::vector<uint8_t>& into) {
-  const IVec2 size(width, static_cast<int>(rows.size()) / width);
-  const IVec2 blocks = BlocksFor(size);
-  const int bytes = BlockBytes(format);
-  into.resize(size_t(blocks.x) * blocks.y * bytes);
-  uint8_t* to = into.data();
-  Block block;
-  for (int by = 0; by < blocks.y; ++by) {
-    for (int bx = 0; bx < blocks.x; ++bx, to += bytes) {
-      for (int i = 0; i < kTexels; ++i) {
-        const int x = std::min(bx * kBlockSide + i % kBlockSide, size.x - 1);
-        const int y = std::min(by * kBlockSide + i / kBlockSide, size.y - 1);
-        block[i] = rows[size_t(y) * width + x];
-      }
-      Encode(block, format, to);
-    }
+BlockWriter::BlockWriter(IVec2 size, bool premultiplied, int levels)
+    : premultiplied_(premultiplied) {
+  for (int i = 0; i < levels; ++i, size = glm::max(size / 2, 1)) {
+    levels_.emplace_back(Level{size})
+        .colours.reserve(size_t(BlocksFor(size).x) * BlocksFor(size).y * kColourBytes);
   }
 }
 
-BlockChain Compress(Image picture, bool premultiplied, int levels) {
-  if (!premultiplied) Premultiply(picture.Pixels());
-  BlockChain chain;
-  const bool opaque =
-      std::ranges::all_of(picture.Pixels(), [](const Pixel& pixel) { return pixel.a == 255; });
-  chain.format = opaque ? BlockFormat::kOpaque : BlockFormat::kWithAlpha;
-  for (int level = 0; level < levels; ++level) {
-    if (level > 0) picture = Halved(picture);
-    BlockLevel& out = chain.levels.emplace_back(BlockLevel{picture.Size()});
-    CompressRows(picture.Pixels(), picture.Size().x, chain.format, out.bytes);
+void BlockWriter::Take(std::span<const Pixel> row) {
+  opaque_ = opaque_ && std::ranges::all_of(row, [](const Pixel& pixel) { return pixel.a == 255; });
+  if (premultiplied_) return TakeAt(0, row);
+  std::vector<Pixel>& band = levels_[0].band;
+  band.insert(band.end(), row.begin(), row.end());
+  Premultiply(std::span(band).last(row.size()));
+  TakeAt(0, {});
+}
+
+// A row of `level`, already in its band when `row` is empty.
+void BlockWriter::TakeAt(size_t index, std::span<const Pixel> row) {
+  Level& level = levels_[index];
+  std::vector<Pixel>& band = level.band;
+  band.insert(band.end(), row.begin(), row.end());
+  const std::span<const Pixel> added = std::span(band).last(size_t(level.size.x));
+  ++level.rowsIn;
+  if (index + 1 < levels_.size()) {
+    // The next level's rows: each the mean of a pair of these, or of a pair of texels in a line.
+    const IVec2 size = level.size;
+    std::vector<Pixel> next(size_t(std::max(size.x / 2, 1)));
+    if (size.y == 1) {
+      for (size_t x = 0; x < next.size(); ++x) {
+        const glm::uvec4 sum =
+            glm::uvec4(added[2 * x]) + glm::uvec4(added[std::min(2 * x + 1, added.size() - 1)]);
+        next[x] = Pixel((sum + 1u) / 2u);
+      }
+      TakeAt(index + 1, next);
+    } else if (level.pending.empty()) {
+      level.pending.assign(added.begin(), added.end());
+    } else {
+      if (size.x == 1) {
+        next[0] = Pixel((glm::uvec4(level.pending[0]) + glm::uvec4(added[0]) + 1u) / 2u);
+      } else {
+        level.pending.insert(level.pending.end(), added.begin(), added.end());
+        HalveRows(level.pending, size.x, next);
+      }
+      level.pending.clear();
+      TakeAt(index + 1, next);
+    }
+  }
+  if (band.size() == size_t(kBlockSide) * level.size.x || level.rowsIn == level.size.y) {
+    Encode(level);
+  }
+}
+
+// The rows of its band as a row of blocks, the last row repeated where the band is short.
+void BlockWriter::Encode(Level& level) {
+  const int width = level.size.x;
+  const int rows = static_cast<int>(level.band.size()) / width;
+  Block block;
+  for (int bx = 0; bx < BlocksFor(level.size).x; ++bx) {
+    for (int i = 0; i < kTexels; ++i) {
+      const int x = std::min(bx * kBlockSide + i % kBlockSide, width - 1);
+      const int y = std::min(i / kBlockSide, rows - 1);
+      block[i] = level.band[size_t(y) * width + x];
+    }
+    const ColourFit fit = FitColours(block);
+    const size_t at = level.colours.size();
+    level.colours.resize(at + kColourBytes);
+    Put(fit.first | uint64_t{fit.second} << 16 | uint64_t{fit.indices} << 32, kColourBytes,
+        &level.colours[at]);
+    if (opaque_) continue;
+    FillOpaqueAlphas(level.alphas, at);
+    level.alphas.resize(at + kAlphaBytes);
+    Put(FitAlpha(block), kAlphaBytes, &level.alphas[at]);
+  }
+  level.band.clear();
+}
+
+// While every texel so far is opaque, the alpha of blocks is left out: each is the same.
+void BlockWriter::FillOpaqueAlphas(std::vector<uint8_t>& alphas, size_t upTo) {
+  static const uint64_t kOpaque = [] {
+    Block block;
+    block.fill(Pixel(0, 0, 0, 255));
+    return FitAlpha(block);
+  }();
+  while (alphas.size() < upTo) {
+    alphas.resize(alphas.size() + kAlphaBytes);
+    Put(kOpaque, kAlphaBytes, &alphas[alphas.size() - kAlphaBytes]);
+  }
+}
+
+BlockChain BlockWriter::Finish() && {
+  BlockChain chain{opaque_ ? BlockFormat::kOpaque : BlockFormat::kWithAlpha};
+  for (Level& level : levels_) {
+    BlockLevel& out = chain.levels.emplace_back(BlockLevel{level.size});
+    if (opaque_) {
+      out.bytes = std::move(level.colours);
+      continue;
+    }
+    FillOpaqueAlphas(level.alphas, level.colours.size());
+    out.bytes.resize(level.colours.size() + level.alphas.size());
+    for (size_t at = 0; at < level.colours.size(); at += kColourBytes) {
+      std::copy_n(&level.alphas[at], kAlphaBytes, &out.bytes[2 * at]);
+      std::copy_n(&level.colours[at], kColourBytes, &out.bytes[2 * at + kAlphaBytes]);
+    }
+    level = {};
   }
   return chain;
+}
+
+BlockChain Compress(const Image& picture, bool premultiplied, int levels) {
+  BlockWriter writer(picture.Size(), premultiplied, levels);
+  const size_t width = picture.Size().x;
+  for (size_t at = 0; at < picture.Pixels().size(); at += width) {
+    writer.Take(picture.Pixels().subspan(at, width));
+  }
+  return std::move(writer).Finish();
+}
+
+std::optional<BlockChain> CompressPng(std::string_view bytes, int halvings, int levels) {
+  BlockWriter writer(PngHeaderSize(bytes) >> halvings, halvings > 0, levels);
+  if (!ReadPngRows(bytes, halvings, [&](std::span<const Pixel> row) { writer.Take(row); })) {
+    return std::nullopt;
+  }
+  return std::move(writer).Finish();
 }
 
 Image Decompress(const BlockLevel& level, BlockFormat format) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -32,14 +34,45 @@ struct BlockChain {
   std::vector<BlockLevel> levels;  // the finest first
 };
 
-// Rows of premultiplied pixels, `width` wide, as rows of blocks; `into` is replaced. The rows are a
-// whole number of blocks, or the picture's last.
-void CompressRows(std::span<const Pixel> rows, int width, BlockFormat format,
-                  std::vector<uint8_t>& into);
+// Encodes a picture as its rows come from the top, with the `levels - 1` smaller ones made from it
+// as Shrink makes them (a side of one texel stays one), holding a few rows of each level beside
+// the blocks: a picture read from a file never needs to be held whole.
+class BlockWriter {
+ public:
+  // `premultiplied` says whether the rows to come are already.
+  BlockWriter(IVec2 size, bool premultiplied, int levels);
 
-// The picture, premultiplied unless it is already, and the `levels - 1` smaller ones made from it
-// as Shrink makes them (a side of one texel stays one).
-BlockChain Compress(Image picture, bool premultiplied, int levels);
+  void Take(std::span<const Pixel> row);
+  // Once every row has been taken.
+  BlockChain Finish() &&;
+
+ private:
+  struct Level {
+    IVec2 size;
+    std::vector<Pixel> band;     // rows still to encode, fewer than a block's
+    std::vector<Pixel> pending;  // a row waiting for the one below it, to make the next level's
+    int rowsIn = 0;
+    std::vector<uint8_t> colours;
+    std::vector<uint8_t> alphas;
+  };
+
+  void TakeAt(size_t level, std::span<const Pixel> row);
+  void Encode(Level& level);
+  static void FillOpaqueAlphas(std::vector<uint8_t>& alphas, size_t upTo);
+
+  bool premultiplied_;
+  bool opaque_ = true;  // so far
+  std::vector<Level> levels_;
+};
+
+// The picture, premultiplied unless it is already, and its smaller levels, as BlockWriter makes
+// them.
+BlockChain Compress(const Image& picture, bool premultiplied, int levels);
+
+// The picture of a PNG file halved `halvings` times, and its smaller levels, straight from the rows
+// that ReadPngRows hands over: no whole picture is held. Nothing for a file that the reader leaves
+// to the library decoder. The file must have passed the picture size checks.
+std::optional<BlockChain> CompressPng(std::string_view bytes, int halvings, int levels);
 
 // What the driver samples.
 Image Decompress(const BlockLevel& level, BlockFormat format);

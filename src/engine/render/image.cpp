@@ -153,19 +153,25 @@ void Shrink(std::span<const Pixel> rows, int width, bool premultiply, int halvin
       into.clear();  // no column is left
       return;
     }
-    const int half = width / 2;
     const size_t pairs = into.size() / width / 2;
-    for (size_t y = 0; y < pairs; ++y) {
-      for (int x = 0; x < half; ++x) {
-        const Pixel* above = &into[(2 * y) * width + 2 * x];
-        const Pixel* below = above + width;
-        const glm::uvec4 sum = glm::uvec4(above[0]) + glm::uvec4(above[1]) + glm::uvec4(below[0]) +
-                               glm::uvec4(below[1]);
-        into[y * half + x] = Pixel((sum + 2u) / 4u);
-      }
+    HalveRows(into, width, into);
+    width /= 2;
+    into.resize(pairs * width);
+  }
+}
+
+void HalveRows(std::span<const Pixel> rows, int width, std::span<Pixel> into) {
+  // Each pixel written lies at or before the first of the four read for it.
+  const int half = width / 2;
+  const size_t pairs = rows.size() / width / 2;
+  for (size_t y = 0; y < pairs; ++y) {
+    for (int x = 0; x < half; ++x) {
+      const Pixel* above = &rows[(2 * y) * width + 2 * x];
+      const Pixel* below = above + width;
+      const glm::uvec4 sum =
+          glm::uvec4(above[0]) + glm::uvec4(above[1]) + glm::uvec4(below[0]) + glm::uvec4(below[1]);
+      into[y * half + x] = Pixel((sum + 2u) / 4u);
     }
-    into.resize(pairs * half);
-    width = half;
   }
 }
 

@@ -56,6 +56,10 @@ class Image {
 
 void Premultiply(std::span<Pixel> pixels);
 
+// Rows of `width` pixels halved once, each pixel of `into` the mean of the four it stands for; an
+// odd last column or row is left out. `into` may be where `rows` are, for halving in place.
+void HalveRows(std::span<const Pixel> rows, int width, std::span<Pixel> into);
+
 // Rows of `width` pixels, premultiplied unless they are already, then halved `halvings` times,
 // each pixel the mean of the four it stands for, as the graphics driver makes its mipmap levels;
 // `into` is replaced. The rows are a whole number of halvings, or the picture's last.

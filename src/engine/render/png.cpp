@@ -324,29 +324,38 @@ void CheckPngChunks(std::string_view bytes) {
   }
 }
 
-std::optional<Image> DecodePng(std::string_view bytes, int halvings) {
+bool ReadPngRows(std::string_view bytes, int halvings, const RowTaker& take) {
   const Header header = ReadHeader(bytes);
-  if (header.interlaced) return std::nullopt;
+  if (header.interlaced) return false;
   Rows rows(bytes, header);
-  if (!rows.ReadPreamble()) return std::nullopt;
+  if (!rows.ReadPreamble()) return false;
   const IVec2 size = header.size;
-  Image image(size >> halvings);
-  const std::span<Pixel> pixels = image.Pixels();
-  if (halvings == 0) {
-    for (int y = 0; y < size.y; ++y) rows.Read(pixels.subspan(size_t(y) * size.x, size.x));
-  } else {
-    // The rows that one row of the result stands for, read and halved together.
-    const int band = 1 << halvings;
-    std::vector<Pixel> held(size_t(band) * size.x), halved;
-    const int width = image.Size().x;
-    for (int y = 0; y < size.y; ++y) {
-      rows.Read(std::span(held).subspan(size_t(y % band) * size.x, size.x));
-      if (y % band != band - 1) continue;
+  // The rows that one row of the result stands for, read and halved together.
+  const int band = 1 << halvings;
+  std::vector<Pixel> held(size_t(band) * size.x), halved;
+  for (int y = 0; y < size.y; ++y) {
+    rows.Read(std::span(held).subspan(size_t(y % band) * size.x, size.x));
+    if (halvings == 0) {
+      take(held);
+    } else if (y % band == band - 1) {
       Shrink(held, size.x, true, halvings, halved);
-      std::ranges::copy(halved, pixels.begin() + ptrdiff_t(y / band) * width);
+      take(halved);
     }
   }
   rows.Finish();
+  return true;
+}
+
+std::optional<Image> DecodePng(std::string_view bytes, int halvings) {
+  std::optional<Image> image;
+  size_t filled = 0;
+  const bool read = ReadPngRows(bytes, halvings, [&](std::span<const Pixel> row) {
+    if (!image) image.emplace(PngHeaderSize(bytes) >> halvings);
+    std::ranges::copy(row, image->Pixels().begin() + ptrdiff_t(filled));
+    filled += row.size();
+  });
+  if (!read) return std::nullopt;
+  if (!image) image.emplace(PngHeaderSize(bytes) >> halvings);  // halved to no rows
   return image;
 }
 

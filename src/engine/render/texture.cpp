@@ -27,6 +27,28 @@ struct TextureReference {
 
 std::atomic<bool> driverKeepsBlocks = false;
 
+// Straight from the file's rows, with no whole picture held, at the level last asked for; nothing
+// for a file that our reader leaves to the library.
+std::optional<BlockChain> BlocksFromPng(std::string_view bytes, const Sampling& sampling,
+                                        const std::atomic<int>& levelsLeftOut, int& level) {
+  const IVec2 size = Image::PngSize(bytes);
+  for (level = levelsLeftOut.load();;) {
+    std::optional<BlockChain> blocks =
+        CompressPng(bytes, level, Texture::LevelCount(size, sampling, level));
+    if (!blocks) return std::nullopt;
+    // The answer may have changed while the picture was read: the caller keeps the last one.
+    const int now = levelsLeftOut.load();
+    if (now < level) {
+      level = now;  // which cannot be had from these
+      continue;
+    }
+    const auto unwanted = std::min<std::ptrdiff_t>(now - level, std::ssize(blocks->levels) - 1);
+    blocks->levels.erase(blocks->levels.begin(), blocks->levels.begin() + unwanted);
+    level += static_cast<int>(unwanted);
+    return blocks;
+  }
+}
+
 }  // namespace
 
 Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
@@ -58,6 +80,12 @@ void Texture::StartDecoding(std::string bytes) const {
                         size = size_, sampling = sampling_] {
     try {
       Decoded decoded;
+      if (sampling.compressible && driverKeepsBlocks) {
+        if (auto blocks = BlocksFromPng(bytes, sampling, *levels, decoded.level)) {
+          decoded.blocks = std::move(blocks);
+          return decoded;
+        }
+      }
       decoded.image = Image::FromPng(bytes, [&] { return decoded.level = levels->load(); });
       if (sampling.compressible && driverKeepsBlocks) {
         decoded.blocks = Compress(std::exchange(decoded.image, {}), decoded.level > 0,

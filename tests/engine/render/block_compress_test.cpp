@@ -117,5 +117,40 @@ TEST(BlockCompressTest, OddSidesEndInPartBlocksAndHalveToOneTexel) {
   EXPECT_EQ(lines.levels[3].size, IVec2(1, 1));
 }
 
+// Blocks are encoded as rows come, before it is known whether any texel will be translucent.
+TEST(BlockCompressTest, ATranslucentLastRowGivesEveryLevelItsAlpha) {
+  Image picture({8, 9}, {30, 60, 90, 255});
+  for (int x = 0; x < 8; ++x) picture.At(x, 8).a = 100;  // a row that no smaller level stands for
+  const BlockChain chain = Compress(picture, false, 3);
+  EXPECT_EQ(chain.format, BlockFormat::kWithAlpha);
+  for (const BlockLevel& level : chain.levels) {
+    EXPECT_EQ(level.bytes.size(), size_t(BlocksFor(level.size).x) * BlocksFor(level.size).y * 16);
+  }
+  const Image whole = Decompress(chain.levels[0], chain.format);
+  EXPECT_EQ(whole.At(3, 8).a, 100);
+  EXPECT_EQ(whole.At(3, 7), picture.At(3, 7));
+  EXPECT_EQ(Decompress(chain.levels[1], chain.format).At(2, 3).a, 255);
+}
+
+TEST(BlockCompressTest, RowsStraightFromAFileGiveTheBlocksOfTheDecodedPicture) {
+  Image picture({37, 21});
+  for (int y = 0; y < 21; ++y) {
+    for (int x = 0; x < 37; ++x) picture.At(x, y) = Pixel(7 * x, 11 * y, 3 * x * y, 120 + 6 * y);
+  }
+  const std::string file = picture.ToPng();
+  for (const int halvings : {0, 1}) {
+    const Image decoded = Image::FromPng(file, [&] { return halvings; });
+    const std::optional<BlockChain> streamed = CompressPng(file, halvings, 3);
+    const BlockChain whole = Compress(decoded, halvings > 0, 3);
+    ASSERT_TRUE(streamed);
+    ASSERT_EQ(streamed->levels.size(), 3u);
+    EXPECT_EQ(streamed->format, whole.format);
+    for (size_t level = 0; level < 3; ++level) {
+      EXPECT_EQ(streamed->levels[level].size, whole.levels[level].size) << halvings << level;
+      EXPECT_EQ(streamed->levels[level].bytes, whole.levels[level].bytes) << halvings << level;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dw::test
