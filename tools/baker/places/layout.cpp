@@ -43,8 +43,9 @@ std::vector<Vec3> Layout::Along(const Outline& corners, float step) const {
   return feet;
 }
 
-void Layout::Place(const Piece& piece, Spot spot, float yaw, Sight sight) {
+void Layout::Place(const Piece& unsettled, Spot spot, float yaw, Sight sight) {
   const Mat4 placement = Placement(Resolve(spot), yaw);
+  const Piece piece = Settled(unsettled, placement);
   PlacedPiece placed{piece.Transformed(placement),
                      sight == Sight::BySize ? SightBySize(piece) : sight};
   if (sight == Sight::Backdrop) placed.piece.collision = placed.piece.barrier = {};
@@ -58,6 +59,20 @@ void Layout::Place(const Piece& piece, Spot spot, float yaw, Sight sight) {
   atmosphere.lamps.insert(atmosphere.lamps.end(), placed.piece.lamps.begin(),
                           placed.piece.lamps.end());
   pieces_.push_back(std::move(placed));
+}
+
+// The highest point of a rock is a corner, and it is measured from the ground straight below it.
+Piece Layout::Settled(Piece piece, const Mat4& placement) const {
+  const auto risesAboveAStep = [&](const Vertex& v) {
+    const Vec3 at = TransformPoint(placement, v.position);
+    return at.y - Resolve(Plan(at)).y > kHighestStep;
+  };
+  if (std::ranges::any_of(piece.rock.corners, risesAboveAStep)) {
+    piece.collision += piece.rock;
+    piece.barrier += piece.rock;
+  }
+  piece.rock = {};
+  return piece;
 }
 
 void Layout::Occupy(const Shape& shape) {

@@ -138,6 +138,8 @@ class Layout {
     float radius;
   };
 
+  // With its rock turned into collision and barrier, or left out, as it rises out of the ground.
+  Piece Settled(Piece piece, const Mat4& placement) const;
   void Occupy(const Shape& shape);
   bool IsFree(Vec2 point, const Scattering& scattering) const;
 

@@ -23,8 +23,8 @@ struct Strata {
   Rgb foot = palette::kSand;  // the ground that the scree runs out into
 };
 
-// `size` is about its radius, and about its height. Below 0.2 it is a pebble, and one no higher
-// than a step is stepped over.
+// `size` is about its radius, and about its height. Below 0.2 it is a pebble, and one that rises
+// no higher than a step out of the ground is stepped over.
 Piece Boulder(float size, int seed, Rgb colour = Hex(0xa67c5a));
 // A heap of boulders about `size` in radius.
 Piece Outcrop(float size, int seed, Rgb colour = Hex(0xb0704a));

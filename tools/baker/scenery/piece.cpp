@@ -3,9 +3,9 @@
 namespace dw::baker {
 namespace {
 
-constexpr Shape Piece::*kShapes[] = {&Piece::solid,     &Piece::detail,  &Piece::far,
-                                     &Piece::lettering, &Piece::water,   &Piece::glow,
-                                     &Piece::collision, &Piece::barrier, &Piece::unlit};
+constexpr Shape Piece::*kShapes[] = {
+    &Piece::solid, &Piece::detail,    &Piece::far,     &Piece::lettering, &Piece::water,
+    &Piece::glow,  &Piece::collision, &Piece::barrier, &Piece::rock,      &Piece::unlit};
 
 Vertex Midway(Vertex a, const Vertex& b) {
   a.position = (a.position + b.position) / 2.f;
@@ -57,12 +57,7 @@ Piece Piece::Tinted(Rgb colour, float amount) const {
 
 Piece Obstacle(const Shape& shape) { return {.solid = shape, .collision = shape}; }
 
-Piece Lump(const Shape& shape, float barrierRadius) {
-  const float height = BoundsOf(shape).high.y;
-  if (height <= kHighestStep) return {shape};
-  return {
-      .solid = shape, .collision = shape, .barrier = Column(barrierRadius, std::max(height, 1.f))};
-}
+Piece Lump(const Shape& shape) { return {.solid = shape, .rock = shape}; }
 
 Shape Block(Vec3 size, Rgb colour) { return Box(size, colour).At(kY * size.y / 2.f); }
 

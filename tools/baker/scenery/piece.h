@@ -19,6 +19,9 @@ struct Piece {
   Shape glow;       // added to the picture, so black is invisible: halos and shafts of light
   Shape collision;  // a few plain faces that stop shots, the camera and feet, and are walked on
   Shape barrier;    // stops feet only: rails, bars and thickets
+  // Collision and barrier both, as it is drawn, once placed where it rises higher than a step out
+  // of the ground; a lower one is only seen, and stepped over.
+  Shape rock;
   std::vector<Lamp> lamps;
 
   Piece& operator+=(const Piece& other);
@@ -39,10 +42,8 @@ Piece Obstacle(const Shape& shape);
 // Feet and hooves step over whatever rises no higher than this.
 constexpr float kHighestStep = NavSettings{}.highestStep;
 
-// A rock standing on y = 0. One that rises higher than a step is its own collision, and a column
-// of this radius, which should lie within it, keeps anyone from standing on top. A lower one is
-// only seen, and is stepped over.
-Piece Lump(const Shape& shape, float barrierRadius);
+// A rock standing on y = 0, which stops what it should by its own outline (see Piece::rock).
+Piece Lump(const Shape& shape);
 
 // Plain shapes for collision and barriers, standing on y = 0.
 Shape Block(Vec3 size, Rgb colour = {});

@@ -59,8 +59,7 @@ Piece rocks::Boulder(float size, int seed, Rgb colour) {
   colour = mix(colour, palette::kGreyWood, .2f + .2f * Hash(seed)) * (1 + .06f * Hash(seed, 1));
   if (size < .2f) return {Pebble(seed, colour).Scaled(Vec3(size))};
   const Shape lump = Ellipsoid({1, .75f, .85f}, 7, colour).At(kY * .25f);
-  return Lump(lump.At(away).Displaced(.25f, 1.6f).At(-away).Scaled(Vec3(size)).Mottled(.04f),
-              size * .75f);
+  return Lump(lump.At(away).Displaced(.25f, 1.6f).At(-away).Scaled(Vec3(size)).Mottled(.04f));
 }
 
 Piece rocks::Outcrop(float size, int seed, Rgb colour) {

@@ -187,11 +187,9 @@ Piece FallenBlock(float size, int seed, Rgb colour) {
                            {{dice(-.1f, .1f), .62f, 0}, girth * .95f, tint * 1.06f, {}, 3},
                            {{dice(-.2f, .2f), .95f, 0}, girth * .62f, tint * 1.1f, {}, 3}},
                           5 + seed % 2, kY);
-  // The column stays within the narrower side.
   return Lump(lump.Turned({dice(-16, 16), dice(0, 360), dice(-12, 12)})
                   .Displaced(.14f, 1.9f)
-                  .Scaled(Vec3(size)),
-              size * .75f * girth.y);
+                  .Scaled(Vec3(size)));
 }
 
 }  // namespace dw::baker::badlands

@@ -282,9 +282,7 @@ Piece Crag(float radius, float height, int seed) {
                               {radius * .55f, height}},
                              6, stone);
   const Shape rough = pillar.At(away).Displaced(radius * .16f, .5f).At(-away);
-  return {.solid = Mossed(rough.Mottled(.03f), .85f),
-          .collision = Column(radius, height),
-          .barrier = Column(radius, 3)};
+  return {.solid = Mossed(rough.Mottled(.03f), .85f), .rock = rough};
 }
 
 Piece SnowyPeak(float radius, float height, int seed) {
