@@ -47,7 +47,8 @@ void Layout::Place(const Piece& piece, Spot spot, float yaw, Sight sight) {
   const Mat4 placement = Placement(Resolve(spot), yaw);
   PlacedPiece placed{piece.Transformed(placement),
                      sight == Sight::BySize ? SightBySize(piece) : sight};
-  if (sight == Sight::Backdrop) placed.piece.collision = placed.piece.barrier = {};
+  if (sight == Sight::Backdrop)
+    placed.piece.collision = placed.piece.barrier = placed.piece.cameraStop = {};
   if (!placed.piece.collision.corners.empty()) {
     const Bounds bounds = BoundsOf(piece.collision);
     placed.footprint =

@@ -19,6 +19,9 @@ struct Piece {
   Shape glow;       // added to the picture, so black is invisible: halos and shafts of light
   Shape collision;  // a few plain faces that stop shots, the camera and feet, and are walked on
   Shape barrier;    // stops feet only: rails, bars and thickets
+  // Stops the camera only, which would otherwise back into leaves, boughs and falling water that a
+  // rider, a shot or a path goes through.
+  Shape cameraStop;
   std::vector<Lamp> lamps;
 
   Piece& operator+=(const Piece& other);
