@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "baker/kit/occluders.h"
+#include "baker/places/forest/flora.h"
 #include "baker/places/markers.h"
+#include "baker/places/mine/works.h"
 #include "baker/places/place.h"
 #include "baker/places/walking.h"
 #include "baker/scenery/buildings.h"
@@ -154,11 +156,32 @@ TEST(Places, WhatHangsOverABoardwalkStopsTheCamera) {
   EXPECT_GT(drawn, 100);
 }
 
-// The drawn faces of a piece in a region that have no collision close in front of them: there the
-// camera, which keeps out of collision only, could back into what it draws.
-std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(Vec3)>& within) {
-  constexpr float kApproach = .3f, kReach = .15f;
-  const Occluders stops(piece.collision);
+// Whether a point lies within closed shapes: a line straight up from it crosses their faces an odd
+// number of times.
+bool Within(const Shape& closed, Vec3 point) {
+  int crossings = 0;
+  const std::vector<Vertex>& corners = closed.corners;
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const Vec2 p = Plan(point), a = Plan(corners[i].position) - p,
+               b = Plan(corners[i + 1].position) - p, c = Plan(corners[i + 2].position) - p;
+    const float ab = a.x * b.y - a.y * b.x, bc = b.x * c.y - b.y * c.x, ca = c.x * a.y - c.y * a.x;
+    if (!(ab > 0 && bc > 0 && ca > 0) && !(ab < 0 && bc < 0 && ca < 0)) continue;
+    const float sum = ab + bc + ca;
+    const float height = (bc * corners[i].position.y + ca * corners[i + 1].position.y +
+                          ab * corners[i + 2].position.y) /
+                         sum;
+    crossings += height > point.y;
+  }
+  return crossings % 2;
+}
+
+// The drawn faces of a piece in a region that have no collision close in front of them, coming from
+// `approach` out, and lie within no stop of the camera's own: there the camera, which keeps out of
+// both only, could back into what it draws.
+std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(Vec3)>& within,
+                                  float approach = .3f) {
+  constexpr float kReach = .15f;
+  const Occluders stops(std::array{&piece.collision, &piece.cameraStop});
   std::vector<Vec3> open;
   for (const Shape* shape : {&piece.solid, &piece.detail}) {
     const std::vector<Vertex>& corners = shape->corners;
@@ -167,14 +190,15 @@ std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(V
       const Vec3 centre = (a + b + c) / 3.f, normal = Normalised(cross(b - a, c - a));
       if (normal == Vec3(0) || !within(centre)) continue;
       // From outside, where the face looks; collision faces that way too.
-      if (!stops.Blocked(centre + normal * kApproach, -normal, kApproach + kReach))
+      if (!stops.Blocked(centre + normal * approach, -normal, approach + kReach) &&
+          !Within(piece.cameraStop, centre))
         open.push_back(centre);
     }
   }
   return open;
 }
 
-TEST(Places, TheCameraCannotBackIntoAPorchRoofOrACactus) {
+TEST(Places, TheCameraCannotBackIntoAPorchRoofACactusOrWhatHangsOverARider) {
   using namespace buildings;
   const auto shop = [](Porch porch) {
     return FalseFronted({"STORE", "GOODS", 7.5f, 2, Parapet::Stepped, porch, palette::kTeal,
@@ -183,18 +207,37 @@ TEST(Places, TheCameraCannotBackIntoAPorchRoofOrACactus) {
   };
   // The slope of the roof or the cloth, from its front edge to the wall.
   const auto roof = [](Vec3 p) { return p.y > 3.1f && p.y < 4 && p.z < -.3f; };
-  // All of it above the sand.
+  // All of it above the sand, or above a rider's hat.
   const auto aboveGround = [](Vec3 p) { return p.y > .3f; };
+  const auto overARider = [](Vec3 p) { return p.y > 3; };
+  // Its boughs, away from the trunk that they hide.
+  const auto boughs = [](Vec3 p) { return p.y > 3 && length(Plan(p)) > 1; };
+  // A cottonwood's twigs are left to the camera.
+  Piece cottonwood = plants::Cottonwood(3);
+  cottonwood.detail = {};
+  // The camera meets a conifer at the round of its tips, and an aspen at the round of each clump,
+  // which may lie a metre or more out from the boughs and leaves between.
+  constexpr float kRound = 2;
   const struct {
     const char* name;
     Piece piece;
     std::function<bool(Vec3)> within;
+    float approach = .3f;
   } cases[] = {{"a porch roof", shop(Porch::Roof), roof},
                {"an awning", shop(Porch::Awning), roof},
                {"a cactus", plants::Cactus(3), aboveGround},
-               {"a cactus with three arms", plants::Cactus(6), aboveGround}};
-  for (const auto& [name, piece, within] : cases) {
-    const std::vector<Vec3> open = OpenToTheCamera(piece, within);
+               {"a cactus with three arms", plants::Cactus(6), aboveGround},
+               {"a cottonwood", cottonwood, overARider},
+               {"a spruce", forest::Conifer(forest::kSpruce, 4), boughs, kRound},
+               {"a blue fir", forest::Conifer(forest::kBlueFir, 9), boughs, kRound},
+               {"an aspen", forest::Aspen(2), overARider, kRound},
+               {"a water tower's trestle", props::WaterTower(), [](Vec3 p) { return p.y < 10; }},
+               // Below the sails, and clear of the rod that comes down to them.
+               {"a windmill's trestle", props::Windmill(),
+                [](Vec3 p) { return p.y < 8.1f && length(Plan(p)) > .1f; }},
+               {"a mine's timber set", mine::TimberSet(5), aboveGround}};
+  for (const auto& [name, piece, within, approach] : cases) {
+    const std::vector<Vec3> open = OpenToTheCamera(piece, within, approach);
     EXPECT_TRUE(open.empty()) << name << ": nothing stops the camera at " << open.front().x << ", "
                               << open.front().y << ", " << open.front().z << " and "
                               << open.size() - 1 << " more";

@@ -63,7 +63,24 @@ class Place : public testing::TestWithParam<GameScenes> {
 
   // Whether the camera, which backs off from the layers that its rig names, stops on the way.
   static bool StopsCamera(Vec3 from, Vec3 to) {
-    return Physics::Linecast(from, to, LayerMask::Named({"Default"}), Triggers::Ignore).has_value();
+    return Physics::Linecast(from, to, LayerMask::Named({"Default", "CameraStop"}),
+                             Triggers::Ignore)
+        .has_value();
+  }
+
+  // Whether the player's shots, or an outlaw's, stop on the way.
+  static bool StopsShots(Vec3 from, Vec3 to) {
+    return Physics::Linecast(from, to, PlayState::GunHitLayer) ||
+           Physics::Linecast(from, to, PlayState::EnemyGunMask);
+  }
+
+  // Leaves and falling water stop the camera, which would see nothing else from inside them, and
+  // nothing else: shots fly through, as a rider rides under them.
+  void ExpectEachStopsTheCameraAlone(std::span<const std::tuple<const char*, Vec3, Vec3>> lines) {
+    for (const auto& [what, from, to] : lines) {
+      EXPECT_TRUE(StopsCamera(from, to)) << what;
+      EXPECT_FALSE(StopsShots(from, to)) << what;
+    }
   }
 
   // That far above the walked ground nearest to a spot.
@@ -279,6 +296,12 @@ TEST_P(Village, WhatStandsAtTheHeightOfTheCameraStopsIt) {
       {"the town gate's post", AboveGround(5.25f, 20, 4), {.6f, 0, 0}},
       {"a leg of the water tower", AboveGround(20.6f, -47.36f, 5), {0, 0, .5f}}};
   ExpectEachStopsCamera(lines);
+
+  // From where a rider's camera looked down past a cottonwood's crown, to his hat.
+  const std::tuple<const char*, Vec3, Vec3> leaves[] = {{"the crown of the cottonwood by the bank",
+                                                         {39.5f, 6.12f, -27.56f},
+                                                         {36.65f, 2.9f, -25.91f}}};
+  ExpectEachStopsTheCameraAlone(leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Village, testing::Values(NoviceVillage));
@@ -303,8 +326,10 @@ INSTANTIATE_TEST_SUITE_P(The, Saloon, testing::Values(Bar));
 
 class Tunnels : public Place {};
 
+// A rider's camera stands up to 4.5 m over the floor beneath him, which dips between the gates
+// where the galleries go down.
 TEST_P(Tunnels, LeaveRoomForARiderAndHisCameraAllRoundTheCourse) {
-  constexpr float kCameraHeight = 4.5f, kLongestDetour = 1.1f;
+  constexpr float kCameraHeight = 4.5f, kLongestDetour = 1.1f, kStep = 1;
   Vec3 from = root->Find("HorseRide/PlayerPos")->Position();
   for (const Node* gate : root->Find("HorseRide/Checkpoints")->Children()) {
     SCOPED_TRACE(gate->Name());
@@ -313,9 +338,25 @@ TEST_P(Tunnels, LeaveRoomForARiderAndHisCameraAllRoundTheCourse) {
     float ridden = 0;
     for (size_t i = 1; i < corners.size(); ++i) ridden += glm::distance(corners[i - 1], corners[i]);
     EXPECT_LT(ridden, glm::distance(from, to) * kLongestDetour);
-    EXPECT_FALSE(Physics::Linecast(from + kUp * kCameraHeight, to + kUp * kCameraHeight));
+    const int steps = std::ceil(glm::distance(from, to) / kStep);
+    Vec3 camera = from + kUp * kCameraHeight;
+    for (int step = 1; step <= steps; ++step) {
+      const auto floor = NavSurface::Current().Nearest(glm::mix(from, to, float(step) / steps), 3);
+      ASSERT_TRUE(floor);
+      const Vec3 next = floor->position + kUp * kCameraHeight;
+      EXPECT_FALSE(Physics::Linecast(camera, next)) << "at " << next.x << ", " << next.z;
+      camera = next;
+    }
     from = to;
   }
+}
+
+// A rider's camera that looks down from high in a gallery reaches the cap of each set of timbers
+// and the braces under it, which stop it.
+TEST_P(Tunnels, TheTimbersStopTheCamera) {
+  EXPECT_TRUE(StopsCamera(AboveGround(0, -9.5f, 5), AboveGround(0, -6.5f, 5))) << "a cap";
+  EXPECT_TRUE(StopsCamera(AboveGround(-2, -8, 4.5f), AboveGround(-2, -8, 4.5f) + Vec3(-1.2f, 0, 0)))
+      << "a brace";
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Tunnels, testing::Values(Mine));
@@ -329,6 +370,12 @@ TEST_P(Woods, WhatStandsAtTheHeightOfTheCameraStopsIt) {
       {"a brace beside the mine's mouth", {25.5f, 3.5f, 54.35f}, {.6f, 0, 0}},
       {"a leg of the water tower by the mine", AboveGround(12.74f, 51.81f, 4), {.5f, 0, 0}}};
   ExpectEachStopsCamera(lines);
+
+  const std::tuple<const char*, Vec3, Vec3> leaves[] = {
+      {"the waterfall", {-20, 7, 50}, {-20, 7, 56.5f}},
+      {"the giant pine's boughs", AboveGround(-16, 5, 17), AboveGround(-6, 5, 17)}};
+  ExpectEachStopsTheCameraAlone(leaves);
+  EXPECT_TRUE(StopsShots(AboveGround(-13, 2, 2), AboveGround(-9, 2, 2))) << "the pine's trunk";
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Woods, testing::Values(Forest));

@@ -121,6 +121,37 @@ TEST_F(CameraTest, UnderAPorchRoofItKeepsClearOfTheBoardsAndRisesGentlyAfter) {
   EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -3}));
 }
 
+// A bough on the layer of leaves, which stop only the camera, hangs beside it. Swung past it at a
+// steady rate, the camera stops short of it, comes in once and goes back out as gently as it backs
+// off from a wall: it neither shakes nor jumps.
+TEST_F(CameraTest, ItGlidesPastABoughWithoutShakingOrJumping) {
+  const Vec3 boughCentre{1.4f, 2.05f, -2.2f}, boughSize{0.4f, 0.3f, 1.6f};
+  Wall(boughCentre, boughSize).SetLayer(LayerByName("CameraStop"));
+  Play(2);
+  std::vector<float> distances;
+  for (int frame = 0; frame < 120; ++frame) {
+    rig->cameraTBOrbit->OnDrag(Vec2(-0.6f, 0) * kPixelsPerDegree);
+    Play(kFrame);
+    distances.push_back(Distance());
+    const Vec3 outside = glm::abs(rig->GetPosition() - boughCentre) - boughSize / 2.f;
+    EXPECT_GT(glm::length(glm::max(outside, Vec3(0))), CameraTBOrbit::kClearance * 0.9f) << frame;
+  }
+  ASSERT_LT(*std::ranges::min_element(distances), 2.5f) << "it never met the bough";
+  int turns = 0, heading = 0;  // whether it was last coming in (-1) or going out (1)
+  float biggestRise = 0;
+  for (size_t i = 1; i < distances.size(); ++i) {
+    const float change = distances[i] - distances[i - 1];
+    const int way = change > 1e-4f ? 1 : change < -1e-4f ? -1 : 0;
+    turns += way && heading && way != heading;
+    heading = way ? way : heading;
+    biggestRise = std::max(biggestRise, change);
+  }
+  EXPECT_LE(turns, 1);
+  EXPECT_LT(biggestRise, 0.1f);
+  Play(2);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
 // Its near plane reaches no further than the clearance that the orbit keeps from scenery, even at
 // the wide view of a sprint.
 TEST_F(CameraTest, TheNearPlaneFitsWithinTheClearanceFromWalls) {

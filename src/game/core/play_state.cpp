@@ -30,13 +30,16 @@ void PlayState::InitLayers() {
   ShootTargetLayer = LayerByName("ShootTarget");
   missionPlayerLayer = LayerByName("MissionPlayer");
   CollectBoxLayer = LayerByName("Collectable");
+  CameraStopLayer = LayerByName("CameraStop");
 
   PlayerLayerMask = LayerMask::Only(PlayerLayer);
   NonPlayerLayerMask = ~PlayerLayerMask;
   EnemyLayerMask = LayerMask::Only(EnemyLayer);
   MyHorseLayerMask = LayerMask::Only(MyHorseLayer);
-  GunHitLayer = ~(PlayerLayerMask | LayerMask::Only(missionPlayerLayer));
-  EnemyGunMask = ~(EnemyLayerMask | LayerMask::Only(missionPlayerLayer));
+  const LayerMask shotsPassThrough =
+      LayerMask::Only(missionPlayerLayer) | LayerMask::Only(CameraStopLayer);
+  GunHitLayer = ~(PlayerLayerMask | shotsPassThrough);
+  EnemyGunMask = ~(EnemyLayerMask | shotsPassThrough);
 
   NavMeshDefaultMask = AreaMask(NavArea::Default);
   NavMeshJumpMask = AreaMask(NavArea::Jump);

@@ -52,6 +52,7 @@ class PlayState : public Component {
   static inline int ShootTargetLayer = 0;
   static inline int missionPlayerLayer = 0;
   static inline int CollectBoxLayer = 0;
+  static inline int CameraStopLayer = 0;  // leaves and falling water, which stop the camera only
 
   static inline LayerMask PlayerLayerMask;
   static inline LayerMask NonPlayerLayerMask;

@@ -103,10 +103,11 @@ class SceneInspector final : public ViewabilityInspector {
     area_ = Passed(share >= kLeastScreenShare, "LargeEnough", "TooSmall",
                    allInFront ? Percent(share) : "part of it lies behind the camera");
 
+    // What stops only the game's camera (leaves, falling water) is no wall between eye and ad.
+    const LayerMask walls = ~LayerMask::Named({"CameraStop"});
     const float distance = glm::length(centre - eye);
-    const auto hit = distance > 0
-                         ? Physics::Linecast(eye, centre, LayerMask::All(), Triggers::Ignore)
-                         : std::nullopt;
+    const auto hit =
+        distance > 0 ? Physics::Linecast(eye, centre, walls, Triggers::Ignore) : std::nullopt;
     const bool blocked = hit && hit->collider && !hit->collider->GetNode().IsWithin(ad);
     occlusion_ = Passed(!blocked, "Unobstructed", "Occluded",
                         blocked ? "behind " + hit->collider->GetNode().Name() : "");

@@ -48,7 +48,8 @@ void Layout::Place(const Piece& unsettled, Spot spot, float yaw, Sight sight) {
   const Piece piece = Settled(unsettled, placement);
   PlacedPiece placed{piece.Transformed(placement),
                      sight == Sight::BySize ? SightBySize(piece) : sight};
-  if (sight == Sight::Backdrop) placed.piece.collision = placed.piece.barrier = {};
+  if (sight == Sight::Backdrop)
+    placed.piece.collision = placed.piece.barrier = placed.piece.cameraStop = {};
   if (!placed.piece.collision.corners.empty()) {
     const Bounds bounds = BoundsOf(piece.collision);
     placed.footprint =

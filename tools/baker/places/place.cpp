@@ -68,12 +68,17 @@ Atmosphere AtmosphereOf(const Layout& layout, const NavMesh& ground) {
 }
 
 Json TemplateOf(const std::string& folder, const Layout& layout, const NavMesh& ground,
-                const std::vector<Marker>& markers) {
+                const std::vector<Marker>& markers, bool hasCameraStops) {
   Json root;
   root["include"] = folder + "/scenery";
   root["components"]["Environment"] = WriteField(AtmosphereOf(layout, ground));
   root["components"]["NavSurface"]["mesh"] = folder + "/ground.nav";
   ChildOf(root, "Collision")["components"]["MeshCollider"]["mesh"] = folder + "/collision.glb";
+  if (hasCameraStops) {
+    Json& stops = ChildOf(root, "CameraStops");
+    stops["layer"] = "CameraStop";
+    stops["components"]["MeshCollider"]["mesh"] = folder + "/camera_stops.glb";
+  }
   for (const SwitchableObject& object : layout.objects) {
     if (!object.wall.empty()) root["children"].Append(WallOf(object));
   }
@@ -140,6 +145,14 @@ std::string CollisionFile(const Shape& collision) {
                                .data = {.positions = mesh.positions, .indices = mesh.indices}}}});
 }
 
+// Leaves, boughs and falling water: kept apart from the collision, which paths are made from and
+// which shots and feet meet, on a layer that only the camera looks at.
+Shape CameraStopsOf(const Layout& layout) {
+  Shape stops;
+  for (const PlacedPiece& placed : layout.Pieces()) stops += placed.piece.cameraStop;
+  return stops.Edited([](Vertex& v) { v = {v.position}; });
+}
+
 void Report(const std::vector<std::string>& problems, Quality quality) {
   if (problems.empty()) return;
   const std::string list = fmt::format("{}", fmt::join(problems, ";\n  "));
@@ -160,11 +173,15 @@ Files BakePlace(const std::string& name, const Layout& layout, Quality quality) 
       settled.markers, [](const Marker& marker) { return !marker.path.starts_with(kAdBoards); });
   const std::vector<Marker> boards(boardsBegin, boardsEnd);
   settled.markers.erase(boardsBegin, boardsEnd);
-  files[folder + ".json"] = TemplateOf(folder, layout, ground, settled.markers).Dump(1);
+  const Shape cameraStops = CameraStopsOf(layout);
+  const bool hasCameraStops = !cameraStops.corners.empty();
+  files[folder + ".json"] =
+      TemplateOf(folder, layout, ground, settled.markers, hasCameraStops).Dump(1);
   if (!boards.empty())
     files["GoogleAds/Google3D_" + name + ".json"] = AdBoardsOf(name, boards).Dump(1);
   files[folder + "/plan.json"] = PlanOf(layout, ground).Dump();
   files[folder + "/collision.glb"] = CollisionFile(collision);
+  if (hasCameraStops) files[folder + "/camera_stops.glb"] = CollisionFile(cameraStops);
 
   const Lighting lighting(layout, quality);
   files[folder + "/scenery.glb"] = WriteGlb(SceneryModel(layout, lighting, material));

@@ -3,6 +3,8 @@
 //   Places/<Name>.json            a template of all the rest, the atmosphere and the markers
 //   Places/<Name>/scenery.glb     with soil.png and Materials/<Name>Ground.json
 //   Places/<Name>/collision.glb
+//   Places/<Name>/camera_stops.glb  where there are leaves or falling water, which stop only the
+//                                   camera
 //   Places/<Name>/ground.nav
 //   Places/<Name>/plan.json       for maps, in x and z: "roads", the "footprints" of what stands
 //                                 higher than a man, and "water" and "walkable" as triangles

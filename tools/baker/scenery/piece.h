@@ -22,6 +22,9 @@ struct Piece {
   // Collision and barrier both, as it is drawn, once placed where it rises higher than a step out
   // of the ground; a lower one is only seen, and stepped over.
   Shape rock;
+  // Stops the camera only, which would otherwise back into leaves, boughs and falling water that a
+  // rider, a shot or a path goes through.
+  Shape cameraStop;
   std::vector<Lamp> lamps;
 
   Piece& operator+=(const Piece& other);

@@ -152,11 +152,15 @@ Piece Cottonwood(int seed, Rgb leaf) {
   Piece tree{.collision = Column(.36f, 2.8f)};
   std::vector<Vec3> tips;
   Grow({-kY * .3f, kY, dice(3.1f, 3.6f), .44f, 2}, kDarkWood * 1.35f, dice, tree, tips);
+  // The boughs and crowns spread above a rider's hat, where nobody walks but the camera swings:
+  // they stop it alone, as they are drawn, since they are few faces each. Twigs are left to it.
+  tree.cameraStop = tree.solid;
   for (const Vec3& tip : tips) {
     const float size = dice(1.25f, 1.8f);
     const Rgb tint = mix(leaf, kStraw, dice(0, .3f));
-    const Shape crown = Ellipsoid({size, size * .7f, size}, 7, tint).At(tip);
-    tree.solid += crown.Displaced(.35f, .9f).Mottled(.06f).Smoothed(.35f);
+    const Shape crown = Ellipsoid({size, size * .7f, size}, 7, tint).At(tip).Displaced(.35f, .9f);
+    tree.solid += crown.Mottled(.06f).Smoothed(.35f);
+    tree.cameraStop += crown;
   }
   return tree;
 }

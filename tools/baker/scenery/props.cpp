@@ -275,32 +275,26 @@ Piece WreckedWagon() {
   return wreck;
 }
 
-// Its four legs, as plain slanting beams, for collision.
-Shape TrestleLegs(float footHalf, float topHalf, float height, float leg) {
-  const Shape side = Beam({footHalf, -.3f, footHalf}, {topHalf, height, topHalf}, leg, {});
-  Shape legs;
-  for (int i = 0; i < 4; ++i) legs += side.Turned({0, i * 90, 0});
-  return legs;
-}
-
+// The legs and braces are plain beams, their own collision, so that the camera stops at each of
+// them; nobody walks in among them, since the barrier fills the space between the feet.
 Piece WaterTower() {
-  Piece tower{.solid = Trestle(2.2f, 1.48f, 10.2f, 2, .28f),
-              .collision = TrestleLegs(2.2f, 1.48f, 10.2f, .28f),
-              .barrier = Block({4.5f, 2, 4.5f})};
+  const Shape trestle = Trestle(2.2f, 1.48f, 10.2f, 2, .28f);
+  Piece tower{.solid = trestle, .collision = trestle, .barrier = Block({4.5f, 2, 4.5f})};
   tower.collision += Column(2.4f, 5.8f).At(kY * 10.25f);
   Shape tank = Box({4.8f, .2f, 4.8f}, kPost);
   tank += Staved(Lathe({{2.05f, .05f}, {2.05f, 1.9f}, {2.05f, 3.8f}}, 20, Hex(0xa9764a)));
   for (const float y : {.4f, 1.8f, 3.2f}) tank += Hoop({2.09f, y}, {2.09f, y + .13f}, 20);
   tank += Staved(Lathe({{2.35f, 3.75f}, {.1f, 5.2f}, {.03f, 5.9f}}, 12, kRed * .85f));
-  tank += Tube({{0, .4f, -2}, {0, .05f, -3}, {0, -1.6f, -3.5f}}, .13f, 6, kIron);
+  const Shape spout = Tube({{0, .4f, -2}, {0, .05f, -3}, {0, -1.6f, -3.5f}}, .13f, 6, kIron);
+  tank += spout;
   tower.solid += tank.At(kY * 10.25f);
+  tower.collision += spout.At(kY * 10.25f);
   return tower;
 }
 
 Piece Windmill() {
-  Piece mill{.solid = Trestle(1.4f, .25f, 9.5f, 3, .17f),
-             .collision = TrestleLegs(1.4f, .25f, 9.5f, .17f),
-             .barrier = Block({3, 2, 3})};
+  const Shape trestle = Trestle(1.4f, .25f, 9.5f, 3, .17f);
+  Piece mill{.solid = trestle, .collision = trestle, .barrier = Block({3, 2, 3})};
   Shape head = Beam(kZ * -.6f, kZ * 2.f, .1f, kIron);
   head +=
       Extrude({{1.2f, -.12f}, {2.7f, -.55f}, {2.45f, 0}, {2.7f, .55f}, {1.2f, .12f}}, .04f, kRed)
@@ -314,7 +308,9 @@ Piece Windmill() {
   }
   head += Hoop({1.25f, -.04f}, {1.25f, .04f}, 14).TwoSided().Turned({90, 0, 0}).At(kZ * -.6f);
   mill.solid += head.At(kY * 9.9f);
-  mill.solid += Box({1.3f, .08f, 1.3f}, kTimber).At(kY * 8.f);
+  const Shape platform = Box({1.3f, .08f, 1.3f}, kTimber).At(kY * 8.f);
+  mill.solid += platform;
+  mill.collision += platform;
   mill.solid += Beam({}, kY * 9.9f, .07f, kIron);
   return mill;
 }

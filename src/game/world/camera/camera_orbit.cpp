@@ -23,7 +23,7 @@ constexpr Vec3 kHeadCentre{0, 1.55f, 1.05f}, kHeadSize{0.45f, 1.1f, 1.5f};
 
 struct Room {
   float distance;  // that the camera may stand along the line
-  float standoff;  // that it then keeps from what stopped it
+  float standoff;  // beyond it, that the orbit's distance is then cut to
 };
 
 // How far a ball of a radius, 0 for the bare ray, goes along the line before it meets something.
@@ -31,12 +31,14 @@ using Sweep = std::function<std::optional<float>(float radius)>;
 
 // A ball finds the wall that the view only grazes, and the wide one keeps a post or a hanging sign
 // from filling a side of the picture. One that is stuck from the start tells nothing, and would
-// leave the camera in the player's hat; then a narrower one, and last the bare ray, decide.
+// leave the camera in the player's hat; then a narrower one, and last the bare ray, decide. A ball
+// that stops the camera cuts the orbit's distance to where it stands, so that once the view swings
+// clear of a bough or a post the camera glides out from there instead of jumping the ball's width.
 Room RoomAlong(const Sweep& sweep, float length) {
   for (const float radius : {kBerth, kClearance}) {
     const auto ball = sweep(radius);
     if (!ball) return {length, kClearance};
-    if (*ball > radius / 10) return {*ball, radius};
+    if (*ball > radius / 10) return {*ball, 0};
   }
   if (const auto hit = sweep(0)) return {std::max(*hit - kClearance, 0.f), kClearance};
   return {length, kClearance};

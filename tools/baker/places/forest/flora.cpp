@@ -19,6 +19,9 @@ Piece Upright(const Shape& shape) {
   return {shape.Edited([](Vertex& v) { v.normal = kY; })};
 }
 
+// The furthest that the tips of a tier's boughs reach out and droop, for a radius of 1.
+constexpr float kTipReach = 1.17f, kTipDroop = .19f;
+
 // One tier of a conifer: a star of drooping boughs about the origin, dark towards the trunk.
 Shape Whorl(float radius, float rise, int boughs, Rgb needles, int seed, bool underside) {
   const auto rim = [&](int i) {
@@ -101,13 +104,24 @@ Piece Conifer(const ConiferKind& kind, int seed) {
   const float crown = kind.height * (1 - kind.bare), step = crown / (kind.tiers + .8f);
   Piece tree{.detail = Trunk(kind.girth, kind.height * .9f, kind.bark),
              .far = Lathe({{kind.girth * 1.4f, -.4f}, {0, kind.height}}, 4, kind.bark).Smoothed()};
+  const bool grown = kind.height > 4;
+  const float lowest = kind.height * kind.bare;
+  // The camera meets a grown tree's boughs at a plain cone through the tips of each tier, which the
+  // boughs droop inside of: it glides along that as it swings past, where the star of boughs itself
+  // would make it start in and out.
+  std::vector<Vec2> envelope = {{kind.girth, lowest + (grown ? step * .6f : 0)}};
   for (int i = 0; i < kind.tiers; ++i) {
     const float radius = kind.spread * std::pow(1 - float(i) / (kind.tiers + .4f), .85f);
-    const Vec3 at(dice(-.05f, .05f) * radius, kind.height * kind.bare + step * i, 0);
+    const Vec3 at(dice(-.05f, .05f) * radius, lowest + step * i, 0);
     const int boughs = radius > 3 ? 12 : radius > 1.5f ? 9 : 6;
-    tree.detail += Whorl(radius, step * 2, boughs, needles, seed + i, kind.height > 4).At(at);
+    tree.detail += Whorl(radius, step * 2, boughs, needles, seed + i, grown).At(at);
     tree.far += Whorl(radius, step * 2, radius > 1.5f ? 4 : 3, needles, seed + i, false).At(at);
+    envelope.push_back({radius * kTipReach + abs(at.x), at.y - radius * kTipDroop});
   }
+  envelope.push_back({0, lowest + step * (kind.tiers + 1)});
+  constexpr int kSides = 10;  // their flats lie within the tips' circle, so it is widened
+  for (Vec2& point : envelope) point.x /= std::cos(kPi / kSides);
+  if (grown) tree.cameraStop = Lathe(envelope, kSides, {});
   for (int i = 0; i < 5 && kind.bare > .35f; ++i) {
     const Shape snag = Lathe({{.07f, 0}, {0, kind.girth + dice(.6f, 1.5f)}}, 3, kind.bark * .7f);
     tree.detail += snag.Smoothed()
@@ -116,7 +130,7 @@ Piece Conifer(const ConiferKind& kind, int seed) {
   }
   // The trunk's own taper, up into the crown, since a rider's camera looks from higher than a man
   // can reach.
-  if (kind.height > 4) tree.collision = TrunkCollision(kind.girth, kind.height * .9f);
+  if (grown) tree.collision = TrunkCollision(kind.girth, kind.height * .9f);
   return tree.Scaled(Vec3(dice(.85f, 1.2f))).Turned({dice(-2.5f, 2.5f), 0, 0});
 }
 
@@ -142,10 +156,13 @@ Piece Aspen(int seed) {
   Rings rings;
   for (float y = -.3f; y < height * .6f; y += dice(.9f, 1.6f))
     rings.push_back({spine(y), Vec2(.17f - y * .012f), kWhite});
+  // Above the column the slim top stands among the leaves, where a rider's camera meets it.
+  const Shape top = Tube({rings.back().centre, spine(height)}, rings.back().radius.x, 4, {});
   rings.push_back({spine(height), Vec2(.03f), kWhite});
   Piece tree{.detail = Loft(rings, 5, kY).Smoothed(),
              .far = Tube({spine(-.3f), spine(height * .7f)}, .17f, 3, kWhite).Smoothed(),
              .collision = Column(.2f, height * .6f)};
+  tree.cameraStop += top;
   for (size_t i = 1; i + 1 < rings.size(); ++i) {
     const Shape scar = Panel({.16f, .06f}, kScar, kScar).At(-kZ * rings[i].radius.x * .98f);
     for (const float turn : {0, 170}) tree.detail += scar.Placed(rings[i].centre, turn + i * 70);
@@ -155,7 +172,11 @@ Piece Aspen(int seed) {
   for (int i = 0; i < kClumps; ++i) {
     const float up = float(i) / (kClumps - 1), y = height * mix(.55f, 1.f, up);
     const Vec3 out = Raised(Heading(i * kGoldenAngle) * mix(1.2f, .1f, up * up), 0);
-    tree += LeafClump(dice(.95f, 1.35f), leaf * dice(.9f, 1.05f), 15, dice).At(spine(y) + out);
+    Piece clump = LeafClump(dice(.95f, 1.35f), leaf * dice(.9f, 1.05f), 15, dice);
+    // High above a rider, where the camera meets the round of the leaves.
+    const Bounds leaves = BoundsOf(clump.detail);
+    clump.cameraStop = Ellipsoid(leaves.Size() * .6f, 6, {}).At(leaves.Centre());
+    tree += clump.At(spine(y) + out);
   }
   return tree;
 }

@@ -102,10 +102,14 @@ Piece Waterfall() {
       const float white = .5f + .7f * Noise({i * 3, v.position.y * .3f, 0});
       v.colour = mix(Hex(0x7cc0d4), kFoam, Clamp01(white + smoothstep(4.f, 0.f, v.position.y)));
     });
+    // Nothing is stopped by the water but the camera, which would see only white inside it.
+    fall.cameraStop += rope;
   }
   for (int i = 0; i < 16; ++i) {
     const Shape spray = Ellipsoid(Vec3(1, .7f, 1) * dice(.4f, 1), 6, kFoam).Smoothed();
-    fall.solid += Glowing(spray, .6f).At({dice(-3, 3), 0, dice(-4.8f, -3)});
+    const Vec3 at{dice(-3, 3), 0, dice(-4.8f, -3)};
+    fall.solid += Glowing(spray, .6f).At(at);
+    fall.cameraStop += spray.At(at);
   }
   return fall;
 }

@@ -68,22 +68,35 @@ Piece HangingLantern(float range, float chain) {
 }
 
 Piece LanternPost() {
-  Piece post{.solid = Baulk(-kY * .3f, kY * 3.7f, .18f), .barrier = Column(.12f, 2)};
+  Piece post{.solid = Baulk(-kY * .3f, kY * 3.7f, .18f),
+             .collision = Beam(-kY * .3f, kY * 3.7f, .18f, {}),
+             .barrier = Column(.12f, 2)};
   post.solid += Beam({0, 3.5f, .15f}, {0, 3.5f, -.95f}, .11f, kProp);
   post.solid += Beam({0, 2.9f, 0}, {0, 3.5f, -.55f}, .07f, kProp);
   return post += HangingLantern(10).At({0, 3.48f, -.85f});
 }
 
+// The posts, the cap and the braces under it are their own collision, so that the camera of one
+// who walks the gallery stops at them; the barrier at each foot already keeps walkers off.
 Piece TimberSet(int seed) {
   constexpr float kCap = kSetHeadroom + .15f, kLean = .25f;
   Dice dice{seed};
-  Piece set{Baulk({-3.7f, kCap + dice(-.08f, .08f), 0}, {3.7f, kCap + dice(-.08f, .08f), 0}, .42f)};
+  const Vec3 capLeft{-3.7f, kCap + dice(-.08f, .08f), 0},
+      capRight{3.7f, kCap + dice(-.08f, .08f), 0};
+  Piece set{.solid = Baulk(capLeft, capRight, .42f),
+            .collision = Beam(capLeft, capRight, .42f, {})};
   for (const float side : {-1, 1}) {
     const float foot = side * (kSetHalfWidth + kLean), head = side * (kSetHalfWidth - kLean);
-    set.solid += Baulk({foot, -.5f, 0}, {head, kCap, dice(-.04f, .04f)}, .38f, dice(.85f, 1.1f));
-    set.solid +=
+    const Vec3 postFoot{foot, -.5f, 0}, postHead{head, kCap, dice(-.04f, .04f)};
+    set.solid += Baulk(postFoot, postHead, .38f, dice(.85f, 1.1f));
+    const Shape brace =
         Beam({head + side * .1f, kCap - 1.2f, 0}, {head - side * 1.1f, kCap, 0}, .22f, kProp * .9f);
-    set.detail += Box({.44f, .12f, .44f}, kIron).At({mix(foot, head, .78f), kCap - 1.25f, 0});
+    set.solid += brace;
+    set.collision += Beam(postFoot, postHead, .38f, {});
+    set.collision += brace;
+    const Shape strap = Box({.44f, .12f, .44f}, kIron).At({mix(foot, head, .78f), kCap - 1.25f, 0});
+    set.detail += strap;
+    set.collision += strap;
     set.barrier += Column(.25f, 2).At(kX * foot);
     // Lagging holds back the loose rock behind some posts.
     for (int i = seed % 3 ? 4 : 0; i < 4; ++i) {
@@ -92,8 +105,11 @@ Piece TimberSet(int seed) {
                        .At({foot + side * (.12f - i * .04f), .5f + i * .45f, dice(-.3f, .3f)});
     }
   }
-  for (const float x : {-2.f, -.7f, .7f, 2.f})
-    set.solid += Box({.35f, .08f, dice(2, 3)}, kProp * dice(.7f, 1)).At({x, kCap + .28f, 0});
+  for (const float x : {-2.f, -.7f, .7f, 2.f}) {
+    const Shape board = Box({.35f, .08f, dice(2, 3)}, kProp * dice(.7f, 1)).At({x, kCap + .28f, 0});
+    set.solid += board;
+    set.collision += board;
+  }
   return set;
 }
 
@@ -281,8 +297,10 @@ Piece Headframe() {
   }
   Piece frame{.solid = Block({2.8f, .2f, 2.8f}, kProp).At(kY * kHeight),
               .collision = Block({3.4f, 1, 3.4f})};
+  // The legs and braces stop the camera; the barrier round the collar keeps walkers out of them.
   for (int i = 0; i < 4; ++i) {
     frame.solid += face.Turned({0, i * 90, 0});
+    frame.collision += face.Turned({0, i * 90, 0});
     frame.solid +=
         PlankWall({3.5f, 1}, .33f, kProp, i).At(kZ * -1.75f).TwoSided().Turned({0, i * 90, 0});
   }
