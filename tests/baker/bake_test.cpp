@@ -1,5 +1,7 @@
 #include "baker/runner/bake.h"
 
+#include "baker/scenes/scenes.h"
+
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
 #include "engine/io/gzip.h"
@@ -55,6 +57,22 @@ TEST(Bake, StoresLargeResourcesButPicturesPackedAndTheRestAsTheyAre) {
   EXPECT_EQ(Bake(jobs, options), 0);
   check();
   EXPECT_EQ(ReadFile(model), first);
+}
+
+// The models of a place's mini-games are baked by jobs named after it, into the data folder itself;
+// a scene pack that took them in too held copies under paths that nothing reads.
+TEST(Bake, AScenePackGathersItsPlacesButNotTheModelsNamedAfterThem) {
+  Jobs jobs{{.name = "places/Bar"},
+            {.name = "places/Bar darts"},
+            {.name = "places/NoviceVillage (draft)"},
+            {.name = "places/NoviceVillage range targets"}};
+  AddSceneJobs(jobs);
+  const auto needsOf = [&](std::string_view name) {
+    const auto job = std::ranges::find(jobs, name, &Job::name);
+    return job == jobs.end() ? std::vector<std::string>{"none"} : job->needs;
+  };
+  EXPECT_EQ(needsOf("scenes/pack3"), std::vector<std::string>{"places/Bar"});
+  EXPECT_EQ(needsOf("scenes/resources"), std::vector<std::string>{"places/NoviceVillage (draft)"});
 }
 
 }  // namespace

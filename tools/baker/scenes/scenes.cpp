@@ -53,6 +53,13 @@ Files Ship(Files files, int pack) {
   return resources;
 }
 
+// The place itself, in draft or not. Its mini-games' models are jobs of their own, named after it,
+// which go straight into the data folder.
+bool IsBakeOf(const Job& job, std::string_view place) {
+  const std::string name = fmt::format("places/{}", place);
+  return job.name == name || job.name == name + " (draft)";
+}
+
 }  // namespace
 
 void AddSceneJobs(Jobs& jobs) {
@@ -60,8 +67,7 @@ void AddSceneJobs(Jobs& jobs) {
     std::vector<std::string> places;
     for (const Shipment& shipment : kShipments) {
       for (const Job& job : jobs) {
-        if (shipment.pack == pack && job.name.starts_with(fmt::format("places/{}", shipment.place)))
-          places.push_back(job.name);
+        if (shipment.pack == pack && IsBakeOf(job, shipment.place)) places.push_back(job.name);
       }
     }
     if (places.empty()) continue;
