@@ -287,6 +287,21 @@ TEST_P(Village, TheRangesBackstopAndTheRaceSignpostKeepOutHorsesAndTheCamera) {
   EXPECT_TRUE(StopsCamera(post + Vec3(0, 2.5f, -1), post + Vec3(0, 2.5f, 1))) << "its arms";
 }
 
+// The race post stands just inside the gate. Someone who comes down the road outside and walks
+// straight at its ring must not meet a rail and stop short of the zone, as he did at the fence
+// that ran from the gate's post to behind it.
+TEST_P(Village, TheRacePostIsWalkedStraightAtFromTheRoadOutside) {
+  const Vec3 post = root->Find("HorseRide/MissionReceivePos")->Position();
+  for (const float bearing : {-30.f, 0.f, 30.f}) {
+    SCOPED_TRACE(bearing);
+    const Vec3 out = glm::angleAxis(glm::radians(bearing), kUp) * Vec3(0, 0, 6);
+    const Vec3 from = NavSurface::Current().Nearest(post + out, 1)->position;
+    const NavPath path = NavSurface::Current().FindPath(from, post);
+    ASSERT_TRUE(path.complete);
+    EXPECT_LT(path.Length(), 1.03f * glm::distance(path.corners.front(), path.corners.back()));
+  }
+}
+
 // A rider's camera looks from 2 to 5 m up, and from low beside a man looking up it is nearly on
 // the ground: what stands there stops it as walls do.
 TEST_P(Village, WhatStandsAtTheHeightOfTheCameraStopsIt) {

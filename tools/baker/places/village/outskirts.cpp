@@ -165,8 +165,8 @@ void BuildRange(Layout& layout) {
 // The barriers line the outside of each bend.
 void BuildRaceCourse(Layout& layout) {
   constexpr float kStep = 7, kSharpBend = 9, kVerge = 4.2f;
-  markers::Race(layout, {{-8.5f, 16}, 110}, kRaceCourse);
-  layout.Place(Signpost({{"RACE", -115}, {"RANGE", -145}}), {-11, 16.5f});
+  markers::Race(layout, {kRacePost, 110}, kRaceCourse);
+  layout.Place(Signpost({{"RACE", -115}, {"RANGE", -145}}), kRaceSignpost);
   Piece barriers;
   for (float along = kStep; along < kRaceCourse.Length() - 2 * kStep; along += kStep) {
     const float yaw = kRaceCourse.YawAt(along);

@@ -20,6 +20,8 @@ inline const Path kRaceCourse{{-7, 11},  {-20, 4},  {-26, -20}, {-26, -48}, {-22
                               {48, 48},  {24, 60},  {5, 48},    {0, 30},    {0, 12}};
 
 constexpr Vec2 kGate{0, 20}, kSquare{11, -72}, kDuelGround{36, -66};
+// The race's post, inside the gate to its west, and the signpost to the course beside it.
+constexpr Vec2 kRacePost{-8.5f, 16}, kRaceSignpost{-11, 16.5f};
 constexpr Vec2 kRangeStand{-37, -28}, kRuin{58, -20}, kCamp{-46, 60};
 constexpr float kRailwayZ = 92;
 constexpr Rgb kLeaves = Hex(0x6c8545);

@@ -109,11 +109,13 @@ void AddTelegraph(Layout& layout) {
 void DressMainStreet(Layout& layout) {
   // The fences stop short of the gate's posts: a way on foot on either side, wide enough for a
   // horse, so that a rider led along a fence to the gate rounds its end instead of being held in
-  // the corner between a rail and a post.
+  // the corner between a rail and a post. The west one starts beyond the race post and its
+  // signpost, so that someone who walks at the post from the road outside meets no rail on the way.
   constexpr float kFenceEnd = 8;
+  const float westStart = kRaceSignpost.x - 2.5f;
   layout.Place(Weathered(TownGate(10.5f)), kGate);
   layout.Add(props::Fence(layout.Along({{kFenceEnd, 20}, {20, 19}, {27, 13}}, 2.4f)));
-  layout.Add(props::Fence(layout.Along({{-kFenceEnd, 20}, {-19, 21}}, 2.4f)));
+  layout.Add(props::Fence(layout.Along({{westStart, 20.5f}, {-19, 21}}, 2.4f)));
   layout.Add(props::Fence(layout.Along({{-8.8f, -9.2f}, {-18, -9.2f}}, 2.4f)));
   layout.Add(props::Bunting(Raised(kMainStreet.At(43.5f, -5.9f), 6.95f),
                             Raised(kSaloon.Before(0, -4.7f), 7.9f)));
