@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/desktop_ads_sdk.h"
 
+#include <chrono>
 #include <thread>
 
 #include "adlib/native_ad_release.h"
@@ -198,10 +199,9 @@ TEST(DesktopAdsSdk, ServesThePosterOfAShapeAndAHandbillWhereItIsMissingOrBroken)
   EXPECT_EQ(PictureSizeOf(sdk, {4, 5}, {{4, 5}}), IVec2(204, 256));
 }
 
-// A poster is read at the show, and drawn once it is decoded. A screen poster with an odd side goes
-// up whole however it is drawn: it goes up a band a frame, and is drawn once it is in, so that no
-// frame waits for all of it. One that halves evenly waits for its first drawing, which says how
-// fine it is held; so does one on a board in the street.
+// A poster is read at the show. A screen poster says how fine it is drawn where it was placed, so
+// that it is decoded and held only that fine; it goes up a band a frame and is drawn once it is in,
+// so that no frame waits for all of it. A poster on a board in the street is there at once.
 TEST(DesktopAdsSdk, APosterIsReadAtTheShowAndDrawnOnceItIsReady) {
   Window window({.size = {40, 40}, .offscreen = true});
   test::AddResources({{"Bills/19x10.png", Image({38, 21}, {200, 150, 90, 255}).ToPng()},
@@ -209,6 +209,7 @@ TEST(DesktopAdsSdk, APosterIsReadAtTheShowAndDrawnOnceItIsReady) {
   DesktopAdsSdk sdk;
   sdk.script.posterFolder = "Bills/";
   Node& park = Node::Create("Park");
+  park.SetLocalScale(Vec3(0.25f));  // the screen posters smaller than their pictures
   std::vector<std::shared_ptr<DisplayAd>> ads;
   std::vector<std::shared_ptr<AdLoader>> loaders;
   const std::pair<AdKind, AspectRatio> wanted[] = {
@@ -229,21 +230,27 @@ TEST(DesktopAdsSdk, APosterIsReadAtTheShowAndDrawnOnceItIsReady) {
   EXPECT_EQ(board.SharedMaterial()->GetTexture("_MainTex"), nullptr);
 
   for (const auto& ad : ads) ad->Show();
-  EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(odd.texture));
+  EXPECT_THAT(Texture::ToPrepare(), testing::ElementsAre(odd.texture, even.texture));
   EXPECT_FALSE(odd.IsEnabled() || even.IsEnabled()) << "not drawn before its poster is ready";
   EXPECT_TRUE(board.IsEnabled());
   EXPECT_EQ(board.SharedMaterial()->GetTexture("_MainTex"), odd.texture);
+  for (const Picture* screen : {&odd, &even}) {
+    EXPECT_GT(screen->FinestLevelAtItsSize(), 0) << "drawn smaller than its picture";
+    EXPECT_EQ(screen->texture->LevelsLeftOut(), screen->FinestLevelAtItsSize());
+  }
 
-  odd.texture->GetImage();  // decoded, on another thread
-  even.texture->GetImage();
+  for (int turn = 0; turn < 200 && !(odd.texture->IsDecoded() && even.texture->IsDecoded());
+       ++turn) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   test::StepSeconds(0.05);
-  EXPECT_FALSE(odd.IsEnabled()) << "not drawn before it is in";
-  EXPECT_TRUE(even.IsEnabled());
+  EXPECT_FALSE(odd.IsEnabled() || even.IsEnabled()) << "not drawn before it is in";
+  window.DrawFrame();  // a frame for each
   window.DrawFrame();
   EXPECT_TRUE(Texture::ToPrepare().empty());
   EXPECT_NE(odd.texture->Gpu(), nullptr);
   test::StepSeconds(0.05);
-  EXPECT_TRUE(odd.IsEnabled()) << "drawn once it is in";
+  EXPECT_TRUE(odd.IsEnabled() && even.IsEnabled()) << "drawn once it is in";
 }
 
 }  // namespace

@@ -128,9 +128,10 @@ bool Texture::NeedLevel(int level) const {
 
 int Texture::LevelsLeftOut() const {
   if (!sampling_.mipmaps || madeOfParts_) return 0;
-  const int even = std::min(std::countr_zero(static_cast<unsigned>(size_.x)),
-                            std::countr_zero(static_cast<unsigned>(size_.y)));
-  return std::clamp(FinestLevel(), 0, std::min(even, sampling_.mostHalvings));
+  // An odd side rounds down at each halving, as the driver's own levels do; the last level left
+  // out still keeps a texel across.
+  const int most = std::bit_width(static_cast<unsigned>(std::min(size_.x, size_.y))) - 1;
+  return std::clamp(FinestLevel(), 0, std::min(most, sampling_.mostHalvings));
 }
 
 int Texture::LevelFor(float texelsPerPixel) {

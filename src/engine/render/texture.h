@@ -71,8 +71,8 @@ class Texture {
   bool NeedLevel(int level) const;
   int FinestLevel() const { return finestLevel_.value_or(0); }
   // How many of its finest levels the driver may leave out: those finer than drawing needs, as far
-  // as the picture halves evenly and keeps a level. A file is decoded straight to that level when
-  // it is known by the time the decoder is done.
+  // as the picture keeps a level. A file is decoded straight to that level when it is known by the
+  // time the decoder is done.
   int LevelsLeftOut() const;
   // The level that the driver samples where `texelsPerPixel` of the picture fall on a pixel.
   static int LevelFor(float texelsPerPixel);

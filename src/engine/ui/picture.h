@@ -11,6 +11,8 @@ class Picture : public Widget {
   void Describe(Fields& fields) override;
   void Paint(Painter& painter) override;
   Vec2 Size() const override { return SizeFrom(texture ? Vec2(texture->Size()) : Vec2(0)); }
+  // The finest mipmap level of the texture that drawing it where it stands will sample.
+  int FinestLevelAtItsSize() const;
 
   TexturePtr texture;
   MaterialPtr material;       // null is plain

@@ -280,14 +280,13 @@ class DesktopAdsSdk::Ad final : public DisplayAd {
     picture.SetEnabled(false);
     SendPosterUpFirst();
   }
-  // A screen poster with an odd side goes up whole however small it is drawn, and the frame that
-  // first drew the full-screen one, over the map, would wait for all of it: it goes up a band a
-  // frame instead, and is drawn once it is in, a few frames later. Any other poster waits for its
-  // first drawing, which says how fine it needs to be held.
+  // The frame that first drew a screen poster would wait for all of it, as the full-screen one
+  // over the map: it says how fine it is drawn where it has been placed, so that it is decoded at
+  // that level, goes up a band a frame, and is drawn once it is in, a frame or two later. A poster
+  // on a board in the street waits for its first drawing.
   void SendPosterUpFirst() {
     if (kind_ != AdKind::Canvas || !Graphics::Exists() || poster_->Gpu()) return;
-    const IVec2 size = poster_->Size();
-    if (size.x % 2 == 0 && size.y % 2 == 0) return;
+    poster_->NeedLevel(object_->Require<Picture>().FinestLevelAtItsSize());
     Texture::Prepare(poster_);
   }
   void RevealOncePosterIsReady() {

@@ -469,6 +469,39 @@ TEST_P(MipmapTest, APictureReadAgainAtTheLevelThatItIsDrawnAtDrawsAsTheWholePict
   EXPECT_EQ(halved->HeldLevel(), 0);
 }
 
+// An odd side rounds down at each halving, as the driver's own levels do, so such a picture too is
+// held only as fine as it is drawn: the stripes still pair up across its odd columns and rows, and
+// show their mean everywhere.
+TEST_P(MipmapTest, AnOddSidedPictureDrawnSmallLeavesOutItsFinestLevelToo) {
+  Window window({.size = {40, 40}, .offscreen = true});
+  Image stripes({2 * 20 + 1, 2 * 10 + 1}, ToPixel(kRed));
+  for (int y = 0; y < stripes.Size().y; ++y) {
+    for (int x = 1; x < stripes.Size().x; x += 2) stripes.At(x, y) = ToPixel(kGreen);
+  }
+  AddResources({{"OddStripes.png", stripes.ToPng()}});
+  const TexturePtr odd =
+      Texture::Load("OddStripes", nullptr, {.mipmaps = true, .compressible = GetParam()});
+  EXPECT_TRUE(odd->NeedLevel(1));
+  EXPECT_EQ(odd->LevelsLeftOut(), 1);
+  const Texture thin(Image({9, 3}), {.mipmaps = true});
+  thin.NeedLevel(5);
+  EXPECT_EQ(thin.LevelsLeftOut(), 1) << "a level keeps a texel across";
+  ScreenOverlay().Connect(AddCamera(), [&](DrawList& list) {
+    list.AddRect({.texture = odd}, {{0, 15}, {20, 25}}, kWhite);
+  });
+  Texture::Prepare(odd);
+  for (int frame = 0; frame < 200 && !odd->Gpu(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.DrawFrame();
+  }
+  window.DrawFrame();
+  const Image screen = window.GetGraphics().ReadScreen();
+  for (const IVec2& pixel : {IVec2(1, 16), IVec2(10, 20), IVec2(18, 23)}) {
+    EXPECT_TRUE(Near(Vec3(ToColour(screen.At(pixel.x, pixel.y))), {0.5f, 0.5f, 0}, 0.02f))
+        << pixel.x << "," << pixel.y;
+  }
+}
+
 // As the glyphs' page is: it keeps no picture of its own, and its parts go up into every context.
 TEST(WindowTest, ATextureMadeOfPartsShowsThemAllInEveryWindowAndKeepsNoWholePicture) {
   const TexturePtr page = Texture::OfParts({4, 4}, {.smooth = false});
