@@ -320,12 +320,23 @@ TEST(Fuzz, Pictures) {
   const std::vector<std::string> seeds = {small.ToPng(), Resource("Textures/rut.png"),
                                           Resource("Textures/Coats/Farmer/npc_farmer_01.png"),
                                           Resource("Textures/Coats/Horse/horse_06.png")};
-  Fuzz("pictures", seeds, [](const std::string& bytes) {
+  // The level asked for may change while the picture is read, as drawing comes to need it finer or
+  // coarser: what comes back is at the last level answered, as if that had been asked at once.
+  const std::vector<std::vector<int>> answers = {{0}, {2}, {0, 2}, {2, 0}};
+  Fuzz("pictures", seeds, [&](const std::string& bytes) {
     for (const std::string& picture : {bytes, WithChecksumsMended(bytes)}) {
-      for (const int halvings : {0, 2}) {
+      std::map<int, Image> atOnce;
+      for (const std::vector<int>& said : answers) {
+        size_t asked = 0;
+        int last = 0;
         try {
-          const Image image = Image::FromPng(picture, [&] { return halvings; });
-          EXPECT_EQ(image.Size(), Image::PngSize(picture) >> halvings);
+          const Image image = Image::FromPng(
+              picture, [&] { return last = said[std::min(asked++, said.size() - 1)]; });
+          EXPECT_EQ(image.Size(), Image::PngSize(picture) >> last);
+          const auto [first, isNew] = atOnce.try_emplace(last, image);
+          if (!isNew) {
+            EXPECT_TRUE(std::ranges::equal(image.Pixels(), first->second.Pixels()));
+          }
         } catch (const Error&) {
         }
       }
