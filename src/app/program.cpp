@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/audio/audio_output.h"
+#include "engine/base/crash_notes.h"
 #include "engine/base/log.h"
 #include "engine/shell/application.h"
 #include "engine/shell/frame.h"
@@ -30,6 +31,7 @@ void Play(Options options) {
   std::optional<Window> window;
   std::optional<AudioOutput> sound;
   App app(options);
+  NoteCrashesInLog(app.Files().log);
   const Settings& settings = app.GetSettings();
   window.emplace(WindowOptions{.size = settings.windowSize, .fullscreen = settings.fullscreen});
   SetUpGraphics(window->GetGraphics(), settings);

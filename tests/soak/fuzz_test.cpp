@@ -1,7 +1,8 @@
 // A minute of damaged input for each reader of bytes from outside the program: the tables, the
-// saved records and the save itself, the settings, bundles, pictures, label markup, the ads'
-// remote tuning and the pending analytics file. Each input is a real one, mutated a few times over.
-// A reader may refuse it with an Error, never in any other way, and never by dying.
+// saved records and the save itself, the settings, bundles, templates, pictures, models, sounds,
+// label markup, the ads' remote tuning and the pending analytics file. Each input is a real one,
+// mutated a few times over. A reader may refuse it with an Error, never in any other way, and never
+// by dying.
 //
 // DUSTWATER_SOAK_FUZZ_SECONDS sets the time of each reader. A failure names its reader and
 // iteration, and the input is left in soak-findings/ in the working folder.
@@ -11,12 +12,15 @@
 #include "adlib/analytics_collector.h"
 #include "adlib/remote_config.h"
 #include "app/settings.h"
+#include "engine/audio/wav.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/io/gzip.h"
+#include "engine/io/model_data.h"
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
 #include "engine/render/image.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text/markup.h"
 #include "game/data/achievements.h"
 #include "game/data/loadout.h"
@@ -279,6 +283,18 @@ TEST(Fuzz, Bundles) {
   });
 }
 
+TEST(Fuzz, Templates) {
+  const std::vector<std::string> seeds = {Resource("UIPrefab/UI_Exit.json"),
+                                          Resource("UIPrefab/UI_Warnning.json"),
+                                          Resource("Prefabs/BlankCamera.json")};
+  long built = 0;
+  Fuzz("templates", seeds, [&](const std::string& bytes) {
+    // Built asleep: what is read, not what the windows do once awake.
+    Destroy(Template::FromText(bytes).InstantiateInactive());
+    if (++built % 64 == 0) StepFrames();  // frees what was destroyed
+  });
+}
+
 // The same bytes with each chunk's checksum made right, as far as the chunks can be followed, so
 // that damage reaches past the checksums to the pixels.
 std::string WithChecksumsMended(std::string bytes) {
@@ -304,16 +320,76 @@ TEST(Fuzz, Pictures) {
   const std::vector<std::string> seeds = {small.ToPng(), Resource("Textures/rut.png"),
                                           Resource("Textures/Coats/Farmer/npc_farmer_01.png"),
                                           Resource("Textures/Coats/Horse/horse_06.png")};
-  Fuzz("pictures", seeds, [](const std::string& bytes) {
+  // The level asked for may change while the picture is read, as drawing comes to need it finer or
+  // coarser: what comes back is at the last level answered, as if that had been asked at once.
+  const std::vector<std::vector<int>> answers = {{0}, {2}, {0, 2}, {2, 0}};
+  Fuzz("pictures", seeds, [&](const std::string& bytes) {
     for (const std::string& picture : {bytes, WithChecksumsMended(bytes)}) {
-      for (const int halvings : {0, 2}) {
+      std::map<int, Image> atOnce;
+      for (const std::vector<int>& said : answers) {
+        size_t asked = 0;
+        int last = 0;
         try {
-          const Image image = Image::FromPng(picture, [&] { return halvings; });
-          EXPECT_EQ(image.Size(), Image::PngSize(picture) >> halvings);
+          const Image image = Image::FromPng(
+              picture, [&] { return last = said[std::min(asked++, said.size() - 1)]; });
+          EXPECT_EQ(image.Size(), Image::PngSize(picture) >> last);
+          const auto [first, isNew] = atOnce.try_emplace(last, image);
+          if (!isNew) {
+            EXPECT_TRUE(std::ranges::equal(image.Pixels(), first->second.Pixels()));
+          }
         } catch (const Error&) {
         }
       }
     }
+  });
+}
+
+// A bone that bends a triangle, and a clip that turns it: what the shipped props have not.
+std::string SkinnedModel() {
+  ModelData model;
+  model.meshes = {{"Arm",
+                   "",
+                   {.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+                    .joints = std::vector(3, glm::u8vec4(0)),
+                    .weights = std::vector(3, Fractions(255, 0, 0, 0)),
+                    .indices = {0, 1, 2}}}};
+  model.nodes = {{.name = "Shoulder"}, {.name = "Arm", .mesh = 0, .skin = 0}};
+  model.skins = {{{0}, {Mat4(1)}}};
+  model.clips = {
+      {"Wave",
+       1,
+       true,
+       {{.node = "Shoulder", .rotation = {{0, 1}, {kNoRotation, FromEuler({0, 0, 40})}}}}}};
+  return WriteGlb(model);
+}
+
+TEST(Fuzz, Models) {
+  const std::vector<std::string> seeds = {SkinnedModel(), Resource("Models/LootSack.glb"),
+                                          Resource("Models/Horseshoe.glb")};
+  Fuzz("models", seeds, [](const std::string& bytes) {
+    // What is read has every index inside what it indexes.
+    const ModelData model = ReadGlb(bytes);
+    for (const ModelNode& node : model.nodes) {
+      EXPECT_LT(std::max(node.mesh, node.farMesh), static_cast<int>(model.meshes.size()));
+      EXPECT_LT(node.skin, static_cast<int>(model.skins.size()));
+    }
+    for (const ModelSkin& skin : model.skins) {
+      for (const int bone : skin.bones) EXPECT_LT(bone, static_cast<int>(model.nodes.size()));
+    }
+    for (const ModelMesh& mesh : model.meshes) {
+      for (const uint32_t index : mesh.data.indices) EXPECT_LT(index, mesh.data.positions.size());
+    }
+  });
+}
+
+TEST(Fuzz, Sounds) {
+  const std::vector<float> chord = {0.5f, -0.25f, 1, -1, 0, 0.75f};
+  const std::vector<std::string> seeds = {WriteWav(SoundData::FromFloats(chord, 2, 22050)),
+                                          Resource("Audio/horse_pat.wav")};
+  Fuzz("sounds", seeds, [](const std::string& bytes) {
+    const SoundData sound = ReadWav(bytes);
+    EXPECT_EQ(sound.samples.size() % sound.channels, 0u);
+    EXPECT_GT(sound.rate, 0);
   });
 }
 

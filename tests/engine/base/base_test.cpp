@@ -1,4 +1,13 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/crash_notes.h"
 #include "engine/base/fields.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/signal.h"
 #include "engine/base/text.h"
@@ -9,6 +18,7 @@ namespace dw {
 namespace {
 
 using test::Near;
+using testing::HasSubstr;
 
 TEST(Maths, EulerAnglesAreLeftHandedAndReadBackWrapped) {
   EXPECT_TRUE(Near(FromEuler({0, 90, 0}) * kForward, kRight));
@@ -101,6 +111,37 @@ TEST(Signal, ListenersGoWithTheirOwnersEvenInMidCall) {
   signal.Emit(1);
   signal.Emit(2);
   EXPECT_THAT(heard, testing::ElementsAre(1, -2));
+}
+
+// The program still dies of it, through the default handling or a sanitizer's, in a process of its
+// own here.
+TEST(Log, ACrashLeavesALastLineAndItsFramesInTheLog) {
+  const struct {
+    int signal;
+    std::string_view said;
+  } crashes[] = {
+      {SIGABRT, "an abort"}, {SIGSEGV, "a bad memory access"}, {SIGFPE, "an arithmetic fault"}};
+  for (const auto& crash : crashes) {
+    const std::filesystem::path file = test::Folder() / fmt::format("crash-{}.log", crash.signal);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      OpenLogFile(file);
+      NoteCrashesInLog(file);
+      LogInfo("riding into town");
+      if (crash.signal == SIGABRT) std::abort();
+      raise(crash.signal);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << crash.said;
+    std::stringstream log;
+    log << std::ifstream(file).rdbuf();
+    EXPECT_THAT(log.str(), HasSubstr("riding into town")) << crash.said;
+    EXPECT_THAT(log.str(), HasSubstr(fmt::format("CRASH: the game died of {}, in\n", crash.said)));
+    EXPECT_THAT(log.str(), HasSubstr("engine_tests")) << "a frame of the program";
+  }
 }
 
 }  // namespace
