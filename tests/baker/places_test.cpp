@@ -218,24 +218,35 @@ TEST(Places, TheCameraCannotBackIntoAPorchRoofACactusOrWhatHangsOverARider) {
   // The camera meets a conifer at the round of its tips, and an aspen at the round of each clump,
   // which may lie a metre or more out from the boughs and leaves between.
   constexpr float kRound = 2;
+  std::vector<Vec3> bend;
+  for (float x = 0; x < 14; ++x) bend.push_back({x, 5.5f, .02f * x * x});
   const struct {
     const char* name;
     Piece piece;
     std::function<bool(Vec3)> within;
     float approach = .3f;
-  } cases[] = {{"a porch roof", shop(Porch::Roof), roof},
-               {"an awning", shop(Porch::Awning), roof},
-               {"a cactus", plants::Cactus(3), aboveGround},
-               {"a cactus with three arms", plants::Cactus(6), aboveGround},
-               {"a cottonwood", cottonwood, overARider},
-               {"a spruce", forest::Conifer(forest::kSpruce, 4), boughs, kRound},
-               {"a blue fir", forest::Conifer(forest::kBlueFir, 9), boughs, kRound},
-               {"an aspen", forest::Aspen(2), overARider, kRound},
-               {"a water tower's trestle", props::WaterTower(), [](Vec3 p) { return p.y < 10; }},
-               // Below the sails, and clear of the rod that comes down to them.
-               {"a windmill's trestle", props::Windmill(),
-                [](Vec3 p) { return p.y < 8.1f && length(Plan(p)) > .1f; }},
-               {"a mine's timber set", mine::TimberSet(5), aboveGround}};
+  } cases[] = {
+      {"a porch roof", shop(Porch::Roof), roof},
+      {"an awning", shop(Porch::Awning), roof},
+      {"a cactus", plants::Cactus(3), aboveGround},
+      {"a cactus with three arms", plants::Cactus(6), aboveGround},
+      {"a cottonwood", cottonwood, overARider},
+      {"a spruce", forest::Conifer(forest::kSpruce, 4), boughs, kRound},
+      {"a blue fir", forest::Conifer(forest::kBlueFir, 9), boughs, kRound},
+      {"an aspen", forest::Aspen(2), overARider, kRound},
+      {"a water tower's trestle", props::WaterTower(), [](Vec3 p) { return p.y < 10; }},
+      // Below the sails, and clear of the rod that comes down to them.
+      {"a windmill's trestle", props::Windmill(),
+       [](Vec3 p) { return p.y < 8.1f && length(Plan(p)) > .1f; }},
+      {"a mine's timber set", mine::TimberSet(5), aboveGround},
+      // The bents under the deck, which stands 5.5 m up on a gentle bend.
+      {"a mine's trestle", mine::Trestle(bend, 2.2f, 6.5f), [](Vec3 p) { return p.y < 5; }},
+      // Set .3 m into the floor.
+      {"a dripstone", mine::Dripstone(3.3f, 2), [](Vec3 p) { return p.y > .3f; }},
+      {"crystals", mine::Crystals(2.6f, 4), [](Vec3) { return true; }},
+      // Its frame and deck, up to the tools on it, and clear of the ladder.
+      {"a mine's scaffold", mine::Scaffold(2),
+       [](Vec3 p) { return p.y < 3.1f && (p.z > -.8f || std::abs(p.x + 1) > .4f); }}};
   for (const auto& [name, piece, within, approach] : cases) {
     const std::vector<Vec3> open = OpenToTheCamera(piece, within, approach);
     EXPECT_TRUE(open.empty()) << name << ": nothing stops the camera at " << open.front().x << ", "

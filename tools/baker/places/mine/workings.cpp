@@ -96,7 +96,6 @@ void HeapRocks(Layout& layout, std::initializer_list<Vec2> spots, float size) {
 void RaiseDripstones(Layout& layout, std::initializer_list<Vec2> spots) {
   for (const Vec2& spot : spots) {
     Piece spikes = Dripstone(2.6f + .7f * Hash(spot.x), spot.y);
-    spikes.collision = Column(.4f, 1.7f);
     spikes.barrier = Column(.8f, 1);
     layout.Place(spikes, Raised(spot, FloorLevel(spot) - .3f));
   }

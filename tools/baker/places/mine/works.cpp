@@ -198,15 +198,21 @@ Piece Trestle(const std::vector<Vec3>& line, float width, float drop) {
       trestle.barrier += Slab(at(i - 1, side, 0), at(i, side, 0), 1.1f, .15f);
     }
   }
+  // The bents stop the camera of one who rides beneath them, but not him, nor shots at him.
+  const auto brace = [&](Vec3 from, Vec3 to) {
+    const Shape timber = Beam(from, to, .15f, kProp * .85f);
+    trestle.solid += timber;
+    trestle.cameraStop += timber;
+  };
   for (size_t i = 1; i < line.size(); i += kBentEvery) {
     for (const float side : {-1, 1}) {
       trestle.solid += Baulk(at(i, side, -drop), at(i, side, -.2f), .3f);
+      trestle.cameraStop += Beam(at(i, side, -drop), at(i, side, -.2f), .3f, {});
       for (float y = -.4f; y - kTier > -drop; y -= kTier)
-        trestle.solid += Beam(at(i, side, y), at(i, -side, y - kTier), .15f, kProp * .85f);
+        brace(at(i, side, y), at(i, -side, y - kTier));
       if (i + kBentEvery < line.size()) {
-        trestle.solid += Beam(at(i, side, -2.2f), at(i + 2, side, -.3f), .15f, kProp * .85f);
-        trestle.solid +=
-            Beam(at(i + kBentEvery, side, -2.2f), at(i + 2, side, -.3f), .15f, kProp * .85f);
+        brace(at(i, side, -2.2f), at(i + 2, side, -.3f));
+        brace(at(i + kBentEvery, side, -2.2f), at(i + 2, side, -.3f));
       }
     }
     trestle.barrier += Slab(at(i, -1, -drop), at(i, 1, -drop), drop - 1, .3f);
@@ -340,10 +346,17 @@ Piece Scaffold(int seed) {
     half += Beam({0, kDeck - .1f, z}, {kHalf + .3f, kDeck - .1f, z}, .18f, kProp);
   }
   half += Beam({0, kDeck + 1, -kHalfDepth}, {kHalf, kDeck + 1, -kHalfDepth}, .09f, kProp);
-  Piece scaffold{.solid = half.Mirrored(), .barrier = Block({kHalf * 2, 2, kHalfDepth * 2 + .8f})};
-  for (int i = -5; i <= 5; ++i)
-    scaffold.solid += Block({.35f, .06f, 2 + .15f * Hash(seed, i)}, kProp * (1.1f + .15f * Hash(i)))
-                          .At({i * .38f, kDeck, 0});
+  // The frame and the deck stop the camera; the barrier keeps walkers out from under them.
+  Piece scaffold{.solid = half.Mirrored(),
+                 .barrier = Block({kHalf * 2, 2, kHalfDepth * 2 + .8f}),
+                 .cameraStop = half.Mirrored()};
+  for (int i = -5; i <= 5; ++i) {
+    const Shape plank =
+        Block({.35f, .06f, 2 + .15f * Hash(seed, i)}, kProp * (1.1f + .15f * Hash(i)))
+            .At({i * .38f, kDeck, 0});
+    scaffold.solid += plank;
+    scaffold.cameraStop += plank;
+  }
   Shape ladder = Beam(kX * .26f, {.26f, 3.9f, 0}, .07f, kTimber * 1.2f).Mirrored();
   for (float y = .3f; y < 3.8f; y += .36f)
     ladder += Beam({-.26f, y, 0}, {.26f, y, 0}, .045f, kTimber * 1.2f);
@@ -370,24 +383,31 @@ Piece Crystals(float size, int seed) {
   cluster = Glowing(cluster, .9f);
   const Shape bed = Ellipsoid({.36f, .3f, .36f}, 6, Hex(0x22606e)).Displaced(.07f, 5).Mottled(.2f);
   cluster += Glowing(bed, .55f).At(kY * -.14f);
-  const Piece crystals{.solid = cluster, .glow = glow::Halo(1.25f, kTurquoise * .3f).At(kY * .45f)};
+  const Piece crystals{.solid = cluster,
+                       .glow = glow::Halo(1.25f, kTurquoise * .3f).At(kY * .45f),
+                       .cameraStop = cluster};
   return crystals.Scaled(Vec3(size));
 }
 
+// The tallest spike is its own collision. The others only stop the camera, for their feet spread
+// out beyond the barrier, where walkers pass through them.
 Piece Dripstone(float size, int seed) {
   Dice dice{seed};
-  Shape spikes;
+  Piece spikes;
   for (int i = 0; i < 3; ++i) {
     const float length = size * (1 - i * .3f), radius = .12f + length * .14f;
     const std::vector<Vec2> profile = {{radius * 1.9f, -.5f},
                                        {radius * .85f, length * .2f},
                                        {radius * .55f, length * .62f},
                                        {0, length}};
-    spikes += Lathe(profile, 5, kStone * dice(1, 1.2f))
-                  .Turned({dice(-4, 4), 0, 0})
-                  .Placed(Raised(Heading(dice(0, 360)) * (i ? size * .25f : 0), 0), dice(0, 360));
+    const Shape spike =
+        Lathe(profile, 5, kStone * dice(1, 1.2f))
+            .Turned({dice(-4, 4), 0, 0})
+            .Placed(Raised(Heading(dice(0, 360)) * (i ? size * .25f : 0), 0), dice(0, 360));
+    spikes.solid += spike;
+    (i ? spikes.cameraStop : spikes.collision) += spike;
   }
-  return {spikes};
+  return spikes;
 }
 
 Piece GoldLump(int seed) {

@@ -39,7 +39,7 @@ Piece OreBin();
 // A working platform with a ladder and a lantern, 4 m wide, to stand against a face.
 Piece Scaffold(int seed);
 
-// These grow along +Y, about `size` long.
+// These grow along +Y, about `size` long. Shots pass through crystals, but the camera does not.
 Piece Crystals(float size, int seed);
 Piece Dripstone(float size, int seed);
 // A lump of rock studded with nuggets.
