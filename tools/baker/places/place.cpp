@@ -146,10 +146,19 @@ std::string CollisionFile(const Shape& collision) {
 }
 
 // Leaves, boughs and falling water: kept apart from the collision, which paths are made from and
-// which shots and feet meet, on a layer that only the camera looks at.
-Shape CameraStopsOf(const Layout& layout) {
+// which shots and feet meet, on a layer that only the camera looks at. The camera never strays
+// farther from walkable ground than a rider's eyes and its orbit reach, so what lies beyond that,
+// deep in the woods, is left out.
+Shape CameraStopsOf(const Layout& layout, const NavMesh& ground) {
+  constexpr float kCameraReach = 8;
   Shape stops;
-  for (const PlacedPiece& placed : layout.Pieces()) stops += placed.piece.cameraStop;
+  for (const PlacedPiece& placed : layout.Pieces()) {
+    if (placed.piece.cameraStop.corners.empty()) continue;
+    const Bounds bounds = BoundsOf(placed.piece.cameraStop);
+    if (ground.Nearest(bounds.Centre(), kCameraReach + glm::length(bounds.Size()) / 2)) {
+      stops += placed.piece.cameraStop;
+    }
+  }
   return stops.Edited([](Vertex& v) { v = {v.position}; });
 }
 
@@ -173,7 +182,7 @@ Files BakePlace(const std::string& name, const Layout& layout, Quality quality) 
       settled.markers, [](const Marker& marker) { return !marker.path.starts_with(kAdBoards); });
   const std::vector<Marker> boards(boardsBegin, boardsEnd);
   settled.markers.erase(boardsBegin, boardsEnd);
-  const Shape cameraStops = CameraStopsOf(layout);
+  const Shape cameraStops = CameraStopsOf(layout, ground);
   const bool hasCameraStops = !cameraStops.corners.empty();
   files[folder + ".json"] =
       TemplateOf(folder, layout, ground, settled.markers, hasCameraStops).Dump(1);

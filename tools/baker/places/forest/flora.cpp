@@ -119,7 +119,7 @@ Piece Conifer(const ConiferKind& kind, int seed) {
     envelope.push_back({radius * kTipReach + abs(at.x), at.y - radius * kTipDroop});
   }
   envelope.push_back({0, lowest + step * (kind.tiers + 1)});
-  constexpr int kSides = 10;  // their flats lie within the tips' circle, so it is widened
+  constexpr int kSides = 6;  // their flats lie within the tips' circle, so it is widened
   for (Vec2& point : envelope) point.x /= std::cos(kPi / kSides);
   if (grown) tree.cameraStop = Lathe(envelope, kSides, {});
   for (int i = 0; i < 5 && kind.bare > .35f; ++i) {
@@ -175,7 +175,7 @@ Piece Aspen(int seed) {
     Piece clump = LeafClump(dice(.95f, 1.35f), leaf * dice(.9f, 1.05f), 15, dice);
     // High above a rider, where the camera meets the round of the leaves.
     const Bounds leaves = BoundsOf(clump.detail);
-    clump.cameraStop = Ellipsoid(leaves.Size() * .6f, 6, {}).At(leaves.Centre());
+    clump.cameraStop = Ellipsoid(leaves.Size() * .65f, 5, {}).At(leaves.Centre());
     tree += clump.At(spine(y) + out);
   }
   return tree;

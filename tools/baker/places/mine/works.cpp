@@ -380,12 +380,15 @@ Piece Crystals(float size, int seed) {
     cluster +=
         shaded.At(kZ * (i ? .1f : 0)).Turned({i ? dice(20, 52) : 6, i * 60 + dice(0, 30), 0});
   }
+  // The camera meets the round of the prisms; the bed they grow from lies too low to come between
+  // it and anyone.
+  const Bounds prisms = BoundsOf(cluster);
   cluster = Glowing(cluster, .9f);
   const Shape bed = Ellipsoid({.36f, .3f, .36f}, 6, Hex(0x22606e)).Displaced(.07f, 5).Mottled(.2f);
   cluster += Glowing(bed, .55f).At(kY * -.14f);
   const Piece crystals{.solid = cluster,
                        .glow = glow::Halo(1.25f, kTurquoise * .3f).At(kY * .45f),
-                       .cameraStop = cluster};
+                       .cameraStop = Ellipsoid(prisms.Size() * .8f, 6, {}).At(prisms.Centre())};
   return crystals.Scaled(Vec3(size));
 }
 
