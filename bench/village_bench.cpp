@@ -101,20 +101,27 @@ void Hitch(benchmark::State& state) {
     StepFrame(kFrame, draw);
     return Milliseconds(Clock::now() - before);
   };
-  double median = 0, slowest = 0;
+  const auto medianOf = [](std::vector<double>& frames) {
+    std::ranges::nth_element(frames, frames.begin() + frames.size() / 2);
+    return frames[frames.size() / 2];
+  };
+  double median = 0, slowest = 0, medianAfter = 0;
   for ([[maybe_unused]] auto iteration : state) {
     std::vector<double> quiet(kQuietFrames);
     for (double& frame : quiet) frame = timed();
-    std::ranges::nth_element(quiet, quiet.begin() + kQuietFrames / 2);
-    median = quiet[kQuietFrames / 2];
+    median = medianOf(quiet);
     Start(event, village);
-    slowest = 0;
-    for (int frame = 0; frame < kEventFrames; ++frame) slowest = std::max(slowest, timed());
+    std::vector<double> after(kEventFrames);
+    for (double& frame : after) frame = timed();
+    slowest = std::ranges::max(after);
+    medianAfter = medianOf(after);
   }
   Finish(event);
   state.counters["median_ms"] = median;
   state.counters["slowest_ms"] = slowest;
   state.counters["slowest_to_median"] = slowest / median;
+  // The usual frame while the window is open, or the wave is up.
+  state.counters["median_after_ms"] = medianAfter;
   if (event == Event::Wave)
     state.counters["characters"] = static_cast<double>(Village::Characters());
 }

@@ -50,4 +50,9 @@ Signal<DrawList&>& ScreenOverlay() {
   return overlay;
 }
 
+std::function<bool()>& ScreenOverlayHidesAll() {
+  static std::function<bool()> hidesAll;
+  return hidesAll;
+}
+
 }  // namespace dw

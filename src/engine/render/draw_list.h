@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -66,5 +67,8 @@ class DrawList {
 
 // Asks, on every frame that is drawn, for what goes on top of all the cameras.
 Signal<DrawList&>& ScreenOverlay();
+// Asked before each frame is drawn: whether that overlay will hide every pixel of the screen, so
+// that the cameras that draw to the screen can be left out. Unset, it never does.
+std::function<bool()>& ScreenOverlayHidesAll();
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/main_thread.h"
 #include "engine/render/accumulation_blur.h"
@@ -24,6 +25,21 @@ bool Fit(RenderTexturePtr& picture, IVec2 size, int samples = 1) {
 
 bool CoversItsTarget(const Camera& camera) {
   return camera.clear == ClearMode::Sky || camera.clear == ClearMode::Colour;
+}
+
+// The cameras of this frame. Under a window that hides the whole screen, the world and its
+// shadows are not drawn: only the cameras that draw into pictures of their own are left, and a
+// blur starts afresh when its camera is drawn again, rather than from a picture long gone.
+std::vector<Camera*> CamerasToDraw() {
+  std::vector<Camera*> cameras = Camera::All();
+  const std::function<bool()>& hidesAll = ScreenOverlayHidesAll();
+  if (!hidesAll || !hidesAll()) return cameras;
+  const auto onScreen = [](const Camera* camera) { return camera->target == nullptr; };
+  for (Camera* camera : cameras | std::views::filter(onScreen)) {
+    if (auto* blur = camera->GetNode().Get<AccumulationBlur>()) blur->history = nullptr;
+  }
+  std::erase_if(cameras, onScreen);
+  return cameras;
 }
 
 }  // namespace
@@ -106,7 +122,7 @@ void Graphics::DrawFrame() {
   implementation_->device.stats = {};
   implementation_->ForgetGoneScenes();
   gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
-  const std::vector<Camera*> cameras = Camera::All();
+  const std::vector<Camera*> cameras = CamerasToDraw();
   const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
   if (first == cameras.end() || !CoversItsTarget(**first)) {
     screen.Bind();

@@ -31,6 +31,15 @@ void Painter::Paint(std::span<const StackedElement> elements, DrawList& list) {
   }
 }
 
+bool Painter::CoversTheScreen(const Node& node, const Placement& placement, const Rect& area) {
+  if (camera_ || !Begin(node, placement) || !IsUpright()) return false;
+  const Vec2 a = ToPixels(area.low);
+  const Vec2 b = ToPixels(area.high);
+  const Rect drawn{glm::max(glm::min(a, b), view_.low), glm::min(glm::max(a, b), view_.high)};
+  const bool unsoftened = cuts_.empty() || placement.clipSoftness == Vec2(0);
+  return unsoftened && drawn.Contains({0, 0}) && drawn.Contains(Screen::Size());
+}
+
 bool Painter::Begin(const Node& node, const Placement& placement) {
   placement_ = &placement;
   if (camera_) {

@@ -30,6 +30,8 @@ class Painter {
   explicit Painter(const Camera* camera = nullptr) : camera_(camera) {}
 
   void Paint(std::span<const StackedElement> elements, DrawList& list);
+  // Whether that area of the node, placed so on the screen, would be drawn upright over all of it.
+  bool CoversTheScreen(const Node& node, const Placement& placement, const Rect& area);
 
   // --- For the element, in its node's space
 

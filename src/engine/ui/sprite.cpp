@@ -1,9 +1,11 @@
 #include "engine/ui/sprite.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/render/graphics.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/ui.h"
 
 namespace dw {
@@ -77,6 +79,16 @@ float MostUnitsPerTexel(const std::vector<Slice>& slices, float texels) {
   return most;
 }
 
+std::vector<const Sprite*>& WorldHiders() {
+  static std::vector<const Sprite*> hiders;
+  return hiders;
+}
+
+bool LiesOnAPanel(const Node& node) {
+  return std::ranges::any_of(Panel::AllRunning(),
+                             [&](const Panel* panel) { return node.IsWithin(panel->GetNode()); });
+}
+
 }  // namespace
 
 void Sprite::Describe(Fields& fields) {
@@ -84,7 +96,22 @@ void Sprite::Describe(Fields& fields) {
   fields("sprite", sprite_)("fill", fill)("fillAmount", fillAmount_)("flipX", flipX);
   fields("flipY", flipY)("fit", fit)("borderScale", borderScale)("shadowOffset", shadowOffset);
   fields("hollow", hollow)("shine", shine)("material", material);
-  fields("dropsPageWhenHidden", dropsPageWhenHidden);
+  fields("dropsPageWhenHidden", dropsPageWhenHidden)("hidesWorld", hidesWorld);
+}
+
+bool Sprite::AnyHidesTheWorld() {
+  return std::ranges::any_of(WorldHiders(), &Sprite::HidesTheWorld);
+}
+
+bool Sprite::HidesTheWorld() const {
+  if (!sprite_ || fillAmount_ < 1 || hollow || material || GetColour().a < 1) return false;
+  const Node& node = GetNode();
+  if (!LiesOnAPanel(node)) return false;
+  const Placement placement = PlacementOf(node);
+  if (placement.inWorld || placement.face || placement.alpha < 1 || placement.tint.a < 1) {
+    return false;
+  }
+  return Painter().CoversTheScreen(node, placement, LocalRect());
 }
 
 Vec2 Sprite::Size() const {
@@ -120,7 +147,12 @@ void Sprite::Paint(Painter& painter) {
   if (shine > 0 && shine < 1) PaintShine(painter, *sprite, page, area);
 }
 
+void Sprite::OnEnable() {
+  if (hidesWorld) WorldHiders().push_back(this);
+}
+
 void Sprite::OnDisable() {
+  std::erase(WorldHiders(), this);
   if (dropsPageWhenHidden) page_ = nullptr;
 }
 

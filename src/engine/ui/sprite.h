@@ -38,13 +38,22 @@ class Sprite : public Widget {
   // For a large picture that is seldom on show, such as the loading screen's: its page goes once
   // it is hidden, and is read again when it is next shown.
   bool dropsPageWhenHidden = false;
+  // Says that the sprite is opaque, as a window's backdrop of planks is: while it is drawn whole
+  // over the entire screen, nothing of the world shows, and the world is not drawn. Read when the
+  // sprite is enabled.
+  bool hidesWorld = false;
+
+  // Whether one that hides the world is on show, unfaded and not cut, over every pixel just now.
+  static bool AnyHidesTheWorld();
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   // A page is kept while a sprite that was drawn or prepared from it lives.
   const TexturePtr& HoldPage(const SpriteInfo& sprite);
+  bool HidesTheWorld() const;
   int FinestLevelAtItsSize(const Texture& page) const;
   void PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
   void PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;

@@ -12,6 +12,7 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 
 namespace dw {
@@ -44,6 +45,7 @@ void RegisterUiComponents() {
     Ui::Paint(list);
     DebugGui::Paint(list);
   });
+  ScreenOverlayHidesAll() = &Sprite::AnyHidesTheWorld;
 }
 
 }  // namespace dw
