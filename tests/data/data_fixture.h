@@ -24,6 +24,7 @@ class DataTest : public testing::Test {
   testing::NiceMock<MockHud> hud;
   testing::NiceMock<MockRewards> rewards;
   testing::NiceMock<MockAnalytics> analytics;
+  testing::NiceMock<MockOutfit> outfit;
 };
 
 }  // namespace dw::test

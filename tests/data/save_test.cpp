@@ -282,5 +282,23 @@ TEST_F(SaveTest, AGainIsWrittenAtOnceAndASpendingIsCountedInFull) {
               testing::Each(INT_MAX));
 }
 
+TEST_F(SaveTest, ASpendingThatReachesAVipLevelRefreshesThePlayersBonusesThen) {
+  Launch();
+  Save::Gold = Save::Gem = 1000;
+  struct Step {
+    bool gems;
+    int amount;
+    int refreshes;
+  };
+  // 250 points make the first level and 500 the second; 200 gold make a point.
+  for (const auto [gems, amount, refreshes] :
+       {Step{true, -249, 0}, Step{true, -1, 1}, Step{false, -199, 0}, Step{true, 500, 0},
+        Step{true, -249, 0}, Step{false, -1, 1}}) {
+    EXPECT_CALL(outfit, UpdatePlayerProperty()).Times(refreshes);
+    gems ? Save::AddGem(amount) : Save::AddGold(amount);
+    testing::Mock::VerifyAndClearExpectations(&outfit);
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

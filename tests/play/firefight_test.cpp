@@ -1,6 +1,7 @@
 // The cowboy against outlaws who shoot back, brought in by the missions' own spawner, with the
 // HUD's shoot button and camera drags for all his input.
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
@@ -11,6 +12,7 @@
 #include "game/world/posts.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
+#include "play/bot/shopping.h"
 
 namespace dw {
 namespace {
@@ -119,6 +121,23 @@ TEST_F(Firefight, ShotDeadHeContinuesWithFullBloodAndIsSafeForAMoment) {
   bot.Wait(1.9);
   EXPECT_EQ(UserBlood(), kSturdy);
   bot.WaitUntil("their next hit", [] { return UserBlood() < kSturdy; });
+}
+
+TEST_F(Firefight, GemsSpentInTheShopMakeHisNextDeathsFree) {
+  constexpr int kSilverWidow = 88;  // 280 gems: past the first VIP level
+  GameDataSave::Gem = GunLoader::GetGunOriData(kSilverWidow).price_gem;
+  test::BuyAndEquipGun(bot, kSilverWidow);
+  ASSERT_EQ(GameDataSave::Gem, 0);
+  StandByTheRuin();
+  Loadout().current_blood = 10;
+  Send({0, 1});
+  bot.WaitUntil(
+      "the died window", [] { return Bot::CanTap("UI_DiedRecover/Fit/Content/Continue"); }, 90);
+  Node& free = *Scene::Find("UI_DiedRecover")->FindInSubtree("Free");
+  EXPECT_TRUE(free.IsLive());
+  std::vector<std::string> texts;
+  for (const Label* label : free.GetAllInSubtree<Label>()) texts.push_back(label->Text());
+  EXPECT_THAT(texts, testing::Contains("x3"));
 }
 
 class Unarmed : public Firefight {

@@ -12,6 +12,7 @@
 #include "game/services/hud.h"
 #include "game/services/map_icons.h"
 #include "game/services/missions.h"
+#include "game/services/outfit.h"
 #include "game/services/player_control.h"
 #include "game/services/rewards.h"
 
@@ -82,6 +83,16 @@ struct MockMissions : services::MissionService {
   MissionSpecialData& SpecialData() override { return statistics; }
 
   MissionSpecialData statistics;
+};
+
+struct MockOutfit : services::OutfitService {
+  MockOutfit() { Provide(); }
+
+  MOCK_METHOD(void, ChangedWeapon, (int, bool), (override));
+  MOCK_METHOD(void, SetHorseParam, (int), (override));
+  MOCK_METHOD(void, SetPlayerOnHorse, (), (override));
+  MOCK_METHOD(void, MyHorseDie, (), (override));
+  MOCK_METHOD(void, UpdatePlayerProperty, (), (override));
 };
 
 struct MockPlayerControl : services::PlayerControlService {

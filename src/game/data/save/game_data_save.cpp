@@ -8,7 +8,9 @@
 #include "game/data/daily_quests.h"
 #include "game/data/game_data.h"
 #include "game/data/save/counters.h"
+#include "game/data/vip.h"
 #include "game/services/hud.h"
+#include "game/services/outfit.h"
 
 namespace dw {
 namespace {
@@ -53,9 +55,12 @@ struct Currency {
 void ChangeBalance(const Currency& currency, int amount) {
   currency.balance = std::max(0, SaturatedSum(currency.balance, amount));
   if (amount < 0) {
+    const int vipLevel = VipDailyBonusLoader::GetVipLevel();
     AddToCounter(currency.spentToday, -int64_t{amount});
     AddToCounter(currency.spent, -int64_t{amount});
     services::Hud().CheckButtonMissionScale();
+    // The perks of a level reached by this spending hold from now on, not from the next scene.
+    if (VipDailyBonusLoader::GetVipLevel() != vipLevel) services::Outfit().UpdatePlayerProperty();
   } else {
     Write(KeyOf(currency.balance), currency.balance);
     AddToCounter(currency.earned, amount);

@@ -13,6 +13,9 @@ class GameOutfit final : public services::OutfitService {
   void SetHorseParam(int horseID) override { Game().SetHorseParam(horseID); }
   void SetPlayerOnHorse() override { Game().SetPlayerOnHorse(); }
   void MyHorseDie() override { Game().MyHorseDie(); }
+  void UpdatePlayerProperty() override {
+    if (const Ref<GameCtrl> game = GameCtrl::GetInstance()) game->UpdatePlayerProperty();
+  }
 };
 
 }  // namespace
