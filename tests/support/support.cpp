@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 int expectedFaults = 0;
 std::vector<AssetSourcePtr> addedResources;  // by this test
+std::vector<const std::function<void()>*> frameWatches;
 
 class Surroundings final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
@@ -53,8 +54,17 @@ class Surroundings final : public testing::EmptyTestEventListener {
 }  // namespace
 
 void StepFrames(int count) {
-  for (int i = 0; i < count; ++i) StepFrame(kFrame);
+  for (int i = 0; i < count; ++i) {
+    StepFrame(kFrame);
+    for (const std::function<void()>* look : std::vector(frameWatches)) (*look)();
+  }
 }
+
+FrameWatch::FrameWatch(std::function<void()> look) : look_(std::move(look)) {
+  frameWatches.push_back(&look_);
+}
+
+FrameWatch::~FrameWatch() { std::erase(frameWatches, &look_); }
 
 void StepSeconds(double realSeconds) {
   StepFrames(static_cast<int>(std::lround(realSeconds / kFrame)));

@@ -23,6 +23,18 @@ void StepSeconds(double realSeconds);
 // False when the condition still does not hold after that much real time.
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double realSeconds = 10);
 
+// Looks at the game after every frame that the test steps, for as long as it exists.
+class FrameWatch {
+ public:
+  explicit FrameWatch(std::function<void()> look);
+  ~FrameWatch();
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+
+ private:
+  std::function<void()> look_;
+};
+
 // Empty at first, and removed when the test ends.
 const std::filesystem::path& Folder();
 

@@ -8,6 +8,9 @@
 #include "game/core/scene_status.h"
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
+#include "game/data/texts/mission_string.h"
+#include "game/hud/playing/mission_panel.h"
+#include "game/hud/playing/playing_ui.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
 #include "game/player/combat/gunfire.h"
@@ -98,6 +101,15 @@ float AimSlack(Player& body) {
   return std::min({half.x, half.y, half.z}) / 2;
 }
 
+// The line of the goal on the HUD's mission panel; none without a HUD.
+std::optional<std::string> HudGoal() {
+  const UI_PlayingUI* hud = UI_PlayingUI::GetInstance();
+  if (!hud) return std::nullopt;
+  const auto panels = hud->GetNode().GetAllInSubtree<UI_PlayingUI_MissionDescribe>();
+  if (panels.empty()) return std::nullopt;
+  return panels.front()->GetNode().Find("Board/Goal")->Require<Label>().Text();
+}
+
 }  // namespace
 
 bool MissionPlayer::Paid() { return Bot::CanTap("OkReplay/OK") || Bot::CanTap("OkAlone/OK"); }
@@ -133,6 +145,33 @@ void MissionPlayer::Accept(MissionUnlockType kind, int id) {
       (main ? GameDataSave::MissionMainID : GameDataSave::MissionBranchID) != id) {
     throw Error("took another offer than {} {}: {}", kind, id, Bot::Whereabouts());
   }
+  WatchTheGoals(kind, id);
+}
+
+void MissionPlayer::WatchTheGoals(MissionUnlockType kind, int id) {
+  goals_ = Goals{kind, id, {}};
+  goalWatch_.emplace([this] {
+    if (!MissionCtrl::IsInMission() || Step() == Null) return;
+    if (const std::optional<std::string> goal = HudGoal()) goals_->byStep[StepIndex()] = *goal;
+  });
+}
+
+void MissionPlayer::ExpectEachStepShowedItsGoal() {
+  goalWatch_.reset();
+  if (!goals_) return;
+  const Goals goals = *std::exchange(goals_, std::nullopt);
+  const bool main = goals.kind == MissionUnlockType::Main;
+  const int steps = std::ssize(MissionCtrl::MissionRow(goals.kind, goals.id).missionTypes);
+  if (!goals.byStep.contains(steps - 1)) return;  // given up before its last step
+  std::vector<std::string> lines, shown;
+  for (int step = 0; step < steps; ++step) {
+    lines.push_back(
+        fmt::format("{}: {}", step,
+                    main ? MissionString::GetLittleMissionMainDescribe(goals.id, step)
+                         : MissionString::GetLittleMissionBranchDescribe(goals.id, step)));
+  }
+  for (const auto& [step, goal] : goals.byStep) shown.push_back(fmt::format("{}: {}", step, goal));
+  EXPECT_EQ(shown, lines) << fmt::format("{} {}", goals.kind, goals.id);
 }
 
 void MissionPlayer::Travel(GameScenes scene) {
@@ -390,6 +429,7 @@ void MissionPlayer::PlayToTheEnd(int retries, const std::function<bool()>& pause
     ++retried_;
     bot_.GetUp();
   }
+  if (!(pause && pause())) ExpectEachStepShowedItsGoal();
 }
 
 void MissionPlayer::CollectThePay() {

@@ -1,5 +1,6 @@
 // Missions as a player plays them: accepted from the giver, each step played as its kind asks,
-// fights shot out, a lost fight tried again from the failed page, and the pay collected.
+// fights shot out, a lost fight tried again from the failed page, and the pay collected. One played
+// from its offer to its last step must have shown each step's own goal on the HUD's mission panel.
 //
 //   MissionPlayer player(bot);
 //   player.Accept(MissionUnlockType::Main, 3);
@@ -8,6 +9,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "game/core/mission_kinds.h"
 #include "play/bot/bot.h"
@@ -48,6 +51,18 @@ class MissionPlayer {
   static bool Paid();
 
  private:
+  // The goal that the HUD's mission panel showed at each step, as last seen there.
+  struct Goals {
+    MissionUnlockType kind;
+    int id;
+    std::map<int, std::string> byStep;
+  };
+
+  // From the first step on, for the mission just accepted.
+  void WatchTheGoals(MissionUnlockType kind, int id);
+  // Once the mission has come to its last step: the panel showed the line of each of its steps,
+  // one for one.
+  void ExpectEachStepShowedItsGoal();
   // Done once the step has moved on, or the mission has ended.
   [[nodiscard]] static std::function<bool()> Passed(int step);
   void GoToPost(ScenePosType post, const std::function<bool()>& done);
@@ -64,6 +79,8 @@ class MissionPlayer {
   Ref<Player> aimed_;
   int wasted_ = 0;
   bool cornered_ = false;
+  std::optional<Goals> goals_;
+  std::optional<FrameWatch> goalWatch_;
 };
 
 // Closes whatever window came up over play of itself, as a gift, an offer or the VIP window, and
