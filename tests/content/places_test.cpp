@@ -167,6 +167,24 @@ TEST_P(Place, HasEveryPostAndMarkerWhereAWalkerCanGet) {
   }
 }
 
+
+// The views that the game cuts to, as a mission is offered again or a place is entered, see the
+// player: nothing that stops the camera stands between the eye and him.
+TEST_P(Place, EachViewThatTheGameCutsToSeesThePlayer) {
+  const auto expectClear = [](const Node* stand, const Node* eye) {
+    ASSERT_TRUE(stand && eye);
+    const Vec3 chest = stand->Position() + kUp * 1.3f;
+    EXPECT_FALSE(StopsCamera(eye->Position(), chest)) << eye->Path();
+  };
+  ForEachMission([&](const MissionBaseOriData& mission) {
+    if (mission.missionReceiveScene != place) return;
+    const MissionPosCtrl& posts = *MissionPosCtrl::GetInstance();
+    expectClear(posts.GetMissionPlayerPos(mission.missionRecPosType),
+                posts.GetMissionCamPos(mission.missionRecPosType));
+  });
+  for (const Node* exit : root->Find("Exits")->Children())
+    expectClear(exit, exit->Find("CameraInitPos"));
+}
 TEST_P(Place, HasRoomForWhatTheTablesPutThere) {
   ForEachMission([&](const MissionBaseOriData& mission) {
     for (const MissionKillEnemyOriData* fight : FightsOf(mission)) {
