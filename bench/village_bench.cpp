@@ -21,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSettleFrames = 120;  // for shaders, meshes and the first townsfolk to settle in
 constexpr int kQuietFrames = 180;
 constexpr int kEventFrames = 120;  // two seconds after the wave is sent or the window is asked for
+constexpr int kFadeFrames = 12;    // the fifth of a second in which a window fades in
 constexpr int kWaveSize = 8;
 
 double Milliseconds(Clock::duration span) {
@@ -63,7 +64,7 @@ void VillageDrawn(benchmark::State& state) {
 }
 BENCHMARK(VillageDrawn)->Name("Frame/VillageDrawn")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-enum class Event { Wave, Shop, Map };
+enum class Event { Wave, Shop, Map, Pause, Notice };
 
 void Start(Event event, Village& village) {
   using enum UI_Manage_Message;
@@ -77,21 +78,28 @@ void Start(Event event, Village& village) {
     case Event::Map:
       UI_Manage::Send(UMM_Map_Show, UIWindows::PlayingUI);
       break;
+    case Event::Pause:
+      UI_Manage::Send(UMM_Pause_Show);
+      break;
+    case Event::Notice:
+      UI_Manage::Send(UMM_Warnning_Show);
+      break;
   }
 }
 
-// Closes the window again: the shop freezes play until it goes, for the next village too.
+// Closes the window again: the windows freeze play until they go, for the next village too.
 void Finish(Event event) {
   using enum UI_Manage_Message;
   if (event == Event::Shop) UI_Manage::Send(UMM_Shop_Hide);
   if (event == Event::Map) UI_Manage::Send(UMM_Map_Hide);
+  if (event == Event::Pause) UI_Manage::Send(UMM_Pause_Hide);
+  if (event == Event::Notice) UI_Manage::Send(UMM_Warnning_Hide);
   for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame);
 }
 
 // Drawn frames of the village while a wave of outlaws comes or a window opens: the slowest frame
 // of the two seconds after it, against the median frame of quiet play before it.
-void Hitch(benchmark::State& state) {
-  const auto event = static_cast<Event>(state.range(0));
+void Measure(benchmark::State& state, Event event) {
   GameWindow screen;
   Village village(screen.Stepper());
   const auto draw = [&] { screen.Draw(); };
@@ -105,7 +113,7 @@ void Hitch(benchmark::State& state) {
     std::ranges::nth_element(frames, frames.begin() + frames.size() / 2);
     return frames[frames.size() / 2];
   };
-  double median = 0, slowest = 0, medianAfter = 0;
+  double median = 0, slowest = 0, medianAfter = 0, medianFade = 0;
   for ([[maybe_unused]] auto iteration : state) {
     std::vector<double> quiet(kQuietFrames);
     for (double& frame : quiet) frame = timed();
@@ -114,6 +122,8 @@ void Hitch(benchmark::State& state) {
     std::vector<double> after(kEventFrames);
     for (double& frame : after) frame = timed();
     slowest = std::ranges::max(after);
+    std::vector<double> fade(after.begin(), after.begin() + kFadeFrames);
+    medianFade = medianOf(fade);
     medianAfter = medianOf(after);
   }
   Finish(event);
@@ -122,13 +132,30 @@ void Hitch(benchmark::State& state) {
   state.counters["slowest_to_median"] = slowest / median;
   // The usual frame while the window is open, or the wave is up.
   state.counters["median_after_ms"] = medianAfter;
+  // The usual frame while a window fades in, with the world still to be seen under it.
+  if (event != Event::Wave) state.counters["median_fade_ms"] = medianFade;
   if (event == Event::Wave)
     state.counters["characters"] = static_cast<double>(Village::Characters());
 }
+void Hitch(benchmark::State& state) { Measure(state, static_cast<Event>(state.range(0))); }
 BENCHMARK(Hitch)
     ->Name("Frame/Hitch")
     ->ArgName("wave_shop_map")
     ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same for the windows that freeze play with the world still in view behind their dim: a
+// notice, and the pause page. The pause page asks for a full-screen ad, which holds play frozen
+// after the page has gone, so it comes last.
+void Frozen(benchmark::State& state) {
+  Measure(state, state.range(0) == 0 ? Event::Notice : Event::Pause);
+}
+BENCHMARK(Frozen)
+    ->Name("Frame/Frozen")
+    ->ArgName("notice_pause")
+    ->DenseRange(0, 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

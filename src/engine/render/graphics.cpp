@@ -9,6 +9,7 @@
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/screen.h"
+#include "engine/render/still_world.h"
 
 namespace dw {
 namespace {
@@ -51,20 +52,38 @@ class Graphics::Implementation {
     return screen_;
   }
 
-  void Draw(Camera& camera) {
-    const RenderTexturePtr picture = camera.target ? camera.target : ScreenPicture();
-    gl::Target& target = gl::Target::Of(*picture);
-    scene_.Paint(camera, target);
-    if (auto* blur = camera.GetNode().Get<AccumulationBlur>(); blur && blur->IsRunning()) {
-      Blur(picture, *blur);
+  // The cameras with pictures of their own come first, and draw every frame. Those that draw to
+  // the screen draw the world live, or, while it stands still, show the picture that they drew of
+  // it before.
+  void DrawCameras(std::span<Camera* const> cameras) {
+    const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
+    for (Camera* camera : std::span(cameras.begin(), first)) Draw(*camera);
+    const std::span<Camera* const> onScreen(first, cameras.end());
+    overlays_.resize(onScreen.size());
+    for (size_t i = 0; i < onScreen.size(); ++i) Emit(onScreen[i]->overlay, overlays_[i]);
+    const std::optional<uint64_t> look =
+        onScreen.empty() ? std::nullopt : StillWorldLook(onScreen, overlays_, samples);
+    gl::Target& screen = gl::Target::Of(*ScreenPicture());
+    if (!look) {
+      still_ = nullptr;
+    } else if (still_ && stillLook_ == *look) {
+      return ShowStill(screen);
     }
-    DrawOverlay(camera.overlay, target);
-    if (picture != screen_) target.Resolve();
+    if (onScreen.empty() || !CoversItsTarget(*onScreen.front())) {
+      screen.Bind();
+      gl::Clear(kBlack);
+    }
+    for (size_t i = 0; i < onScreen.size(); ++i) Draw(*onScreen[i], overlays_[i]);
+    if (look) KeepStill(screen, *look);
+  }
+
+  void Draw(Camera& camera) {
+    Emit(camera.overlay, list_);
+    Draw(camera, list_);
   }
 
   void DrawOverlay(const Signal<DrawList&>& overlay, gl::Target& target) {
-    list_.Clear();
-    Guarded("an overlay", [&] { overlay.Emit(list_); });
+    Emit(overlay, list_);
     lists_.Paint(list_, target);
   }
 
@@ -74,6 +93,39 @@ class Graphics::Implementation {
   int samples = 1;
 
  private:
+  static void Emit(const Signal<DrawList&>& overlay, DrawList& list) {
+    list.Clear();
+    Guarded("an overlay", [&] { overlay.Emit(list); });
+  }
+
+  void Draw(Camera& camera, const DrawList& overlay) {
+    const RenderTexturePtr picture = camera.target ? camera.target : ScreenPicture();
+    gl::Target& target = gl::Target::Of(*picture);
+    scene_.Paint(camera, target);
+    if (auto* blur = camera.GetNode().Get<AccumulationBlur>(); blur && blur->IsRunning()) {
+      Blur(picture, *blur);
+    }
+    lists_.Paint(overlay, target);
+    if (picture != screen_) target.Resolve();
+  }
+
+  // The picture has one sample a pixel and no depths, since only the screen's overlay goes on it.
+  void KeepStill(gl::Target& screen, uint64_t look) {
+    if (!still_ || still_->Size() != screen.Size()) {
+      still_ = std::make_shared<RenderTexture>(screen.Size(), 1, false);
+    }
+    gl::Target::Of(*still_).CopyFrom(screen);
+    stillLook_ = look;
+  }
+
+  // Into a screen of many samples a pixel, each sample of a pixel takes the pixel's colour.
+  void ShowStill(gl::Target& screen) {
+    if (!screen.IsMultisampled()) return screen.CopyFrom(gl::Target::Of(*still_));
+    screen.Bind();
+    gl::Clear(Colour(0));
+    lists_.Cover(*screen_, still_);
+  }
+
   void Blur(const RenderTexturePtr& picture, AccumulationBlur& blur) {
     const bool isFirst = Fit(blur.history, picture->Size());
     if (blur.extraBlur && !isFirst) {
@@ -89,7 +141,10 @@ class Graphics::Implementation {
   gl::ScenePainter scene_{device};
   gl::ListPainter lists_{device};
   DrawList list_;
+  std::vector<DrawList> overlays_;  // of the cameras that draw to the screen
   RenderTexturePtr screen_;
+  RenderTexturePtr still_;  // the world as they drew it, while it stands still
+  uint64_t stillLook_ = 0;
 };
 
 Graphics::Graphics() {
@@ -121,15 +176,8 @@ void Graphics::DrawFrame() {
   if (gl::TakeInPrepared(kPreparedPixels)) ReturnFreeMemory();
   implementation_->device.stats = {};
   implementation_->ForgetGoneScenes();
-  gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
-  const std::vector<Camera*> cameras = CamerasToDraw();
-  const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
-  if (first == cameras.end() || !CoversItsTarget(**first)) {
-    screen.Bind();
-    gl::Clear(kBlack);
-  }
-  for (Camera* camera : cameras) implementation_->Draw(*camera);
-  implementation_->DrawOverlay(ScreenOverlay(), screen);
+  implementation_->DrawCameras(CamerasToDraw());
+  implementation_->DrawOverlay(ScreenOverlay(), gl::Target::Of(*implementation_->ScreenPicture()));
 }
 
 void Graphics::Draw(Camera& camera) {

@@ -30,6 +30,8 @@ class Graphics {
   void SetSamples(int samples);
 
   // Draws every running camera and then the screen overlay, into a picture of the screen's size.
+  // While the world stands still (see still_world.h), the cameras that draw to the screen show the
+  // picture that they drew of it before, which is held only as long as that.
   void DrawFrame();
   // Draws one camera alone, running or not.
   void Draw(Camera& camera);

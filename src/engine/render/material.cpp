@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <utility>
+
 namespace dw {
 namespace {
 
@@ -99,8 +101,18 @@ Colour Material::GetColour(std::string_view property) const {
   return property.ends_with(kPlacementSuffix) ? kPlainPlacement : Vec4(0);
 }
 
+void Material::SetShader(std::string_view name) {
+  const Shader* shader = &Shader::Named(name);
+  if (std::exchange(shader_, shader) != shader) ++version_;
+}
+
+void Material::SetOrder(int order) {
+  if (std::exchange(order_, order) != order) ++version_;
+}
+
 void Material::SetColour(std::string_view property, Colour colour) {
-  values_[std::string(property)] = colour;
+  const auto [value, isNew] = values_.try_emplace(std::string(property), colour);
+  if (isNew || std::exchange(value->second, colour) != colour) ++version_;
 }
 
 TexturePtr Material::GetTexture(std::string_view property) const {
@@ -109,7 +121,9 @@ TexturePtr Material::GetTexture(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, TexturePtr texture) {
-  textures_[std::string(property)] = std::move(texture);
+  TexturePtr& held = textures_[std::string(property)];
+  if (held != texture) ++version_;
+  held = std::move(texture);
 }
 
 Vec2 Material::TextureScale(std::string_view property) const {

@@ -38,9 +38,9 @@ class Material {
 
   const std::string& Name() const { return name_; }
   const Shader& GetShader() const { return *shader_; }
-  void SetShader(std::string_view name) { shader_ = &Shader::Named(name); }
+  void SetShader(std::string_view name);
   int Order() const { return order_; }
-  void SetOrder(int order) { order_ = order; }
+  void SetOrder(int order);
 
   // Any property may be set, whether or not the shader uses it. One that is not set reads as the
   // shader's default, or as zero. Colours serve for vectors too.
@@ -58,6 +58,11 @@ class Material {
   void SetTextureScale(std::string_view property, Vec2 scale);
   void SetTextureOffset(std::string_view property, Vec2 offset);
 
+  // Changes whenever the shader, the order or a value is set to something new; the pixels of its
+  // textures have versions of their own.
+  uint32_t Version() const { return version_; }
+  const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return textures_; }
+
  private:
   void Read(const std::string& key, const Json& value, FieldContext& context);
 
@@ -66,6 +71,7 @@ class Material {
   int order_ = 0;
   std::map<std::string, Vec4, std::less<>> values_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
+  uint32_t version_ = 0;
 };
 
 // Null, a name as for Material::Load, or the material itself written in place.

@@ -147,6 +147,12 @@ Quat ParticleSystem::Orientation(const Particle& particle, const Mat4& space,
   return viewpoint.rotation * rolled;
 }
 
+void ParticleSystem::AddLook(Fingerprint& print) const {
+  Renderer::AddLook(print);
+  print.Add(std::span(particles_)).Add(worldSpace).Add(flake).Add(facing).Add(stretch);
+  print.Add(std::span(sizes)).Add(std::span(colours));
+}
+
 const Mesh* ParticleSystem::MeshFor(const Viewpoint& viewpoint) {
   const MeshData& shape = FlakeShape(flake);
   const Mat4 space = Space();

@@ -38,6 +38,7 @@ class ParticleSystem final : public Renderer {
 
   Bounds WorldBounds() const override;
   const Mesh* MeshFor(const Viewpoint& viewpoint) override;
+  void AddLook(Fingerprint& print) const override;
 
   // --- When
   bool playOnAwake = true;  // whenever it is enabled

@@ -60,6 +60,17 @@ bool Renderer::IsVisible() const {
   });
 }
 
+void Renderer::AddLook(Fingerprint& print) const {
+  const Node& node = GetNode();
+  print.Add(this).Add(node.Layer()).Add(node.WorldMatrix()).Add(Matrices());
+  print.Add(drawDistance).Add(castsShadow).Add(useLightProbes);
+  const Material& material = *SharedMaterial();
+  print.Add(&material).Add(material.Version());
+  for (const auto& [name, texture] : material.Textures()) {
+    print.Add(texture.get()).Add(texture ? texture->Version() : 0);
+  }
+}
+
 std::span<const Mat4> Renderer::Matrices() const {
   static const Mat4 identity(1);
   return {&identity, 1};
@@ -81,6 +92,14 @@ Bounds MeshRenderer::WorldBounds() const {
     cached_ = {local, local.Transformed(node.WorldMatrix()), node.PoseVersion()};
   }
   return cached_.world;
+}
+
+void MeshRenderer::AddLook(Fingerprint& print) const {
+  Renderer::AddLook(print);
+  for (const Mesh* each : {mesh.get(), farMesh.get()}) {
+    print.Add(each).Add(each ? each->Version() : 0);
+  }
+  print.Add(farDistance).Add(batch.Get()).Add(IsScenery());
 }
 
 const Mesh* MeshRenderer::MeshFor(const Viewpoint& viewpoint) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/fingerprint.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
@@ -43,6 +44,8 @@ class Renderer : public Component {
   virtual bool IsSkinned() const { return false; }
   // Scenery has its lamp light baked in, and stands still in the sun's shadow map.
   virtual bool IsScenery() const { return false; }
+  // Adds all that drawing it reads, so that any change to how it looks changes the print.
+  virtual void AddLook(Fingerprint& print) const;
 
   float drawDistance = 0;  // 0 is any
   bool castsShadow = true;
@@ -72,6 +75,7 @@ class MeshRenderer : public Renderer {
   const Mesh* MeshFor(const Viewpoint& viewpoint) override;
   std::span<const Mat4> Matrices() const override { return {&GetNode().WorldMatrix(), 1}; }
   bool IsScenery() const override { return isScenery_ && !moves && !IsSkinned(); }
+  void AddLook(Fingerprint& print) const override;
 
   // See Environment, which marks what was loaded with it.
   void MarkAsScenery() { isScenery_ = true; }

@@ -21,6 +21,13 @@ Bounds Ribbon::WorldBounds() const {
   return {box.low - margin, box.high + margin};
 }
 
+void Ribbon::AddLook(Fingerprint& print) const {
+  Renderer::AddLook(print);
+  print.Add(startWidth).Add(endWidth).Add(startColour).Add(endColour);
+  const std::vector<Vec3> points = WorldPoints();
+  print.Add(std::span(points));
+}
+
 const Mesh* Ribbon::MeshFor(const Viewpoint& viewpoint) {
   std::vector<Vec3> points = WorldPoints();
   points.erase(std::unique(points.begin(), points.end()), points.end());

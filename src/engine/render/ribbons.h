@@ -14,6 +14,7 @@ class Ribbon : public Renderer {
   void Describe(Fields& fields) override;
   Bounds WorldBounds() const override;
   const Mesh* MeshFor(const Viewpoint& viewpoint) override;
+  void AddLook(Fingerprint& print) const override;
 
   // In metres. These four blend along its length.
   float startWidth = 0.02f;

@@ -231,9 +231,11 @@ void Texture::SetImage(Image image) {
   parts_.clear();
   size_ = image_.Size();
   changed_ = {0, size_.y};
+  ++version_;
 }
 
 void Texture::Paste(const Image& part, IVec2 topLeft) {
+  ++version_;
   if (madeOfParts_) {
     parts_.push_back({part, topLeft});
     return;

@@ -82,6 +82,8 @@ class Texture {
   void SetImage(Image image);
   // Changes a part, as when a glyph joins an atlas; what would fall outside is left out.
   void Paste(const Image& part, IVec2 topLeft);
+  // Changes with each of those two.
+  uint32_t Version() const { return version_; }
 
   struct Part {
     Image image;
@@ -156,19 +158,25 @@ class Texture {
   mutable GpuSlot gpu_;
   bool madeOfParts_ = false;
   std::vector<Part> parts_;
+  uint32_t version_ = 0;
 };
 
 // A texture that a camera draws into. It is transparent until then.
 class RenderTexture final : public Texture {
  public:
-  // More than one sample a pixel smooths the edges of triangles.
-  explicit RenderTexture(IVec2 size, int samples = 1)
-      : Texture(glm::clamp(size, 1, Image::kLargestSide)), samples_(samples) {}
+  // More than one sample a pixel smooths the edges of triangles. One without depths can only be
+  // drawn flat on, or copied into.
+  explicit RenderTexture(IVec2 size, int samples = 1, bool hasDepths = true)
+      : Texture(glm::clamp(size, 1, Image::kLargestSide)),
+        samples_(samples),
+        hasDepths_(hasDepths) {}
 
   int Samples() const { return samples_; }
+  bool HasDepths() const { return hasDepths_; }
 
  private:
   int samples_;
+  bool hasDepths_;
 };
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 

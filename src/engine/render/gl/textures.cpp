@@ -269,7 +269,9 @@ Target::Target(const RenderTexture& texture) : size_(texture.Size()) {
   } else {
     samples = 0;
   }
-  Attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, size_, samples);
+  if (texture.HasDepths()) {
+    Attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, size_, samples);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw FatalError("the graphics driver cannot draw {} by {} pixels", size_.x, size_.y);
   }
@@ -292,6 +294,15 @@ void Target::Resolve() {
     unresolved_ = false;
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+}
+
+void Target::CopyFrom(Target& other) {
+  if (multisampled_ || other.size_ != size_) throw Error("a copy goes between equal plain targets");
+  other.Resolve();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  unresolved_ = false;
 }
 
 void Clear(std::optional<Colour> colour) {

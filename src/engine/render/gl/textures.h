@@ -24,11 +24,14 @@ class Target final : public ContextCopy {
 
   IVec2 Size() const { return size_; }
   GLuint Colours() const { return colours_; }
+  bool IsMultisampled() const { return multisampled_.has_value(); }
 
   // What follows is drawn into it.
   void Bind();
   // Brings the texture up to date with what was drawn, and makes it the framebuffer to read.
   void Resolve();
+  // Takes the pixels of another of the same size as they stand. This one has one sample a pixel.
+  void CopyFrom(Target& other);
 
  private:
   IVec2 size_;
