@@ -120,7 +120,6 @@ void Graphics::DrawFrame() {
   // millisecond or two that handing it back takes.
   if (gl::TakeInPrepared(kPreparedPixels)) ReturnFreeMemory();
   implementation_->device.stats = {};
-  implementation_->ForgetGoneScenes();
   gl::Target& screen = gl::Target::Of(*implementation_->ScreenPicture());
   const std::vector<Camera*> cameras = CamerasToDraw();
   const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
@@ -129,6 +128,8 @@ void Graphics::DrawFrame() {
     gl::Clear(kBlack);
   }
   for (Camera* camera : cameras) implementation_->Draw(*camera);
+  // After the cameras, which draw what a place that has become current needs first.
+  implementation_->ForgetGoneScenes();
   implementation_->DrawOverlay(ScreenOverlay(), screen);
 }
 

@@ -20,6 +20,7 @@ class ShadowMap {
   void Draw(Device& device, const Mat4& toSunSpace, const Bounds& box,
             std::span<Renderer* const> casters, const Viewpoint& viewpoint);
   const MapPlacement& Placement() const { return placement_; }
+  IVec2 Size() const { return size_; }
 
  private:
   IVec2 size_;
@@ -37,8 +38,10 @@ class Shadows {
   // where the atmosphere is not a scene's.
   void Prepare(const Camera& camera, const Atmosphere& atmosphere, const Environment* place,
                ViewBlock& view);
-  // Lets the scenery's map go once the place it was drawn for is no longer the current one, so that
-  // it is not held while the next scene loads.
+  // Lets the scenery's map go once another place is current and has not drawn one. Between scenes,
+  // while no place is current, it is kept for the next place to draw over, as when the village is
+  // left for the title menu and entered again: a texture deleted then stays with the driver until
+  // the next scene's first frame, and a second map made in that frame would hold both at once.
   void LetGoOfScenery(const Environment* current);
   // Which maps this renderer has to look at.
   Features FeaturesFor(const Renderer& renderer, const Bounds& box) const;
