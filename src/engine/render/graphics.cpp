@@ -68,8 +68,6 @@ class Graphics::Implementation {
     lists_.Paint(list_, target);
   }
 
-  void ForgetGoneScenes() { scene_.Forget(Environment::Current()); }
-
   gl::Device device;
   int samples = 1;
 
@@ -128,8 +126,6 @@ void Graphics::DrawFrame() {
     gl::Clear(kBlack);
   }
   for (Camera* camera : cameras) implementation_->Draw(*camera);
-  // After the cameras, which draw what a place that has become current needs first.
-  implementation_->ForgetGoneScenes();
   implementation_->DrawOverlay(ScreenOverlay(), screen);
 }
 

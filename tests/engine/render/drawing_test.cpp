@@ -148,7 +148,7 @@ TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndSceneryShadesFigures) {
   EXPECT_TRUE(isShaded({-2, 1.5f, 3}));
 }
 
-// The second place's map is drawn over the first one's, which is kept while no place is current.
+// The second place draws its map over the first one's, which is kept between them.
 TEST_F(DrawingTest, APlaceEnteredAfterAnotherCastsItsOwnSceneryShadowsAndNotTheOnesBefore) {
   camera_.GetNode().SetLocalPose({0, 12, 0}, FromEuler({90, 0, 0}), Vec3(1));
   const auto enter = [&](Vec3 pillar) {

@@ -106,6 +106,7 @@ void Shadows::Prepare(const Camera& camera, const Atmosphere& atmosphere, const 
                       ViewBlock& view) {
   toSunSpace_ = glm::mat4_cast(glm::conjugate(LookRotation(-TowardLight(atmosphere))));
   const bool sunny = atmosphere.HasSun();
+  if (place && !sunny) scenery_.reset();
   if (place && sunny && place->Version() != sceneryVersion_) DrawScenery(*place);
   usesScenery_ = place && sunny && scenery_;
   DrawFigures(camera);
@@ -115,10 +116,6 @@ void Shadows::Prepare(const Camera& camera, const Atmosphere& atmosphere, const 
   view.sunLight.w = sunny ? 0 : darkness_;
   if (scenery_) view.sceneryShadows = scenery_->Placement();
   if (moving_) view.movingShadows = moving_->Placement();
-}
-
-void Shadows::LetGoOfScenery(const Environment* current) {
-  if (current && current->Version() != sceneryVersion_) scenery_.reset();
 }
 
 void Shadows::DrawScenery(const Environment& place) {

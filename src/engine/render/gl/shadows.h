@@ -38,11 +38,6 @@ class Shadows {
   // where the atmosphere is not a scene's.
   void Prepare(const Camera& camera, const Atmosphere& atmosphere, const Environment* place,
                ViewBlock& view);
-  // Lets the scenery's map go once another place is current and has not drawn one. Between scenes,
-  // while no place is current, it is kept for the next place to draw over, as when the village is
-  // left for the title menu and entered again: a texture deleted then stays with the driver until
-  // the next scene's first frame, and a second map made in that frame would hold both at once.
-  void LetGoOfScenery(const Environment* current);
   // Which maps this renderer has to look at.
   Features FeaturesFor(const Renderer& renderer, const Bounds& box) const;
   // The boxes, in the sun's space, within which the moving shadows fall.
@@ -55,6 +50,10 @@ class Shadows {
   Device& device_;
   Mat4 toSunSpace_{1};
 
+  // Kept from one place to the next, which draws over it when it needs a map of the same size, as
+  // the village does when it is left for the title menu and entered again. A texture deleted
+  // between scenes stays with the driver until the next scene's first frame, so a second map made
+  // in that frame would have both held at once.
   std::optional<ShadowMap> scenery_;
   uint32_t sceneryVersion_ = 0;
   float sceneryTexel_ = 0;
