@@ -43,6 +43,16 @@ TEST(Sprites, TheIndexLeadsToEachDrawingAndItsEdgesAreRepeated) {
   }
 }
 
+TEST(Sprites, OnlyAPageOfDrawingsAtOneScaleGoesWithoutMipmaps) {
+  const std::string note = "Drawn at one scale.";
+  const Files files = BakeSprites({{"a/dusk.svg", Block({40, 20}, "red", note)},
+                                   {"b/dawn.svg", Block({40, 20}, "blue", note)},
+                                   {"b/icon.svg", Block({5, 5}, "lime")}});
+  const Json index = Json::Parse(files.at("Resources/Sprites/index.json"));
+  EXPECT_EQ(index.At("dusk").At("mipmaps"), Json(false));
+  for (const char* name : {"dawn", "icon"}) EXPECT_FALSE(index.At(name).Find("mipmaps")) << name;
+}
+
 TEST(Sprites, AMistakeNamesItsFile) {
   const std::string good = Block({9, 9}, "red");
   for (const std::string& bad : {std::string("<svg"), Block({900, 1}, "red"),

@@ -392,4 +392,10 @@ class Reader {
 
 ModelData ReadGlb(std::string_view bytes) { return Reader(bytes).Read(); }
 
+ModelData ReadGlb(std::string&& bytes) {
+  Reader reader(bytes);
+  std::string().swap(bytes);
+  return std::move(reader).Read();
+}
+
 }  // namespace dw

@@ -101,6 +101,9 @@ struct ModelData {
 
 // Checks every index and length; the Error for a bad file says what is wrong and where.
 ModelData ReadGlb(std::string_view bytes);
+// The same, letting the file go once it is parsed: a large scenery file is then not held beside
+// the parsed copy of its buffer and the meshes unpacked from that.
+ModelData ReadGlb(std::string&& bytes);
 std::string WriteGlb(const ModelData& model);
 
 }  // namespace dw

@@ -22,9 +22,9 @@ Model::Model(ModelData data, const AssetSourcePtr& source)
 std::shared_ptr<const Model> Model::Load(const Asset& asset) {
   static AssetCache<const Model> cache;
   return cache.Get(asset, [&] {
-    const std::string bytes = asset.Read();
+    std::string bytes = asset.Read();
     try {
-      return std::make_shared<const Model>(ReadGlb(bytes), asset.source);
+      return std::make_shared<const Model>(ReadGlb(std::move(bytes)), asset.source);
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }

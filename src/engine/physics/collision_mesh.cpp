@@ -121,9 +121,9 @@ void FieldTraits<CollisionMeshPtr>::Read(CollisionMeshPtr& mesh, const Json& jso
   static AssetCache<const CollisionMesh> cache;
   const Asset asset = Asset::Get(json.AsString(), context.Assets());
   mesh = cache.Get(asset, [&] {
-    const std::string bytes = asset.Read();
+    std::string bytes = asset.Read();
     try {
-      return CollisionMesh::FromModel(ReadGlb(bytes));
+      return CollisionMesh::FromModel(ReadGlb(std::move(bytes)));
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }

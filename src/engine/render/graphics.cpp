@@ -87,8 +87,6 @@ class Graphics::Implementation {
     lists_.Paint(list_, target);
   }
 
-  void ForgetGoneScenes() { scene_.Forget(Environment::Current()); }
-
   gl::Device device;
   int samples = 1;
 
@@ -175,7 +173,6 @@ void Graphics::DrawFrame() {
   // millisecond or two that handing it back takes.
   if (gl::TakeInPrepared(kPreparedPixels)) ReturnFreeMemory();
   implementation_->device.stats = {};
-  implementation_->ForgetGoneScenes();
   implementation_->DrawCameras(CamerasToDraw());
   implementation_->DrawOverlay(ScreenOverlay(), gl::Target::Of(*implementation_->ScreenPicture()));
 }

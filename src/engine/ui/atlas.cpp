@@ -44,13 +44,13 @@ const SpriteInfo& SpriteInfo::Named(std::string_view name) {
 
 void SpriteInfo::Describe(Fields& fields) {
   fields("page", page)("topLeft", topLeft)("bottomRight", bottomRight)("size", size);
-  fields("borders", borders)("tile", tile);
+  fields("borders", borders)("tile", tile)("mipmaps", mipmaps);
 }
 
 TexturePtr SpriteInfo::Page() const {
   TexturePtr loaded = loadedPage.lock();
   if (!loaded) {
-    loaded = Texture::Load(page, nullptr, {.mipmaps = true, .mostHalvings = kCleanHalvings});
+    loaded = Texture::Load(page, nullptr, {.mipmaps = mipmaps, .mostHalvings = kCleanHalvings});
     loadedPage = loaded;
   }
   return loaded;

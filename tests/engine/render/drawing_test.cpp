@@ -148,6 +148,29 @@ TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndSceneryShadesFigures) {
   EXPECT_TRUE(isShaded({-2, 1.5f, 3}));
 }
 
+// The second place draws its map over the first one's, which is kept between them.
+TEST_F(DrawingTest, APlaceEnteredAfterAnotherCastsItsOwnSceneryShadowsAndNotTheOnesBefore) {
+  camera_.GetNode().SetLocalPose({0, 12, 0}, FromEuler({90, 0, 0}), Vec3(1));
+  const auto enter = [&](Vec3 pillar) {
+    Node& place = Node::Create("Place");
+    AddCube({0, -0.5f, 0}, Colour(0.5f), "Ground", {20, 1, 20}).GetNode().SetParent(&place);
+    AddCube(pillar, kWhite, "Lit", {1, 3, 2}).GetNode().SetParent(&place);
+    place.Add<Environment>().toSun = {-1, 1, 0};  // which takes what was made with it as scenery
+    return &place;
+  };
+  const auto isShaded = [&](Vec3 point) { return At(point).r < 0.8f * At({3, 0, 0}).r; };
+
+  Node* place = enter({-3, 1.5f, 3});
+  Draw();
+  EXPECT_TRUE(isShaded({-1, 0, 3}));
+  Destroy(place);
+  Draw();
+  place = enter({-3, 1.5f, -3});
+  Draw();
+  EXPECT_FALSE(isShaded({-1, 0, 3}));
+  EXPECT_TRUE(isShaded({-1, 0, -3}));
+}
+
 TEST_F(DrawingTest, SiftingSceneryLosesNoPixelHoweverItIsTurnedOrMirrored) {
   std::vector<MeshRenderer*> cubes;
   for (int i = 0; i < 12; ++i) {

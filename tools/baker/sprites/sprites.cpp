@@ -39,6 +39,7 @@ struct Drawing {
   Vec2 size{0};
   Vec4 borders{0};  // left, bottom, right, top
   float tile = 0;
+  bool atOneScale = false;
   IVec2 corner{0};
 };
 
@@ -60,6 +61,7 @@ struct Page {
   }
 
   std::string File() const { return fmt::format("Resources/{}.png", name); }
+  bool HasMipmaps() const { return !std::ranges::all_of(drawings, &Drawing::atOneScale); }
 
   std::filesystem::path folder;
   std::string name;
@@ -128,6 +130,7 @@ void Draw(Drawing& drawing, std::string_view svg) {
   drawing.image = RasteriseSvg(svg, density);
   drawing.size = Vec2(drawing.image.Size()) / density;
   drawing.tile = NotedNumber(svg, "repeats every", 0);
+  drawing.atOneScale = svg.find("<!-- Drawn at one scale. -->") != std::string_view::npos;
   const Vec4 borders = drawing.borders = NotedBorders(svg);
   if (borders.x + borders.z >= drawing.size.x || borders.y + borders.w >= drawing.size.y) {
     throw Error("its nine-slice borders leave no middle");
@@ -180,6 +183,7 @@ Json IndexOf(const std::vector<Page>& pages) {
                            {"size", WriteField(drawing->size)},
                            {"borders", WriteField(drawing->borders)},
                            {"tile", drawing->tile}};
+      if (!page.HasMipmaps()) entry["mipmaps"] = false;
     }
   }
   return index;

@@ -4,6 +4,8 @@
 //   <!-- Nine-slice borders: 26 left and right, 18 top and bottom. -->   or "4 left, 9 top", ...
 //   <!-- Tile the edges: the pattern repeats every 8. -->
 //   <!-- Pixels per unit: 2. -->                                         3 unless it says so
+//   <!-- Drawn at one scale. -->   a backdrop that fills the screen: a page of such drawings alone
+//                                  keeps no smaller copies of itself, which it would never show
 //
 // One drawing may hold another, or the shared paints, by a path from its own folder:
 //

@@ -13,8 +13,6 @@ class ScenePainter {
   explicit ScenePainter(Device& device) : device_(device), shadows_(device) {}
 
   void Paint(const Camera& camera, Target& target);
-  // Before the frame's cameras: drops what was drawn for a scene that has gone.
-  void Forget(const Environment* current) { shadows_.LetGoOfScenery(current); }
 
  private:
   struct Item {

@@ -106,6 +106,7 @@ void Shadows::Prepare(const Camera& camera, const Atmosphere& atmosphere, const 
                       ViewBlock& view) {
   toSunSpace_ = glm::mat4_cast(glm::conjugate(LookRotation(-TowardLight(atmosphere))));
   const bool sunny = atmosphere.HasSun();
+  if (place && !sunny) scenery_.reset();
   if (place && sunny && place->Version() != sceneryVersion_) DrawScenery(*place);
   usesScenery_ = place && sunny && scenery_;
   DrawFigures(camera);
@@ -117,20 +118,15 @@ void Shadows::Prepare(const Camera& camera, const Atmosphere& atmosphere, const 
   if (moving_) view.movingShadows = moving_->Placement();
 }
 
-void Shadows::LetGoOfScenery(const Environment* current) {
-  if (!current || current->Version() != sceneryVersion_) scenery_.reset();
-}
-
 void Shadows::DrawScenery(const Environment& place) {
   sceneryVersion_ = place.Version();
-  scenery_.reset();
   std::vector<Renderer*> casters;
   for (Renderer* renderer : Renderer::All()) {
     if (renderer->IsScenery() && Casts(*renderer) && !renderer->WorldBounds().IsEmpty()) {
       casters.push_back(renderer);
     }
   }
-  if (casters.empty()) return;
+  if (casters.empty()) return scenery_.reset();
 
   const Bounds covered = place.shadowBounds.IsEmpty() ? BoxAround(casters) : place.shadowBounds;
   Bounds box = covered.Transformed(toSunSpace_);
@@ -142,7 +138,9 @@ void Shadows::DrawScenery(const Environment& place) {
                                 std::min(largest, kLargestSceneryMap));
   const Vec2 texel = Vec2(box.Size()) / Vec2(size);
   sceneryTexel_ = std::max(texel.x, texel.y);
-  scenery_.emplace(size, kSceneryShadowUnit).Draw(device_, toSunSpace_, box, casters, {});
+  if (scenery_ && scenery_->Size() != size) scenery_.reset();
+  if (!scenery_) scenery_.emplace(size, kSceneryShadowUnit);
+  scenery_->Draw(device_, toSunSpace_, box, casters, {});
 }
 
 void Shadows::DrawFigures(const Camera& camera) {

@@ -20,6 +20,7 @@ class ShadowMap {
   void Draw(Device& device, const Mat4& toSunSpace, const Bounds& box,
             std::span<Renderer* const> casters, const Viewpoint& viewpoint);
   const MapPlacement& Placement() const { return placement_; }
+  IVec2 Size() const { return size_; }
 
  private:
   IVec2 size_;
@@ -37,9 +38,6 @@ class Shadows {
   // where the atmosphere is not a scene's.
   void Prepare(const Camera& camera, const Atmosphere& atmosphere, const Environment* place,
                ViewBlock& view);
-  // Lets the scenery's map go once the place it was drawn for is no longer the current one, so that
-  // it is not held while the next scene loads.
-  void LetGoOfScenery(const Environment* current);
   // Which maps this renderer has to look at.
   Features FeaturesFor(const Renderer& renderer, const Bounds& box) const;
   // The boxes, in the sun's space, within which the moving shadows fall.
@@ -52,6 +50,10 @@ class Shadows {
   Device& device_;
   Mat4 toSunSpace_{1};
 
+  // Kept from one place to the next, which draws over it when it needs a map of the same size, as
+  // the village does when it is left for the title menu and entered again. A texture deleted
+  // between scenes stays with the driver until the next scene's first frame, so a second map made
+  // in that frame would have both held at once.
   std::optional<ShadowMap> scenery_;
   uint32_t sceneryVersion_ = 0;
   float sceneryTexel_ = 0;
