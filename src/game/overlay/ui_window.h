@@ -72,7 +72,7 @@ class UI_Window : public Component, public UIBase {
   // Clicks the back button, if its node is active.
   virtual void KeyEscapeClicked();
   // Clicks the button bound with OnConfirm, if a tap on its middle would press it.
-  void KeyEnterClicked();
+  virtual void KeyEnterClicked();
 
   // From its show to its hide; the fade-out does not count.
   bool IsOpen() const { return isOpen_; }
