@@ -60,6 +60,25 @@ TEST_F(MainMenu, AtTheFirstLaunchOnlyStartAndTheWayOutCanBeReached) {
   EXPECT_FALSE(Shows("Pause"));
 }
 
+// Enter stands in for Start, but only for a tap that would reach it: not under another window,
+// and at the first launch over the lesson's dimmed backdrop, which Start is lifted above.
+TEST_F(MainMenu, EnterStartsPlayWhereATapOnStartWould) {
+  for (const Save save : {Save::Fresh, Save::PastTutorial}) {
+    SCOPED_TRACE(save == Save::Fresh ? "fresh" : "past the lesson");
+    Launch(save);
+    if (save == Save::PastTutorial) {
+      Tap("MainMenu/Settings");
+      PressEnter();
+      EXPECT_TRUE(Shows("Setting"));
+      EXPECT_TRUE(Shows("MainMenu/Start"));
+      PressBack();
+    }
+    PressEnter();
+    AwaitPlay();
+    EXPECT_FALSE(Shows("MainMenu"));
+  }
+}
+
 TEST_F(MainMenu, SwitchesActAtOnceAndExitSavesThem) {
   Launch();
   Tap("MainMenu/Settings");

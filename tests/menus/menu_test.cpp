@@ -17,6 +17,13 @@ namespace {
 
 constexpr double kFadeSeconds = 0.5;
 
+void Press(Key key) {
+  CloseInterstitial();
+  Input::KeyDown(key);
+  Input::KeyUp(key);
+  StepSeconds(kFadeSeconds);
+}
+
 }  // namespace
 
 void MenuTest::Launch(Save save, TierSetting tier) {
@@ -83,12 +90,9 @@ void MenuTest::Tap(std::string_view button) {
   StepSeconds(kFadeSeconds);
 }
 
-void MenuTest::PressBack() {
-  CloseInterstitial();
-  Input::KeyDown(Key::Back);
-  Input::KeyUp(Key::Back);
-  StepSeconds(kFadeSeconds);
-}
+void MenuTest::PressBack() { Press(Key::Back); }
+
+void MenuTest::PressEnter() { Press(Key::Enter); }
 
 Node* MenuTest::Find(std::string_view path) {
   const UI_Manage* manager = UI_Manage::PersistentSingleton::GetInstance();

@@ -24,9 +24,10 @@ class MenuTest : public testing::Test {
   // Up to the death dialog.
   static void Die();
 
-  // These two wait for the fades that they start.
+  // These wait for the fades that they start.
   static void Tap(std::string_view button);
   static void PressBack();
+  static void PressEnter();
 
   // "Setting/Music/Switch" is the node at the path "Music/Switch" somewhere in UI_Setting. Null
   // while the window does not exist.

@@ -99,6 +99,20 @@ TEST_P(MissionPages, TheOfferShowsTheMissionAndBothWaysOutRestorePlayOnce) {
   EXPECT_FALSE(Shows("MissionRelate/AcceptPage"));
 }
 
+// Enter stands in for Accept; an offer that another mission blocks has no Accept, and stays.
+TEST_P(MissionPages, EnterAcceptsAnOfferThatCanBeAccepted) {
+  Open(MissionAccept);
+  PressEnter();
+  EXPECT_FALSE(Shows("MissionRelate/AcceptPage"));
+  EXPECT_TRUE(GameDataSave::ReceivedCurMissionMain);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  Open(MissionAccept, MissionUnlockType::Branch, 0);
+  PressEnter();
+  EXPECT_TRUE(Shows("MissionRelate/AcceptPage/Accepted"));
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 // Frank offers the first mission, Eve the second. The weakest tier shows no characters, and the
 // hat stands in for the giver there.
 TEST_P(MissionPages, TheOfferShowsItsGiversFaceWhereTheDeviceShowsCharacters) {

@@ -56,6 +56,7 @@ TEST_F(Vip, TheLevelAndTheBarFollowThePointsSpent) {
     Spent(c.gems, c.gold);
     Open();
     EXPECT_EQ(Text("VipWindow/Current/Level"), c.level);
+    EXPECT_EQ(Shows("VipWindow/Current/NoPerks"), std::string_view(c.level) == "VIP 0");
     EXPECT_EQ(Text("VipWindow/Progress/Points"), c.points);
     EXPECT_EQ(Shows("VipWindow/Next"), c.next != nullptr);
     if (c.next) {

@@ -87,6 +87,15 @@ TEST_F(Practice, TheRangeIsMarkedAndBackOnTheEnterPageRestoresFreePlay) {
   EXPECT_FALSE(InPractice());
 }
 
+TEST_F(Practice, EnterOnTheEnterPagePaysTheBetAndBeginsAsAcceptDoes) {
+  const int gold = GameDataSave::Gold;
+  WalkToThePost();
+  bot.PressEnter();
+  bot.WaitUntil("the range", [] { return Bot::CanTap("Shoot"); });
+  EXPECT_TRUE(InPractice());
+  EXPECT_LT(GameDataSave::Gold, gold);
+}
+
 TEST_F(Practice, AShortPurseOpensTheStoreAndTakesNothing) {
   GameDataSave::Gold = 40;
   WalkToThePost();

@@ -118,8 +118,7 @@ void UI_MainMenu::BindButtons() {
     OpenOverMenu(UMM_SevenDaily_Show);
   });
   OnSpacedClick(*buttonSaleOffer, OpenSaleOffer);
-  OnSpacedClick(
-      *buttonStart, [this] { ButtonStartClicked(); }, std::nullopt);
+  OnConfirm(*buttonStart, Spaced([this] { ButtonStartClicked(); }, std::nullopt), std::nullopt);
   OnSpacedClick(*buttonMoreGame, [this] { OpenMoreGames(); });
   OnSpacedClick(*buttonAchievement, [] { OpenOverMenu(UMM_Achievement_Show); });
   OnSpacedClick(
@@ -128,14 +127,18 @@ void UI_MainMenu::BindButtons() {
 
 void UI_MainMenu::OnSpacedClick(Button& button, std::function<void()> action,
                                 std::optional<AudioName> sound) {
+  OnClick(button, Spaced(std::move(action), sound), std::nullopt);
+}
+
+std::function<void()> UI_MainMenu::Spaced(std::function<void()> action,
+                                          std::optional<AudioName> sound) {
   constexpr double kDeafSeconds = 0.1;
-  const auto spaced = [this, action = std::move(action), sound] {
+  return [this, action = std::move(action), sound] {
     if (Time::Real() - LastButtonClickedTime < kDeafSeconds) return;
     LastButtonClickedTime = Time::Real();
     if (sound) PlayUiSound(*sound);
     action();
   };
-  OnClick(button, spaced, std::nullopt);
 }
 
 void UI_MainMenu::ButtonStartClicked() {

@@ -52,6 +52,7 @@ class UI_MainMenu final : public WindowOf<UI_MainMenu> {
   // Like OnClick, but deaf for a moment after any of the menu's buttons has acted.
   void OnSpacedClick(Button& button, std::function<void()> action,
                      std::optional<AudioName> sound = AudioName::ui_button_normal);
+  std::function<void()> Spaced(std::function<void()> action, std::optional<AudioName> sound);
   void OpenMoreGames();
   void OpenShop();
   void SetTutorialStep(UIMianMenuTutorialStep step);

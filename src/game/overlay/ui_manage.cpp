@@ -12,6 +12,7 @@
 #include "game/overlay/pools/damage_numbers.h"
 #include "game/overlay/pools/drop_notices.h"
 #include "game/overlay/ui_common.h"
+#include "game/overlay/ui_window.h"
 #include "game/services/ads.h"
 #include "game/services/banners.h"
 
@@ -141,14 +142,18 @@ void UI_Manage::PopInputEscapeLisener(const InputEscapeLisener& lisener) {
 }
 
 void UI_Manage::OnUpdate() {
-  if (!Input::BackPressed() || inputEscapeLiseners.empty()) return;
+  const bool back = Input::BackPressed();
+  const bool enter = Input::Now().WasPressed(Key::Enter);
+  if (!(back || enter) || inputEscapeLiseners.empty()) return;
   if (services::Ads().IsFullInterstitialShowing()) return;
   // Nor while a scene is being left or loaded: a window opened then would outlive the scene, and
   // the play that it froze would stay frozen in the next.
   const Ref<PlayState> play = PlayState::GetInstance();
   if ((play && play->isExitingGame) || UI_Common_Loading::IsLoadingActive) return;
   const InputEscapeLisener top = inputEscapeLiseners.back();  // a copy: it is likely to pop itself
-  top();
+  if (back) return top();
+  // Enter serves the window that holds the back key, which is the uppermost.
+  if (auto* window = dynamic_cast<UI_Window*>(top.Target())) window->KeyEnterClicked();
 }
 
 }  // namespace dw

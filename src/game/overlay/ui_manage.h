@@ -29,7 +29,7 @@ class UI_Manage final : public PersistentSingleton<UI_Manage> {
     void operator()() const {
       if (Component* target = target_) (target->*method_)();
     }
-    const Component* Target() const { return target_; }
+    Component* Target() const { return target_; }
     bool operator==(const InputEscapeLisener& other) const {
       return target_.Get() == other.target_.Get() && method_ == other.method_;
     }

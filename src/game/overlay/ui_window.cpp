@@ -54,6 +54,10 @@ void UI_Window::KeyEscapeClicked() {
   if (backButton_ && backButton_->GetNode().IsActive()) backButton_->clicked.Emit();
 }
 
+void UI_Window::KeyEnterClicked() {
+  if (confirmButton_ && confirmButton_->IsTopHit()) confirmButton_->clicked.Emit();
+}
+
 void UI_Window::OnClick(TouchArea& button, std::function<void()> action,
                         std::optional<AudioName> sound) {
   buttons_.push_back(button);
@@ -66,6 +70,12 @@ void UI_Window::OnClick(TouchArea& button, std::function<void()> action,
 void UI_Window::OnBack(TouchArea& button, std::function<void()> action) {
   backButton_ = button;
   OnClick(button, std::move(action), AudioName::ui_button_close);
+}
+
+void UI_Window::OnConfirm(TouchArea& button, std::function<void()> action,
+                          std::optional<AudioName> sound) {
+  confirmButton_ = button;
+  OnClick(button, std::move(action), sound);
 }
 
 bool UI_Window::ClosedHostAd() {

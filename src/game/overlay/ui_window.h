@@ -71,6 +71,8 @@ class UI_Window : public Component, public UIBase {
 
   // Clicks the back button, if its node is active.
   virtual void KeyEscapeClicked();
+  // Clicks the button bound with OnConfirm, if a tap on its middle would press it.
+  virtual void KeyEnterClicked();
 
   // From its show to its hide; the fade-out does not count.
   bool IsOpen() const { return isOpen_; }
@@ -87,6 +89,9 @@ class UI_Window : public Component, public UIBase {
                std::optional<AudioName> sound = AudioName::ui_button_normal);
   // The button that closes it, for which the back key stands in.
   void OnBack(TouchArea& button, std::function<void()> action);
+  // The button that goes on, for which Enter stands in.
+  void OnConfirm(TouchArea& button, std::function<void()> action,
+                 std::optional<AudioName> sound = AudioName::ui_button_normal);
 
   // Closes the host's own full-screen ad, if that is up; the back key then does nothing else.
   static bool ClosedHostAd();
@@ -100,6 +105,7 @@ class UI_Window : public Component, public UIBase {
   bool isOpen_ = false;
   std::vector<Ref<TouchArea>> buttons_;
   Ref<TouchArea> backButton_;
+  Ref<TouchArea> confirmButton_;
 };
 
 // A window exists exactly while W::GetInstance() is set.

@@ -35,6 +35,13 @@ constexpr int kFirstButtonFinger = 2;
 constexpr std::string_view kHorseButton = "buttonHorse";
 constexpr std::string_view kActionButton = "buttonFollow";
 
+void Press(Key key) {
+  CloseInterstitial();
+  Input::KeyDown(key);
+  Input::KeyUp(key);
+  StepFrames(2);
+}
+
 Options InTestFolder(Options options) {
   if (options.dataDir.empty()) options.dataDir = Folder();
   return options;
@@ -249,12 +256,9 @@ void Bot::Tap(const TouchArea& widget) {
   StepFrames();
 }
 
-void Bot::PressBack() {
-  CloseInterstitial();
-  Input::KeyDown(Key::Back);
-  Input::KeyUp(Key::Back);
-  StepFrames(2);
-}
+void Bot::PressBack() { Press(Key::Back); }
+
+void Bot::PressEnter() { Press(Key::Enter); }
 
 void Bot::Steer(Vec3 direction, float deflection) {
   const MyJoystick& stick = *Overlay().uiJoystick->myJoystick;

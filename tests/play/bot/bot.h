@@ -78,6 +78,7 @@ class Bot {
   void Hold(std::string_view name);
   void Release(std::string_view name);
   void PressBack();
+  void PressEnter();
 
   // --- Getting about
 

@@ -35,7 +35,7 @@ void UI_MissionAccept::Describe(Fields& fields) {
 
 void UI_MissionAccept::BindButtons() {
   OnBack(*buttonBack, [this] { Hide({}); });
-  OnClick(*buttonAccept, [this] {
+  OnConfirm(*buttonAccept, [this] {
     MissionCtrl::GetInstance()->AcceptMission(missionUnlockType, missionID);
     Hide({});
   });

@@ -26,7 +26,7 @@ void UI_VipWindow::Describe(Fields& fields) {
   fields("lNextLevelDescribe", lNextLevelDescribe)("objectProgress", objectProgress);
   fields("sProgress", sProgress)("lProgress", lProgress);
   fields("giftTweenPosition", giftTweenPosition)("giftTweenRotation", giftTweenRotation);
-  fields("sBtGift", sBtGift);
+  fields("sBtGift", sBtGift)("objectNoPerks", objectNoPerks);
 }
 
 void UI_VipWindow::BindButtons() {
@@ -49,6 +49,7 @@ void UI_VipWindow::UpdateState() {
   objectProgress->SetActive(true);
   lCurLevel->SetText(LevelName(curVipLevel));
   lCurLevelDescribe->SetText(VipDailyBonusLoader::GetCurLevelDescribe(curVipLevel));
+  objectNoPerks->SetActive(curVipLevel == 0);
   const bool isMax = VipDailyBonusLoader::IsCurLevelIsMaxLevel(curVipLevel);
   objectNextLevel->SetActiveWithChildren(!isMax);
   objectNextLevelDescribe->SetActiveWithChildren(!isMax);

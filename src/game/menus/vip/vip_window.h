@@ -28,6 +28,7 @@ class UI_VipWindow final : public WindowOf<UI_VipWindow> {
   Ref<Button> buttonBack, btGift;
   Ref<Label> lCurLevel, lCurLevelDescribe;
   Ref<Node> objectNextLevel, objectNextLevelDescribe;
+  Ref<Node> objectNoPerks;  // in place of the perks of level 0, which has none
   Ref<Label> lNextLevel, lNextLevelDescribe;
   Ref<Node> objectProgress;
   Ref<Sprite> sProgress;

@@ -44,6 +44,12 @@ class MiniGameWindow : public WindowOf<Self> {
         return overPage->KeyEscapeClicked();
     }
   }
+  // Only the enter page has a way on that Enter stands in for.
+  void KeyEnterClicked() override {
+    if (this->GetNode().IsActive() && static_cast<int>(uiPara.showWhich) == 0) {
+      enterPage->KeyEnterClicked();
+    }
+  }
   void EnableButtons() override {
     UI_Window::EnableButtons();
     SetPagesEnabled({enterPage.Get(), playingPage.Get(), overPage.Get()}, true);

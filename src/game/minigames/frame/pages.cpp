@@ -113,6 +113,10 @@ void MiniGameEnterPage::KeyEscapeClicked() {
     buttonBack->clicked.Emit();
 }
 
+void MiniGameEnterPage::KeyEnterClicked() {
+  if (buttonEnable && buttonAccept && buttonAccept->IsTopHit()) buttonAccept->clicked.Emit();
+}
+
 void MiniGameEnterPage::Back() {
   const MiniGameInfo& info = InfoOf(game_);
   UI_Manage::Send(info.hide);

@@ -65,6 +65,8 @@ class MiniGameEnterPage : public MiniGamePage {
   void Hide() { HidePage(false); }
   // Back, but only while its buttons can be used: once the bet is paid it is too late.
   void KeyEscapeClicked();
+  // Accept, where a tap on it would press it; a game begun by other buttons has none.
+  void KeyEnterClicked();
 
   PriceType GetBetType() const { return priceType; }
   int GetBetNumber() const { return curBet; }
