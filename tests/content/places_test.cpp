@@ -167,7 +167,6 @@ TEST_P(Place, HasEveryPostAndMarkerWhereAWalkerCanGet) {
   }
 }
 
-
 // The views that the game cuts to, as a mission is offered again or a place is entered, see the
 // player: nothing that stops the camera stands between the eye and him.
 TEST_P(Place, EachViewThatTheGameCutsToSeesThePlayer) {
