@@ -175,13 +175,17 @@ bool Within(const Shape& closed, Vec3 point) {
   return crossings % 2;
 }
 
-// The drawn faces of a piece in a region that have no collision close in front of them, coming from
-// `approach` out, and lie within no stop of the camera's own: there the camera, which keeps out of
-// both only, could back into what it draws.
-std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(Vec3)>& within,
-                                  float approach = .3f) {
+// The drawn faces of a piece in a region that have neither its collision nor any of the closed
+// `stops` close in front of them, coming from `approach` out, and lie within none of those stops:
+// there a camera or a shot that meets only these could pass into what is drawn.
+std::vector<Vec3> OpenTo(const Piece& piece, std::vector<const Shape*> stops,
+                         const std::function<bool(Vec3)>& within, float approach) {
   constexpr float kReach = .15f;
-  const Occluders stops(std::array{&piece.collision, &piece.cameraStop});
+  const auto inside = [&](Vec3 point) {
+    return std::ranges::any_of(stops, [&](const Shape* stop) { return Within(*stop, point); });
+  };
+  stops.push_back(&piece.collision);
+  const Occluders occluders(stops);
   std::vector<Vec3> open;
   for (const Shape* shape : {&piece.solid, &piece.detail}) {
     const std::vector<Vertex>& corners = shape->corners;
@@ -190,15 +194,17 @@ std::vector<Vec3> OpenToTheCamera(const Piece& piece, const std::function<bool(V
       const Vec3 centre = (a + b + c) / 3.f, normal = Normalised(cross(b - a, c - a));
       if (normal == Vec3(0) || !within(centre)) continue;
       // From outside, where the face looks; collision faces that way too.
-      if (!stops.Blocked(centre + normal * approach, -normal, approach + kReach) &&
-          !Within(piece.cameraStop, centre))
+      if (!occluders.Blocked(centre + normal * approach, -normal, approach + kReach) &&
+          !inside(centre))
         open.push_back(centre);
     }
   }
   return open;
 }
 
-TEST(Places, TheCameraCannotBackIntoAPorchRoofACactusOrWhatHangsOverARider) {
+// Leaves aside, whatever stops the camera stops shots as well: the Mine's timber and stone as much
+// as a porch post.
+TEST(Places, TheCameraCannotBackIntoWhatHangsOverARiderNorAShotPassIntoAnyOfItButLeaves) {
   using namespace buildings;
   const auto shop = [](Porch porch) {
     return FalseFronted({"STORE", "GOODS", 7.5f, 2, Parapet::Stepped, porch, palette::kTeal,
@@ -225,15 +231,16 @@ TEST(Places, TheCameraCannotBackIntoAPorchRoofACactusOrWhatHangsOverARider) {
     Piece piece;
     std::function<bool(Vec3)> within;
     float approach = .3f;
+    bool leaves = false;
   } cases[] = {
       {"a porch roof", shop(Porch::Roof), roof},
       {"an awning", shop(Porch::Awning), roof},
       {"a cactus", plants::Cactus(3), aboveGround},
       {"a cactus with three arms", plants::Cactus(6), aboveGround},
-      {"a cottonwood", cottonwood, overARider},
-      {"a spruce", forest::Conifer(forest::kSpruce, 4), boughs, kRound},
-      {"a blue fir", forest::Conifer(forest::kBlueFir, 9), boughs, kRound},
-      {"an aspen", forest::Aspen(2), overARider, kRound},
+      {"a cottonwood", cottonwood, overARider, .3f, true},
+      {"a spruce", forest::Conifer(forest::kSpruce, 4), boughs, kRound, true},
+      {"a blue fir", forest::Conifer(forest::kBlueFir, 9), boughs, kRound, true},
+      {"an aspen", forest::Aspen(2), overARider, kRound, true},
       {"a water tower's trestle", props::WaterTower(), [](Vec3 p) { return p.y < 10; }},
       // Below the sails, and clear of the rod that comes down to them.
       {"a windmill's trestle", props::Windmill(),
@@ -247,11 +254,15 @@ TEST(Places, TheCameraCannotBackIntoAPorchRoofACactusOrWhatHangsOverARider) {
       // Its frame and deck, up to the tools on it, and clear of the ladder.
       {"a mine's scaffold", mine::Scaffold(2),
        [](Vec3 p) { return p.y < 3.1f && (p.z > -.8f || std::abs(p.x + 1) > .4f); }}};
-  for (const auto& [name, piece, within, approach] : cases) {
-    const std::vector<Vec3> open = OpenToTheCamera(piece, within, approach);
-    EXPECT_TRUE(open.empty()) << name << ": nothing stops the camera at " << open.front().x << ", "
-                              << open.front().y << ", " << open.front().z << " and "
+  const auto expectClosed = [](const std::vector<Vec3>& open, const char* name, const char* what) {
+    EXPECT_TRUE(open.empty()) << name << ": nothing stops " << what << " at " << open.front().x
+                              << ", " << open.front().y << ", " << open.front().z << " and "
                               << open.size() - 1 << " more";
+  };
+  for (const auto& [name, piece, within, approach, leaves] : cases) {
+    expectClosed(OpenTo(piece, {&piece.cameraStop, &piece.shotStop}, within, approach), name,
+                 "the camera");
+    if (!leaves) expectClosed(OpenTo(piece, {&piece.shotStop}, within, approach), name, "a shot");
   }
 }
 

@@ -74,6 +74,12 @@ class Place : public testing::TestWithParam<GameScenes> {
            Physics::Linecast(from, to, PlayState::EnemyGunMask);
   }
 
+  // Whether the player's shots and an outlaw's both stop on the way, and the camera too.
+  static bool StopsShotsAndCamera(Vec3 from, Vec3 to) {
+    return Physics::Linecast(from, to, PlayState::GunHitLayer) &&
+           Physics::Linecast(from, to, PlayState::EnemyGunMask) && StopsCamera(from, to);
+  }
+
   // Leaves and falling water stop the camera, which would see nothing else from inside them, and
   // nothing else: shots fly through, as a rider rides under them.
   void ExpectEachStopsTheCameraAlone(std::span<const std::tuple<const char*, Vec3, Vec3>> lines) {
@@ -240,10 +246,11 @@ INSTANTIATE_TEST_SUITE_P(Each, Place, testing::ValuesIn(kPlaces),
 
 class Village : public Place {};
 
+// A fresh save opens on the lesson, which puts the fence up round the camp once the bodies are
+// fitted. That takes longer the first time the models load in a process, so it is waited for.
 TEST_P(Village, TheTutorialsFenceHoldsThePlayerInUntilItIsTakenDown) {
   Node& fence = *NoviceVillageSceneReference::GetInstance()->objectFenceForTutorial;
-  EXPECT_FALSE(fence.IsActive());
-  fence.SetActiveWithChildren(true);
+  ASSERT_TRUE(StepUntil([&] { return fence.IsActive(); }));
 
   Node& walker = Node::Create("walker");
   walker.SetPosition(PostAt(ScenePosType::NV_Burn)->Position());
@@ -389,6 +396,16 @@ TEST_P(Tunnels, TheTimbersStopTheCamera) {
   EXPECT_TRUE(StopsCamera(AboveGround(0, -9.5f, 5), AboveGround(0, -6.5f, 5))) << "a cap";
   EXPECT_TRUE(StopsCamera(AboveGround(-2, -8, 4.5f), AboveGround(-2, -8, 4.5f) + Vec3(-1.2f, 0, 0)))
       << "a brace";
+}
+
+// In the chamber riders pass under the tipple's trestle and walkers beside the scaffolds, which are
+// therefore no ground; a shot still meets their timber, as the camera does.
+TEST_P(Tunnels, TheChambersTimberStopsShots) {
+  const std::tuple<const char*, Vec3, Vec3> lines[] = {
+      {"a post of the tipple's trestle", {70.82f, -3.5f, 34.99f}, {0, 0, .6f}},
+      {"a post of a scaffold", {67.38f, -3, 23.09f}, {.5f, 0, 0}}};
+  for (const auto& [what, middle, half] : lines)
+    EXPECT_TRUE(StopsShotsAndCamera(middle - half, middle + half)) << what;
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Tunnels, testing::Values(Mine));

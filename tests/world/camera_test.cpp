@@ -121,6 +121,21 @@ TEST_F(CameraTest, UnderAPorchRoofItKeepsClearOfTheBoardsAndRisesGentlyAfter) {
   EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -3}));
 }
 
+// Boughs spread wide 0.75 m over the hat, on the layer of leaves. Looking down, the camera swings
+// up behind him into them: the orbit turns lower instead of bringing the camera in to the hat (it
+// came to 1.17 and 0.62 m), and the camera still keeps under the boughs and the hat in view.
+TEST_F(CameraTest, UnderLowBoughsLookingDownItTurnsLowerRatherThanCloseIn) {
+  constexpr float kUnderside = 2.8f;
+  Wall({0, kUnderside + 0.15f, 0}, {12, 0.3f, 12}).SetLayer(LayerByName("CameraStop"));
+  for (const auto& [pitch, leastDistance] : {std::pair(20.f, 2.5f), {40, 0.9f}}) {
+    Drag(0, pitch - rig->cameraTBOrbit->IdealPitch());
+    EXPECT_GT(Distance(), leastDistance) << pitch;
+    EXPECT_GT(kUnderside - rig->GetPosition().y, CameraTBOrbit::kClearance * 0.9f) << pitch;
+    const Vec3 seen = rig->MainCamera->WorldToViewport(rig->LookTarget->Position());
+    EXPECT_TRUE(kWellInFrame.Contains(seen)) << pitch;
+  }
+}
+
 // A bough on the layer of leaves, which stop only the camera, hangs beside it. Swung past it at a
 // steady rate, the camera stops short of it, comes in once and goes back out as gently as it backs
 // off from a wall: it neither shakes nor jumps.

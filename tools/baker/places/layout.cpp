@@ -49,7 +49,8 @@ void Layout::Place(const Piece& unsettled, Spot spot, float yaw, Sight sight) {
   PlacedPiece placed{piece.Transformed(placement),
                      sight == Sight::BySize ? SightBySize(piece) : sight};
   if (sight == Sight::Backdrop)
-    placed.piece.collision = placed.piece.barrier = placed.piece.cameraStop = {};
+    placed.piece.collision = placed.piece.barrier = placed.piece.cameraStop =
+        placed.piece.shotStop = {};
   if (!placed.piece.collision.corners.empty()) {
     const Bounds bounds = BoundsOf(piece.collision);
     placed.footprint =

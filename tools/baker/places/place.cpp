@@ -67,17 +67,26 @@ Atmosphere AtmosphereOf(const Layout& layout, const NavMesh& ground) {
   return atmosphere;
 }
 
+// What stops shots and the camera and is no ground, and what stops the camera alone: each kept
+// apart from the collision, which paths are made from and which feet meet.
+struct Stops {
+  Shape shots, camera;
+};
+
 Json TemplateOf(const std::string& folder, const Layout& layout, const NavMesh& ground,
-                const std::vector<Marker>& markers, bool hasCameraStops) {
+                const std::vector<Marker>& markers, const Stops& stops) {
   Json root;
   root["include"] = folder + "/scenery";
   root["components"]["Environment"] = WriteField(AtmosphereOf(layout, ground));
   root["components"]["NavSurface"]["mesh"] = folder + "/ground.nav";
   ChildOf(root, "Collision")["components"]["MeshCollider"]["mesh"] = folder + "/collision.glb";
-  if (hasCameraStops) {
-    Json& stops = ChildOf(root, "CameraStops");
-    stops["layer"] = "CameraStop";
-    stops["components"]["MeshCollider"]["mesh"] = folder + "/camera_stops.glb";
+  if (!stops.shots.corners.empty()) {
+    ChildOf(root, "ShotStops")["components"]["MeshCollider"]["mesh"] = folder + "/shot_stops.glb";
+  }
+  if (!stops.camera.corners.empty()) {
+    Json& camera = ChildOf(root, "CameraStops");
+    camera["layer"] = "CameraStop";
+    camera["components"]["MeshCollider"]["mesh"] = folder + "/camera_stops.glb";
   }
   for (const SwitchableObject& object : layout.objects) {
     if (!object.wall.empty()) root["children"].Append(WallOf(object));
@@ -145,18 +154,20 @@ std::string CollisionFile(const Shape& collision) {
                                .data = {.positions = mesh.positions, .indices = mesh.indices}}}});
 }
 
-// Leaves, boughs and falling water: kept apart from the collision, which paths are made from and
-// which shots and feet meet, on a layer that only the camera looks at. The camera never strays
-// farther from walkable ground than a rider's eyes and its orbit reach, so what lies beyond that,
-// deep in the woods, is left out.
-Shape CameraStopsOf(const Layout& layout, const NavMesh& ground) {
+// Leaves, boughs and falling water go on a layer that only the camera looks at; timber and stone
+// that riders pass under or walkers through stop shots too. The camera never strays farther from
+// walkable ground than a rider's eyes and its orbit reach, and a shot that passes farther from it
+// than that has nobody to hit, so what lies beyond, deep in the woods or high in a cave's roof, is
+// left out.
+Shape StopsOf(const Layout& layout, const NavMesh& ground, Shape Piece::*kind) {
   constexpr float kCameraReach = 8;
   Shape stops;
   for (const PlacedPiece& placed : layout.Pieces()) {
-    if (placed.piece.cameraStop.corners.empty()) continue;
-    const Bounds bounds = BoundsOf(placed.piece.cameraStop);
+    const Shape& stop = placed.piece.*kind;
+    if (stop.corners.empty()) continue;
+    const Bounds bounds = BoundsOf(stop);
     if (ground.Nearest(bounds.Centre(), kCameraReach + glm::length(bounds.Size()) / 2)) {
-      stops += placed.piece.cameraStop;
+      stops += stop;
     }
   }
   return stops.Edited([](Vertex& v) { v = {v.position}; });
@@ -182,15 +193,16 @@ Files BakePlace(const std::string& name, const Layout& layout, Quality quality) 
       settled.markers, [](const Marker& marker) { return !marker.path.starts_with(kAdBoards); });
   const std::vector<Marker> boards(boardsBegin, boardsEnd);
   settled.markers.erase(boardsBegin, boardsEnd);
-  const Shape cameraStops = CameraStopsOf(layout, ground);
-  const bool hasCameraStops = !cameraStops.corners.empty();
-  files[folder + ".json"] =
-      TemplateOf(folder, layout, ground, settled.markers, hasCameraStops).Dump(1);
+  const Stops stops{StopsOf(layout, ground, &Piece::shotStop),
+                    StopsOf(layout, ground, &Piece::cameraStop)};
+  files[folder + ".json"] = TemplateOf(folder, layout, ground, settled.markers, stops).Dump(1);
   if (!boards.empty())
     files["GoogleAds/Google3D_" + name + ".json"] = AdBoardsOf(name, boards).Dump(1);
   files[folder + "/plan.json"] = PlanOf(layout, ground).Dump();
   files[folder + "/collision.glb"] = CollisionFile(collision);
-  if (hasCameraStops) files[folder + "/camera_stops.glb"] = CollisionFile(cameraStops);
+  if (!stops.shots.corners.empty()) files[folder + "/shot_stops.glb"] = CollisionFile(stops.shots);
+  if (!stops.camera.corners.empty())
+    files[folder + "/camera_stops.glb"] = CollisionFile(stops.camera);
 
   const Lighting lighting(layout, quality);
   files[folder + "/scenery.glb"] = WriteGlb(SceneryModel(layout, lighting, material));

@@ -25,6 +25,9 @@ struct Piece {
   // Stops the camera only, which would otherwise back into leaves, boughs and falling water that a
   // rider, a shot or a path goes through.
   Shape cameraStop;
+  // Stops shots and the camera, but not feet, and no path is made from it: timber that riders pass
+  // under, and stone that spreads out past where walkers go.
+  Shape shotStop;
   std::vector<Lamp> lamps;
 
   Piece& operator+=(const Piece& other);

@@ -20,6 +20,13 @@ constexpr float kBerth = 0.35f;
 constexpr float kBodyBelowLookPoint = 1.05f;
 // The horse's neck and head, which stand above its collider, in its own space.
 constexpr Vec3 kHeadCentre{0, 1.55f, 1.05f}, kHeadSize{0.45f, 1.1f, 1.5f};
+// A face that looks down more steeply than this hangs over the camera; a less steep one is a wall.
+constexpr float kFacingDown = 0.5f;  // the cosine from straight down
+// Turning the orbit lower lifts the hat in the picture. It stays within this tangent above the
+// middle, halfway to the top of the view.
+constexpr float kHatAboveMiddle = 0.29f;
+// A centre that has come this near where it is going rests there, on the berth that it was given.
+constexpr float kSettled = 1e-3f;
 
 struct Room {
   float distance;  // that the camera may stand along the line
@@ -181,11 +188,16 @@ void CameraTBOrbit::Apply() {
   panOffset = idealPanOffset;
   distance = Lerp(distance, idealDistance, smoothZoomSpeed * Time::Delta());
 
-  // Under something low the centre sinks at once, and rises again as gently as the camera backs
-  // out, so that riding past the end of a porch does not make it jump.
-  const float overhead = Overhead(lookPoint->Position() + panOffset);
-  sunk = std::max(overhead, Lerp(sunk, overhead, smoothZoomSpeed * Time::Delta()));
-  const Ray backward{lookPoint->Position() + panOffset - kUp * sunk, -GetNode().Forward()};
+  // Under something low over the hat the centre sinks at once, and rises again as gently as the
+  // camera backs out, so that riding past the end of a porch does not make it jump. For what hangs
+  // over the camera's own way out it sinks as gently, since the camera is kept out of it meanwhile.
+  const Vec3 centre = lookPoint->Position() + panOffset, back = -GetNode().Forward();
+  const float overHat = Overhead(centre);
+  const float goal =
+      std::min(overHat + Overhang({centre - kUp * overHat, back}), kBodyBelowLookPoint);
+  sunk = std::max(overHat, Lerp(sunk, goal, smoothZoomSpeed * Time::Delta()));
+  if (std::abs(sunk - goal) < kSettled) sunk = goal;
+  const Ray backward{centre - kUp * sunk, back};
   GetNode().SetPosition(backward.At(PullIn(backward)));
 }
 
@@ -195,6 +207,24 @@ void CameraTBOrbit::Apply() {
 float CameraTBOrbit::Overhead(Vec3 centre) const {
   const Ray up{centre - kUp * kBodyBelowLookPoint, kUp};
   return kBodyBelowLookPoint - RoomAlong(up, kBodyBelowLookPoint, collisionLayerMask).distance;
+}
+
+// Boughs that spread wide over a rider leave his hat room, but a camera that looks down swings up
+// behind him and meets their underside just behind the hat. What it meets is taken for a level
+// ceiling, under which each metre that the centre goes down gives the camera 1 / rise metres more,
+// until it has the orbit's full distance; but no lower than keeps the hat in the picture.
+float CameraTBOrbit::Overhang(Ray backward) const {
+  const float rise = backward.direction.y, run = std::sqrt(1 - rise * rise);
+  if (rise <= 0) return 0;
+  const auto hit =
+      Physics::SphereCast(backward, kBerth, idealDistance, collisionLayerMask, Triggers::Ignore);
+  if (!hit || -hit->normal.y < kFacingDown) return 0;
+  const float full = (idealDistance - hit->distance) * rise;
+  // Sunk by s, the hat stands s * run above the middle of the view and, under that ceiling,
+  // hit->distance + s * run * run / rise in front of the camera.
+  const float steepness = rise - kHatAboveMiddle * run;
+  if (steepness <= 0) return full;
+  return std::min(full, kHatAboveMiddle * hit->distance * rise / (run * steepness));
 }
 
 void CameraTBOrbit::Turn(const Node& lookPoint) {

@@ -73,6 +73,8 @@ class CameraTBOrbit final : public Component {
   float PullIn(Ray backward);
   // How far below `centre` the orbit must turn to keep clear of what is over it.
   float Overhead(Vec3 centre) const;
+  // How much farther down it must turn to have room under what hangs over the camera's way out.
+  float Overhang(Ray backward) const;
 
   Ref<CameraCtrl> cameraCtrl;
   Ref<Node> AimTargetPlayer;

@@ -198,16 +198,16 @@ Piece Trestle(const std::vector<Vec3>& line, float width, float drop) {
       trestle.barrier += Slab(at(i - 1, side, 0), at(i, side, 0), 1.1f, .15f);
     }
   }
-  // The bents stop the camera of one who rides beneath them, but not him, nor shots at him.
+  // The bents stop shots and the camera of one who rides beneath them, but not him.
   const auto brace = [&](Vec3 from, Vec3 to) {
     const Shape timber = Beam(from, to, .15f, kProp * .85f);
     trestle.solid += timber;
-    trestle.cameraStop += timber;
+    trestle.shotStop += timber;
   };
   for (size_t i = 1; i < line.size(); i += kBentEvery) {
     for (const float side : {-1, 1}) {
       trestle.solid += Baulk(at(i, side, -drop), at(i, side, -.2f), .3f);
-      trestle.cameraStop += Beam(at(i, side, -drop), at(i, side, -.2f), .3f, {});
+      trestle.shotStop += Beam(at(i, side, -drop), at(i, side, -.2f), .3f, {});
       for (float y = -.4f; y - kTier > -drop; y -= kTier)
         brace(at(i, side, y), at(i, -side, y - kTier));
       if (i + kBentEvery < line.size()) {
@@ -346,16 +346,17 @@ Piece Scaffold(int seed) {
     half += Beam({0, kDeck - .1f, z}, {kHalf + .3f, kDeck - .1f, z}, .18f, kProp);
   }
   half += Beam({0, kDeck + 1, -kHalfDepth}, {kHalf, kDeck + 1, -kHalfDepth}, .09f, kProp);
-  // The frame and the deck stop the camera; the barrier keeps walkers out from under them.
+  // The frame and the deck stop shots and the camera; the barrier keeps walkers out from under
+  // them.
   Piece scaffold{.solid = half.Mirrored(),
                  .barrier = Block({kHalf * 2, 2, kHalfDepth * 2 + .8f}),
-                 .cameraStop = half.Mirrored()};
+                 .shotStop = half.Mirrored()};
   for (int i = -5; i <= 5; ++i) {
     const Shape plank =
         Block({.35f, .06f, 2 + .15f * Hash(seed, i)}, kProp * (1.1f + .15f * Hash(i)))
             .At({i * .38f, kDeck, 0});
     scaffold.solid += plank;
-    scaffold.cameraStop += plank;
+    scaffold.shotStop += plank;
   }
   Shape ladder = Beam(kX * .26f, {.26f, 3.9f, 0}, .07f, kTimber * 1.2f).Mirrored();
   for (float y = .3f; y < 3.8f; y += .36f)
@@ -380,20 +381,20 @@ Piece Crystals(float size, int seed) {
     cluster +=
         shaded.At(kZ * (i ? .1f : 0)).Turned({i ? dice(20, 52) : 6, i * 60 + dice(0, 30), 0});
   }
-  // The camera meets the round of the prisms; the bed they grow from lies too low to come between
-  // it and anyone.
+  // Shots and the camera meet the round of the prisms; the bed they grow from lies too low to come
+  // between them and anyone.
   const Bounds prisms = BoundsOf(cluster);
   cluster = Glowing(cluster, .9f);
   const Shape bed = Ellipsoid({.36f, .3f, .36f}, 6, Hex(0x22606e)).Displaced(.07f, 5).Mottled(.2f);
   cluster += Glowing(bed, .55f).At(kY * -.14f);
   const Piece crystals{.solid = cluster,
                        .glow = glow::Halo(1.25f, kTurquoise * .3f).At(kY * .45f),
-                       .cameraStop = Ellipsoid(prisms.Size() * .8f, 6, {}).At(prisms.Centre())};
+                       .shotStop = Ellipsoid(prisms.Size() * .8f, 6, {}).At(prisms.Centre())};
   return crystals.Scaled(Vec3(size));
 }
 
-// The tallest spike is its own collision. The others only stop the camera, for their feet spread
-// out beyond the barrier, where walkers pass through them.
+// The tallest spike is its own collision. The others stop shots and the camera but not feet, for
+// their feet spread out beyond the barrier, where walkers pass through them.
 Piece Dripstone(float size, int seed) {
   Dice dice{seed};
   Piece spikes;
@@ -408,7 +409,7 @@ Piece Dripstone(float size, int seed) {
             .Turned({dice(-4, 4), 0, 0})
             .Placed(Raised(Heading(dice(0, 360)) * (i ? size * .25f : 0), 0), dice(0, 360));
     spikes.solid += spike;
-    (i ? spikes.cameraStop : spikes.collision) += spike;
+    (i ? spikes.shotStop : spikes.collision) += spike;
   }
   return spikes;
 }
