@@ -30,6 +30,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # GL loader is opened at run time (on X11 through GLX), so it and the software renderer are named
 # here: the game then runs on a machine without a graphics driver.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libglx-mesa0, libgl1-mesa-dri, libegl1, libegl-mesa0")
+# A program whose relative relocations are packed needs a C library of 2.36 or later, which the
+# libraries' own list does not tell.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libgl1, libglx-mesa0, libgl1-mesa-dri, libegl1, libegl-mesa0, libc6 (>= 2.36)")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
