@@ -7,8 +7,10 @@
 namespace dw::baker::markers {
 namespace {
 
-// The follow camera at rest.
-constexpr float kLookHeight = 2.05f, kCameraHeight = 2.4f, kCameraDistance = 3;
+// The follow camera at rest, looking down a rise of kCameraRise in kCameraBack. A cut to a marked
+// view keeps only its direction: the rig then backs off to its full distance from the look point
+// (NorMaxDis in GameCommonCtrl), so the view is marked where the camera will stand.
+constexpr float kLookHeight = 2.05f, kCameraRise = .35f, kCameraBack = 3, kCameraDistance = 4.3f;
 constexpr float kDuelRadius = 2.5f, kDuelWalk = 2.5f, kDuelGround = 7;
 constexpr float kCourseHalfWidth = 3;
 
@@ -18,9 +20,9 @@ Spot Ahead(Spot spot, float yaw, float metres) {
 }
 
 void MarkCameraBehind(Layout& layout, std::string path, Stance player, float scale = 1) {
-  const Vec3 feet = layout.Resolve(player.spot);
-  const Vec3 eye = feet + Raised(Heading(player.yaw) * -kCameraDistance, kCameraHeight) * scale;
-  layout.MarkEye(std::move(path), eye, feet + kY * kLookHeight * scale);
+  const Vec3 look = layout.Resolve(player.spot) + kY * kLookHeight * scale;
+  const Vec3 away = normalize(Raised(Heading(player.yaw) * -kCameraBack, kCameraRise));
+  layout.MarkEye(std::move(path), look + away * kCameraDistance, look);
 }
 
 // The first of "<stem>0", "<stem>1" and so on that is not yet marked.

@@ -73,8 +73,9 @@ void Furnish(Layout& layout) {
 }
 
 void MarkPeople(Layout& layout) {
-  // The door's zone reaches 2 m into the room, and one must arrive clear of it.
-  markers::Exit(layout, SceneInOutType::ToNoviceVillage, {{kWest + 3.6f, kDoorZ}, 90}, 3);
+  // The door's zone reaches 2 m into the room, and one must arrive clear of it; far enough in, too,
+  // that the camera behind him stands in the room, clear of the doorway and of the door's glow.
+  markers::Exit(layout, SceneInOutType::ToNoviceVillage, {{kWest + 5.2f, kDoorZ}, 90}, 4.6f);
   markers::ModelInitPos(layout, {12.4f, 7.6f});
   markers::Post(layout, ScenePosType::Bar_BarDancer,
                 {{kStageFront + .9f, kStageHeight, kStageZ}, -90}, 2.3f);

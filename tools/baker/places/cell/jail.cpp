@@ -93,7 +93,8 @@ void BuildYard(Layout& layout) {
 
   markers::Post(layout, Cell_NpcBurnA, {{0, 24.6f}, 180});
   markers::Post(layout, Cell_MissionEnemyA, {kYard - Vec2(1, 0), 180});
-  markers::Post(layout, Cell_MissionEnemyB, {{4, -7.5f}, -110});
+  // Turned so that the camera behind the player stands clear of the open gate's leaf.
+  markers::Post(layout, Cell_MissionEnemyB, {{4, -7.5f}, -100});
   markers::SpawnArea(layout, Cell_MissionEnemyA, kYard + Vec2(0, 2), 8, 11);
   markers::ShootPositions(layout, {0, 4}, 17, 22);
   markers::ModelInitPos(layout, {-4, 38});
