@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <any>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,42 +67,25 @@ void VillageDrawn(benchmark::State& state) {
 }
 BENCHMARK(VillageDrawn)->Name("Frame/VillageDrawn")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-enum class Event { Wave, Shop, Map, Pause, Notice };
+// What happens in the village while its frames are timed: a wave of outlaws comes, or a window is
+// asked for, which is closed again afterwards: the windows freeze play until they go, for the next
+// village too.
+struct Event {
+  std::function<void(Village&)> start;
+  std::optional<UI_Manage_Message> close;  // none for the wave
+};
 
-void Start(Event event, Village& village) {
-  using enum UI_Manage_Message;
-  switch (event) {
-    case Event::Wave:
-      village.StartWave(kWaveSize);
-      break;
-    case Event::Shop:
-      UI_Manage::Send(UMM_Shop_Show, ShopParam{ShopWindow::Weapon, UIWindows::PlayingUI, {}});
-      break;
-    case Event::Map:
-      UI_Manage::Send(UMM_Map_Show, UIWindows::PlayingUI);
-      break;
-    case Event::Pause:
-      UI_Manage::Send(UMM_Pause_Show);
-      break;
-    case Event::Notice:
-      UI_Manage::Send(UMM_Warnning_Show);
-      break;
-  }
+Event Wave() {
+  return {[](Village& village) { village.StartWave(kWaveSize); }, std::nullopt};
 }
 
-// Closes the window again: the windows freeze play until they go, for the next village too.
-void Finish(Event event) {
-  using enum UI_Manage_Message;
-  if (event == Event::Shop) UI_Manage::Send(UMM_Shop_Hide);
-  if (event == Event::Map) UI_Manage::Send(UMM_Map_Hide);
-  if (event == Event::Pause) UI_Manage::Send(UMM_Pause_Hide);
-  if (event == Event::Notice) UI_Manage::Send(UMM_Warnning_Hide);
-  for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame);
+Event Window(UI_Manage_Message show, UI_Manage_Message close, std::any shown = {}) {
+  return {[=](Village&) { UI_Manage::Send(show, shown); }, close};
 }
 
 // Drawn frames of the village while a wave of outlaws comes or a window opens: the slowest frame
 // of the two seconds after it, against the median frame of quiet play before it.
-void Measure(benchmark::State& state, Event event) {
+void Measure(benchmark::State& state, const Event& event) {
   GameWindow screen;
   Village village(screen.Stepper());
   const auto draw = [&] { screen.Draw(); };
@@ -118,7 +104,7 @@ void Measure(benchmark::State& state, Event event) {
     std::vector<double> quiet(kQuietFrames);
     for (double& frame : quiet) frame = timed();
     median = medianOf(quiet);
-    Start(event, village);
+    event.start(village);
     std::vector<double> after(kEventFrames);
     for (double& frame : after) frame = timed();
     slowest = std::ranges::max(after);
@@ -126,39 +112,50 @@ void Measure(benchmark::State& state, Event event) {
     medianFade = medianOf(fade);
     medianAfter = medianOf(after);
   }
-  Finish(event);
+  if (event.close) UI_Manage::Send(*event.close);
+  for (int frame = 0; frame < kSettleFrames; ++frame) StepFrame(kFrame);
   state.counters["median_ms"] = median;
   state.counters["slowest_ms"] = slowest;
   state.counters["slowest_to_median"] = slowest / median;
   // The usual frame while the window is open, or the wave is up.
   state.counters["median_after_ms"] = medianAfter;
-  // The usual frame while a window fades in, with the world still to be seen under it.
-  if (event != Event::Wave) state.counters["median_fade_ms"] = medianFade;
-  if (event == Event::Wave)
+  if (event.close) {
+    // The usual frame while a window fades in, with the world still to be seen under it.
+    state.counters["median_fade_ms"] = medianFade;
+  } else {
     state.counters["characters"] = static_cast<double>(Village::Characters());
+  }
 }
-void Hitch(benchmark::State& state) { Measure(state, static_cast<Event>(state.range(0))); }
-BENCHMARK(Hitch)
-    ->Name("Frame/Hitch")
-    ->ArgName("wave_shop_map")
-    ->DenseRange(0, 2)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
-// The same for the windows that freeze play with the world still in view behind their dim: a
-// notice, and the pause page. The pause page asks for a full-screen ad, which holds play frozen
-// after the page has gone, so it comes last.
-void Frozen(benchmark::State& state) {
-  Measure(state, state.range(0) == 0 ? Event::Notice : Event::Pause);
+// One benchmark of each event in turn, `<name>/<argName>:<n>`.
+void RegisterEvents(const char* name, const char* argName, std::vector<Event> events) {
+  const int last = static_cast<int>(events.size()) - 1;
+  benchmark::RegisterBenchmark(name,
+                               [events = std::move(events)](benchmark::State& state) {
+                                 Measure(state, events[state.range(0)]);
+                               })
+      ->ArgName(argName)
+      ->DenseRange(0, last)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
-BENCHMARK(Frozen)
-    ->Name("Frame/Frozen")
-    ->ArgName("notice_pause")
-    ->DenseRange(0, 1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+const bool kEventsRegistered = [] {
+  using enum UI_Manage_Message;
+  RegisterEvents("Frame/Hitch", "wave_shop_map",
+                 {Wave(),
+                  Window(UMM_Shop_Show, UMM_Shop_Hide,
+                         ShopParam{ShopWindow::Weapon, UIWindows::PlayingUI, {}}),
+                  Window(UMM_Map_Show, UMM_Map_Hide, UIWindows::PlayingUI)});
+  // The same for the windows that freeze play with the world still in view behind their dim: a
+  // notice, and the pause page. The pause page asks for a full-screen ad, which holds play frozen
+  // after the page has gone, so it comes last.
+  RegisterEvents(
+      "Frame/Frozen", "notice_pause",
+      {Window(UMM_Warnning_Show, UMM_Warnning_Hide), Window(UMM_Pause_Show, UMM_Pause_Hide)});
+  return true;
+}();
 
 // From opening the window to the first drawn frame of the village, with the files in the system's
 // cache. The program's own start before main is left out; it is the time that `dustwater --version`
