@@ -1,5 +1,6 @@
 #include "village.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
@@ -29,6 +30,9 @@ Village::Village(const std::function<void()>& step, Entry entry)
     : folder_(std::filesystem::temp_directory_path() / "dustwater-village-bench") {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
+  // The clocks outlive the game: a village before this one may have left play frozen behind a
+  // window or its full-screen ad, which a new process would not.
+  Time::SetScale(1);
   preferences::Open(UserFiles::Locate(folder_).save);
   for (const char* key : {"HasPlayedTutorial_Name", "TutorialHasRideHorse_Name",
                           "TutorialMapFinshed_Name", "TutorialStoreFinshed_Name"}) {

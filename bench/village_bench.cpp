@@ -68,8 +68,7 @@ void VillageDrawn(benchmark::State& state) {
 BENCHMARK(VillageDrawn)->Name("Frame/VillageDrawn")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What happens in the village while its frames are timed: a wave of outlaws comes, or a window is
-// asked for, which is closed again afterwards: the windows freeze play until they go, for the next
-// village too.
+// asked for, which is closed again afterwards as a player would.
 struct Event {
   std::function<void(Village&)> start;
   std::optional<UI_Manage_Message> close;  // none for the wave
@@ -149,8 +148,7 @@ const bool kEventsRegistered = [] {
                          ShopParam{ShopWindow::Weapon, UIWindows::PlayingUI, {}}),
                   Window(UMM_Map_Show, UMM_Map_Hide, UIWindows::PlayingUI)});
   // The same for the windows that freeze play with the world still in view behind their dim: a
-  // notice, and the pause page. The pause page asks for a full-screen ad, which holds play frozen
-  // after the page has gone, so it comes last.
+  // notice, and the pause page.
   RegisterEvents(
       "Frame/Frozen", "notice_pause",
       {Window(UMM_Warnning_Show, UMM_Warnning_Hide), Window(UMM_Pause_Show, UMM_Pause_Hide)});
