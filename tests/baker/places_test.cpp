@@ -56,18 +56,25 @@ TEST(Places, MarkersAndLightReachTheLoadedTemplate) {
                             .piece = props::Barrel(),
                             .shown = false,
                             .wall = layout.Along({{0, 0}, {5, 0}}, 3)});
-  const Files files = BakePlace("Test", layout, Quality::Final);
+  constexpr float kRigDistance = 4;
+  const Files files = BakePlace("Test", layout, Quality::Final, kRigDistance);
   Node& place = Template::Load("Places/Test", MemoryAssets("baked", files)).Instantiate();
 
   const Node& stand = *place.Find("Posts/NV_Blacksmith/PlayerTrans");
   EXPECT_LT(distance(stand.Position(), layout.Resolve({10.5f, 3})), .2f);
   EXPECT_LT(Angle(stand.Forward(), -kX), .1f);
+  // The view behind him stands where the rig will, and looks at his head.
+  const Node& eye = *place.Find("Posts/NV_Blacksmith/CamereTrans");
+  const Vec3 head = stand.Position() + kY * 2.05f;
+  EXPECT_NEAR(distance(eye.Position(), head), kRigDistance, .2f);
+  EXPECT_LT(Angle(eye.Forward(), head - eye.Position()), 3);
+  EXPECT_LT(Angle(Flattened(eye.Forward()), -kX), .1f);
   EXPECT_TRUE(NavSurface::Current()
                   .FindPath(place.Find("Exits/ToCanyon")->Position(), stand.Position())
                   .complete);
   EXPECT_FALSE(place.Find("Objects/Fence/Wall1")->IsLive());
   EXPECT_GT(Environment::Current()->Probe({-4, 1, 4}).strength, .5f);
-  EXPECT_EQ(files, BakePlace("Test", layout, Quality::Final));
+  EXPECT_EQ(files, BakePlace("Test", layout, Quality::Final, kRigDistance));
 }
 
 TEST(Places, MarkersThatCannotBeWalkedToFailTheBake) {
@@ -79,7 +86,7 @@ TEST(Places, MarkersThatCannotBeWalkedToFailTheBake) {
   layout.MarkStand("OutOfBounds", {-18, 0});
   markers::SpawnArea(layout, ScenePosType::NV_Square, {-5, 5}, 1, 9);
   EXPECT_EQ(Settle(layout).problems.size(), 3u);
-  EXPECT_THROW(BakePlace("Test", layout, Quality::Final), Error);
+  EXPECT_THROW(BakePlace("Test", layout, Quality::Final, 4), Error);
 }
 
 TEST(Places, CoverLiesBehindWhatHidesItFromTheCentre) {

@@ -18,6 +18,7 @@
 #include "game/world/exits.h"
 #include "game/world/posts.h"
 #include "game/world/scene_references.h"
+#include "support/drawn.h"
 
 namespace dw::test {
 namespace {
@@ -65,45 +66,10 @@ class Place : public testing::TestWithParam<GameScenes> {
 
   // Whether the camera, which backs off from the layers that its rig names, stops on the way.
   static std::optional<RayHit> CameraWall(Vec3 from, Vec3 to) {
-    return Physics::Linecast(from, to, LayerMask::Named({"Default", "CameraStop"}),
+    return Physics::Linecast(from, to, LayerMask::Named({"Default", "CameraStop", "SightStop"}),
                              Triggers::Ignore);
   }
   static bool StopsCamera(Vec3 from, Vec3 to) { return CameraWall(from, to).has_value(); }
-
-  // How far along the ray the first of the place's drawn triangles lies, within `reach`, of the
-  // things that stand still. The camera backs off from colliders only, and looks through bars,
-  // rails and thickets.
-  std::optional<float> NearestDrawn(Ray ray, float reach) const {
-    std::optional<float> nearest;
-    const std::string place = root->Path() + "/";
-    for (Renderer* renderer : Renderer::All()) {
-      const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
-      if (!drawn || !drawn->mesh || drawn->IsSkinned() || drawn->moves ||
-          !drawn->GetNode().Path().starts_with(place))
-        continue;
-      const Mat4& world = drawn->GetNode().WorldMatrix();
-      const MeshData& data = drawn->mesh->Data();
-      for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) {
-          return TransformPoint(world, data.positions[data.indices[i + k]]);
-        };
-        const std::optional<float> at = RayMeetsTriangle(ray, corner(0), corner(1), corner(2));
-        if (at && *at <= reach && (!nearest || *at < *nearest)) nearest = at;
-      }
-    }
-    return nearest;
-  }
-
-  static std::optional<float> RayMeetsTriangle(Ray ray, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, p = cross(ray.direction, ac);
-    const float det = dot(ab, p);
-    if (std::abs(det) < 1e-9f) return std::nullopt;
-    const Vec3 t = ray.origin - a, q = cross(t, ab);
-    const float u = dot(t, p) / det, v = dot(ray.direction, q) / det;
-    if (u < 0 || v < 0 || u + v > 1) return std::nullopt;
-    const float along = dot(ac, q) / det;
-    return along >= 0 ? std::optional(along) : std::nullopt;
-  }
 
   // Whether the player's shots, or an outlaw's, stop on the way.
   static bool StopsShots(Vec3 from, Vec3 to) {
@@ -212,9 +178,9 @@ TEST_P(Place, HasEveryPostAndMarkerWhereAWalkerCanGet) {
 
 // The views that the game cuts to, as a mission is offered again or a place is entered, see the
 // player. The rig keeps the view's direction and stands at its full distance from the look point,
-// or short of a wall: from there nothing that stops the camera stands between the eye and him,
-// and nothing drawn at all, not even bars that the camera looks through, fills the middle of the
-// picture from just before the lens.
+// or short of a wall or a bar: from there nothing that stops the camera stands between the eye and
+// him, and nothing drawn at all, not even a thicket that the camera looks through, fills the middle
+// of the picture from just before the lens.
 TEST_P(Place, EachViewThatTheGameCutsToSeesThePlayer) {
   constexpr float kLookHeight = 2.05f, kLensBerth = .12f, kLensReach = 1;
   const auto expectClear = [&](const Node* stand, const Node* eye) {
@@ -231,7 +197,7 @@ TEST_P(Place, EachViewThatTheGameCutsToSeesThePlayer) {
     const Vec3 side = normalize(cross(kUp, sight)), up = cross(sight, side);
     for (const Vec3& offset : {Vec3(0), side, -side, up, -up}) {
       const Ray ray{lens + offset * kLensBerth, sight};
-      const std::optional<float> drawn = NearestDrawn(ray, kLensReach);
+      const std::optional<float> drawn = NearestDrawn(*root, ray, kLensReach);
       EXPECT_FALSE(drawn) << eye->Path() << " has something " << drawn.value_or(0)
                           << " m before the lens";
     }

@@ -1,7 +1,12 @@
+#include "engine/io/assets.h"
+#include "engine/io/bundle.h"
+#include "engine/io/url.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/shell/frame.h"
 #include "game/services/mini_games.h"
+#include "support/drawn.h"
 #include "world/rig_fixture.h"
 
 namespace dw::test {
@@ -39,6 +44,19 @@ class CameraTest : public RigTest {
     wall.SetPosition(position);
     wall.Add<BoxCollider>().size = size;
     return wall;
+  }
+
+  // A bar of a grille or a fence post, on the layer of bars and rails, standing on the ground.
+  static Node& Bar(float x, float z) {
+    Node& bar = Wall({x, 2, z}, {0.06f, 4, 0.06f});
+    bar.SetLayer(LayerByName("SightStop"));
+    return bar;
+  }
+
+  bool BarredFromLookPoint() const {
+    return Physics::Linecast(rig->GetPosition(), rig->LookTarget->Position(),
+                             LayerMask::Named({"SightStop"}))
+        .has_value();
   }
 
   float Yaw() const { return rig->GetNode().Euler().y; }
@@ -165,6 +183,83 @@ TEST_F(CameraTest, ItGlidesPastABoughWithoutShakingOrJumping) {
   EXPECT_LT(biggestRise, 0.1f);
   Play(2);
   EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
+// The cowboy runs past a row of posts 1 m before the lens, and each crosses the line of sight for a
+// moment: the camera neither jumps in front of them nor backs away from those it passes close by.
+// Stopped with one in the line, he has the camera come in front of it, and once it is gone the
+// camera backs out as gently as from a wall.
+TEST_F(CameraTest, ItLooksPastPostsThatCrossItsLineButComesInFrontOfOneThatStays) {
+  std::vector<Ref<Node>> posts;
+  for (float x = 1.5f; x < 12; x += 2) posts.emplace_back(&Bar(x, -2));
+  float nearest = kInfinity;
+  for (float x = 0; x < 11.5f; x += 5 * kFrame) {
+    cowboy.SetPosition({x, 0, 0});
+    Play(kFrame);
+    nearest = std::min(nearest, Distance());
+  }
+  EXPECT_GT(nearest, 2.95f);
+
+  cowboy.SetPosition({11.5f, 0, 0});
+  Play(1);
+  EXPECT_NEAR(Distance(), 1.87f, 0.02f);
+  EXPECT_FALSE(BarredFromLookPoint());
+
+  Destroy(*posts.back());
+  Play(0.05f);
+  EXPECT_LT(Distance(), 2.2f);
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
+// A cut leaves nothing passing by: a bar in the new line of sight brings the camera in front of it
+// at once. Brought in by a wall, the camera backs out only as far as the bar behind it.
+TEST_F(CameraTest, ItComesInFrontOfABarAtACutAndNeverBacksOutPastOne) {
+  Bar(0, -2.5f);
+  rig->SetPosition(rig->GetPosition());
+  Play(kFrame);
+  EXPECT_LT(Distance(), 2.4f);
+  EXPECT_FALSE(BarredFromLookPoint());
+
+  Node& wall = Wall({0, 2, -1.4f}, {4, 4, 0.1f});
+  Play(1);
+  EXPECT_LT(Distance(), 1.3f);
+  Destroy(wall);
+  for (int frame = 0; frame < 180; ++frame) {
+    Play(kFrame);
+    EXPECT_FALSE(BarredFromLookPoint()) << frame;
+  }
+  EXPECT_NEAR(Distance(), 2.37f, 0.02f);
+}
+
+// In the Cell, the player stands a step and a half inside the open west leaf of the jail's gate,
+// which runs from its hinge to its free end. Turned with the mouse to look at him through the bars,
+// the camera comes in front of them, and from where it rests nothing drawn stands between him and
+// the lens.
+TEST_F(CameraTest, AtTheJailGateItComesInFrontOfTheBarsBetweenItAndThePlayer) {
+  const auto pack = BundleRequest::Load(FileUrl(DataFolder() / "ServerDownload/scenes3.scnpack"));
+  ASSERT_TRUE(StepUntil([&] { return pack->IsDone(); }));
+  MountResources(pack->Bundle());
+  const Node& cell = Template::Load("Places/Cell").Instantiate();
+  const Vec2 hinge{-2.6f, -12.4f}, end{-2.13f, -9.74f};
+  const Vec2 along = normalize(end - hinge), inside{along.y, -along.x};
+  const Vec2 spot = (hinge + end) / 2.f + inside * 1.5f;
+  const auto ground = NavSurface::Current().Nearest({spot.x, 0, spot.y}, 3);
+  ASSERT_TRUE(ground);
+  cowboy.SetPosition(ground->position);
+  Play(1);
+
+  Drag(glm::degrees(std::atan2(inside.x, inside.y)) - Yaw(), 0);
+  const Vec3 look = rig->LookTarget->Position(), back = -rig->GetNode().Forward();
+  const std::optional<float> bars = NearestDrawn(cell, {look, back}, 3);
+  ASSERT_TRUE(bars && *bars < 2) << "the bars are not behind him";
+  EXPECT_GT(Distance(), 1);
+  const Vec3 lens = rig->GetPosition();
+  for (const float height : {1.f, 1.4f, 2.05f}) {
+    const Vec3 him = cowboy.Position() + kUp * height;
+    EXPECT_FALSE(NearestDrawn(cell, {lens, normalize(him - lens)}, glm::distance(lens, him)))
+        << height;
+  }
 }
 
 // Its near plane reaches no further than the clearance that the orbit keeps from scenery, even at

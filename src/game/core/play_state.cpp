@@ -31,13 +31,15 @@ void PlayState::InitLayers() {
   missionPlayerLayer = LayerByName("MissionPlayer");
   CollectBoxLayer = LayerByName("Collectable");
   CameraStopLayer = LayerByName("CameraStop");
+  SightStopLayer = LayerByName("SightStop");
 
   PlayerLayerMask = LayerMask::Only(PlayerLayer);
   NonPlayerLayerMask = ~PlayerLayerMask;
   EnemyLayerMask = LayerMask::Only(EnemyLayer);
   MyHorseLayerMask = LayerMask::Only(MyHorseLayer);
-  const LayerMask shotsPassThrough =
-      LayerMask::Only(missionPlayerLayer) | LayerMask::Only(CameraStopLayer);
+  const LayerMask shotsPassThrough = LayerMask::Only(missionPlayerLayer) |
+                                     LayerMask::Only(CameraStopLayer) |
+                                     LayerMask::Only(SightStopLayer);
   GunHitLayer = ~(PlayerLayerMask | shotsPassThrough);
   EnemyGunMask = ~(EnemyLayerMask | shotsPassThrough);
 

@@ -53,6 +53,7 @@ class PlayState : public Component {
   static inline int missionPlayerLayer = 0;
   static inline int CollectBoxLayer = 0;
   static inline int CameraStopLayer = 0;  // leaves and falling water, which stop the camera only
+  static inline int SightStopLayer = 0;  // bars, rails and posts, which stop its line of sight only
 
   static inline LayerMask PlayerLayerMask;
   static inline LayerMask NonPlayerLayerMask;

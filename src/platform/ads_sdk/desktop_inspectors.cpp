@@ -103,8 +103,9 @@ class SceneInspector final : public ViewabilityInspector {
     area_ = Passed(share >= kLeastScreenShare, "LargeEnough", "TooSmall",
                    allInFront ? Percent(share) : "part of it lies behind the camera");
 
-    // What stops only the game's camera (leaves, falling water) is no wall between eye and ad.
-    const LayerMask walls = ~LayerMask::Named({"CameraStop"});
+    // What stops only the game's camera (leaves, falling water, bars) is no wall between eye and
+    // ad.
+    const LayerMask walls = ~LayerMask::Named({"CameraStop", "SightStop"});
     const float distance = glm::length(centre - eye);
     const auto hit =
         distance > 0 ? Physics::Linecast(eye, centre, walls, Triggers::Ignore) : std::nullopt;

@@ -50,7 +50,7 @@ void Layout::Place(const Piece& unsettled, Spot spot, float yaw, Sight sight) {
                      sight == Sight::BySize ? SightBySize(piece) : sight};
   if (sight == Sight::Backdrop)
     placed.piece.collision = placed.piece.barrier = placed.piece.cameraStop =
-        placed.piece.shotStop = {};
+        placed.piece.shotStop = placed.piece.sightStop = {};
   if (!placed.piece.collision.corners.empty()) {
     const Bounds bounds = BoundsOf(piece.collision);
     placed.footprint =

@@ -61,6 +61,9 @@ struct Marker {
   // Someone stands here: it is set onto the navigation mesh, and the bake fails if that is over a
   // metre away or cannot be reached from the entrance.
   bool stands = false;
+  // The follow camera's view of someone, marked at its look point: the bake backs it off along the
+  // view to the distance at which the camera rig will stand.
+  bool followed = false;
 };
 
 // Markers that the bake spreads over the navigation mesh.

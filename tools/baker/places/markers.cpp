@@ -8,9 +8,9 @@ namespace dw::baker::markers {
 namespace {
 
 // The follow camera at rest, looking down a rise of kCameraRise in kCameraBack. A cut to a marked
-// view keeps only its direction: the rig then backs off to its full distance from the look point
-// (NorMaxDis in GameCommonCtrl), so the view is marked where the camera will stand.
-constexpr float kLookHeight = 2.05f, kCameraRise = .35f, kCameraBack = 3, kCameraDistance = 4.3f;
+// view keeps only its direction, and the rig then backs off to its full distance from the look
+// point, which the bake reads from the rig itself.
+constexpr float kLookHeight = 2.05f, kCameraRise = .35f, kCameraBack = 3;
 constexpr float kDuelRadius = 2.5f, kDuelWalk = 2.5f, kDuelGround = 7;
 constexpr float kCourseHalfWidth = 3;
 
@@ -21,8 +21,8 @@ Spot Ahead(Spot spot, float yaw, float metres) {
 
 void MarkCameraBehind(Layout& layout, std::string path, Stance player, float scale = 1) {
   const Vec3 look = layout.Resolve(player.spot) + kY * kLookHeight * scale;
-  const Vec3 away = normalize(Raised(Heading(player.yaw) * -kCameraBack, kCameraRise));
-  layout.MarkEye(std::move(path), look + away * kCameraDistance, look);
+  const Vec3 away = Raised(Heading(player.yaw) * -kCameraBack, kCameraRise);
+  layout.Mark(std::move(path), look, ToEuler(LookRotation(-away))).followed = true;
 }
 
 // The first of "<stem>0", "<stem>1" and so on that is not yet marked.

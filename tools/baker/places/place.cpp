@@ -12,6 +12,9 @@ namespace dw::baker {
 namespace {
 
 constexpr std::string_view kAdBoards = "AdBoards/";
+// The game's camera rig, whose full distance from its look point the follow camera's views are
+// marked at.
+constexpr const char* kRigPrefab = "content/resources/Prefabs/GameCommonCtrl.json";
 
 Json Rounded(Vec3 v) { return WriteField(glm::round(v * 1000.f) / 1000.f + 0.f); }
 
@@ -67,27 +70,33 @@ Atmosphere AtmosphereOf(const Layout& layout, const NavMesh& ground) {
   return atmosphere;
 }
 
-// What stops shots and the camera and is no ground, and what stops the camera alone: each kept
-// apart from the collision, which paths are made from and which feet meet.
+// What stops shots and the camera and is no ground, what stops the camera alone, or what stops
+// only its line of sight: each kept apart from the collision, which paths are made from and which
+// feet meet, in a file of its own.
 struct Stops {
-  Shape shots, camera;
+  Shape shape;
+  const char* node;
+  const char* file;
+  const char* layer;  // the default layer when null
 };
 
+void AddStops(Json& root, const std::string& folder, const std::vector<Stops>& stops) {
+  for (const Stops& stop : stops) {
+    if (stop.shape.corners.empty()) continue;
+    Json& node = ChildOf(root, stop.node);
+    if (stop.layer) node["layer"] = stop.layer;
+    node["components"]["MeshCollider"]["mesh"] = fmt::format("{}/{}", folder, stop.file);
+  }
+}
+
 Json TemplateOf(const std::string& folder, const Layout& layout, const NavMesh& ground,
-                const std::vector<Marker>& markers, const Stops& stops) {
+                const std::vector<Marker>& markers, const std::vector<Stops>& stops) {
   Json root;
   root["include"] = folder + "/scenery";
   root["components"]["Environment"] = WriteField(AtmosphereOf(layout, ground));
   root["components"]["NavSurface"]["mesh"] = folder + "/ground.nav";
   ChildOf(root, "Collision")["components"]["MeshCollider"]["mesh"] = folder + "/collision.glb";
-  if (!stops.shots.corners.empty()) {
-    ChildOf(root, "ShotStops")["components"]["MeshCollider"]["mesh"] = folder + "/shot_stops.glb";
-  }
-  if (!stops.camera.corners.empty()) {
-    Json& camera = ChildOf(root, "CameraStops");
-    camera["layer"] = "CameraStop";
-    camera["components"]["MeshCollider"]["mesh"] = folder + "/camera_stops.glb";
-  }
+  AddStops(root, folder, stops);
   for (const SwitchableObject& object : layout.objects) {
     if (!object.wall.empty()) root["children"].Append(WallOf(object));
   }
@@ -154,11 +163,11 @@ std::string CollisionFile(const Shape& collision) {
                                .data = {.positions = mesh.positions, .indices = mesh.indices}}}});
 }
 
-// Leaves, boughs and falling water go on a layer that only the camera looks at; timber and stone
-// that riders pass under or walkers through stop shots too. The camera never strays farther from
-// walkable ground than a rider's eyes and its orbit reach, and a shot that passes farther from it
-// than that has nobody to hit, so what lies beyond, deep in the woods or high in a cave's roof, is
-// left out.
+// Leaves, boughs and falling water go on a layer that only the camera looks at, and bars and rails
+// on one that it looks at in its own way; timber and stone that riders pass under or walkers
+// through stop shots too. The camera never strays farther from walkable ground than a rider's eyes
+// and its orbit reach, and a shot that passes farther from it than that has nobody to hit, so what
+// lies beyond, deep in the woods or high in a cave's roof, is left out.
 Shape StopsOf(const Layout& layout, const NavMesh& ground, Shape Piece::*kind) {
   constexpr float kCameraReach = 8;
   Shape stops;
@@ -173,6 +182,35 @@ Shape StopsOf(const Layout& layout, const NavMesh& ground, Shape Piece::*kind) {
   return stops.Edited([](Vertex& v) { v = {v.position}; });
 }
 
+const Json* FindField(const Json& json, std::string_view component, std::string_view field) {
+  if (json.IsArray()) {
+    for (const Json& element : json.AsArray()) {
+      if (const Json* found = FindField(element, component, field)) return found;
+    }
+  }
+  if (!json.IsObject()) return nullptr;
+  if (const Json* found = json.Find(component); found && found->Find(field))
+    return found->Find(field);
+  for (const auto& [key, value] : json.AsObject()) {
+    if (const Json* found = FindField(value, component, field)) return found;
+  }
+  return nullptr;
+}
+
+float RigDistance(const JobInputs& inputs) {
+  const Files prefab = inputs.Sources(kRigPrefab);
+  const Json* distance = FindField(Json::Parse(prefab.begin()->second), "CameraCtrl", "NorMaxDis");
+  if (!distance || !distance->IsNumber()) throw Error("{} sets no NorMaxDis", kRigPrefab);
+  return distance->AsNumber();
+}
+
+// The rig keeps only the direction of a view that it cuts to, and stands at its full distance.
+void BackOffFollowedViews(std::vector<Marker>& markers, float rigDistance) {
+  for (Marker& marker : markers) {
+    if (marker.followed) marker.position -= FromEuler(marker.rotation) * kForward * rigDistance;
+  }
+}
+
 void Report(const std::vector<std::string>& problems, Quality quality) {
   if (problems.empty()) return;
   const std::string list = fmt::format("{}", fmt::join(problems, ";\n  "));
@@ -182,27 +220,32 @@ void Report(const std::vector<std::string>& problems, Quality quality) {
 
 }  // namespace
 
-Files BakePlace(const std::string& name, const Layout& layout, Quality quality) {
+Files BakePlace(const std::string& name, const Layout& layout, Quality quality, float rigDistance) {
   const std::string folder = "Places/" + name, material = name + "Ground";
   const Shape collision = CollisionOf(layout);
   Files files;
   const NavMesh ground(files[folder + "/ground.nav"] = NavMeshOf(layout, collision));
   SettledMarkers settled = SettleMarkers(layout, ground, collision);
   Report(settled.problems, quality);
+  BackOffFollowedViews(settled.markers, rigDistance);
   const auto [boardsBegin, boardsEnd] = std::ranges::stable_partition(
       settled.markers, [](const Marker& marker) { return !marker.path.starts_with(kAdBoards); });
   const std::vector<Marker> boards(boardsBegin, boardsEnd);
   settled.markers.erase(boardsBegin, boardsEnd);
-  const Stops stops{StopsOf(layout, ground, &Piece::shotStop),
-                    StopsOf(layout, ground, &Piece::cameraStop)};
+  const std::vector<Stops> stops = {
+      {StopsOf(layout, ground, &Piece::shotStop), "ShotStops", "shot_stops.glb"},
+      {StopsOf(layout, ground, &Piece::cameraStop), "CameraStops", "camera_stops.glb",
+       "CameraStop"},
+      {StopsOf(layout, ground, &Piece::sightStop), "SightStops", "sight_stops.glb", "SightStop"}};
   files[folder + ".json"] = TemplateOf(folder, layout, ground, settled.markers, stops).Dump(1);
   if (!boards.empty())
     files["GoogleAds/Google3D_" + name + ".json"] = AdBoardsOf(name, boards).Dump(1);
   files[folder + "/plan.json"] = PlanOf(layout, ground).Dump();
   files[folder + "/collision.glb"] = CollisionFile(collision);
-  if (!stops.shots.corners.empty()) files[folder + "/shot_stops.glb"] = CollisionFile(stops.shots);
-  if (!stops.camera.corners.empty())
-    files[folder + "/camera_stops.glb"] = CollisionFile(stops.camera);
+  for (const Stops& stop : stops) {
+    if (!stop.shape.corners.empty())
+      files[fmt::format("{}/{}", folder, stop.file)] = CollisionFile(stop.shape);
+  }
 
   const Lighting lighting(layout, quality);
   files[folder + "/scenery.glb"] = WriteGlb(SceneryModel(layout, lighting, material));
@@ -218,8 +261,11 @@ Job PlaceJob(GameScenes place, std::function<Layout()> recipe, std::source_locat
   const Quality quality = std::getenv("DUSTWATER_BAKE_DRAFT") ? Quality::Draft : Quality::Final;
   // The name is part of the fingerprint, so a draft is never taken for the real thing.
   return {.name = fmt::format("places/{}{}", name, quality == Quality::Draft ? " (draft)" : ""),
-          .run = [=](const JobInputs&) { return BakePlace(name, recipe(), quality); },
-          .sources = {kSignFont},
+          .run =
+              [=](const JobInputs& inputs) {
+                return BakePlace(name, recipe(), quality, RigDistance(inputs));
+              },
+          .sources = {kSignFont, kRigPrefab},
           .intermediate = true,
           .declaration = declaration};
 }

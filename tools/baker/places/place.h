@@ -3,8 +3,12 @@
 //   Places/<Name>.json            a template of all the rest, the atmosphere and the markers
 //   Places/<Name>/scenery.glb     with soil.png and Materials/<Name>Ground.json
 //   Places/<Name>/collision.glb
+//   Places/<Name>/shot_stops.glb    where there is timber or stone that stops shots and the camera
+//                                   but not feet
 //   Places/<Name>/camera_stops.glb  where there are leaves or falling water, which stop only the
 //                                   camera
+//   Places/<Name>/sight_stops.glb   where there are bars, rails or posts, which stop only the
+//                                   camera's line of sight
 //   Places/<Name>/ground.nav
 //   Places/<Name>/plan.json       for maps, in x and z: "roads", the "footprints" of what stands
 //                                 higher than a man, and "water" and "walkable" as triangles
@@ -23,7 +27,8 @@
 namespace dw::baker {
 
 // Throws an Error that lists the markers which nobody could walk to; a draft only prints them.
-Files BakePlace(const std::string& name, const Layout& layout, Quality quality);
+// The follow camera's views are backed off to `rigDistance` from their look points.
+Files BakePlace(const std::string& name, const Layout& layout, Quality quality, float rigDistance);
 
 // The job "places/<Name>", whose files scenes.h sends on to the game. It bakes a draft while the
 // variable DUSTWATER_BAKE_DRAFT is set.

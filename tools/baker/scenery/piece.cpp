@@ -3,10 +3,10 @@
 namespace dw::baker {
 namespace {
 
-constexpr Shape Piece::*kShapes[] = {&Piece::solid,      &Piece::detail,   &Piece::far,
-                                     &Piece::lettering,  &Piece::water,    &Piece::glow,
-                                     &Piece::collision,  &Piece::barrier,  &Piece::rock,
-                                     &Piece::cameraStop, &Piece::shotStop, &Piece::unlit};
+constexpr Shape Piece::*kShapes[] = {
+    &Piece::solid,    &Piece::detail,    &Piece::far,     &Piece::lettering, &Piece::water,
+    &Piece::glow,     &Piece::collision, &Piece::barrier, &Piece::rock,      &Piece::cameraStop,
+    &Piece::shotStop, &Piece::sightStop, &Piece::unlit};
 
 Vertex Midway(Vertex a, const Vertex& b) {
   a.position = (a.position + b.position) / 2.f;

@@ -28,6 +28,10 @@ struct Piece {
   // Stops shots and the camera, but not feet, and no path is made from it: timber that riders pass
   // under, and stone that spreads out past where walkers go.
   Shape shotStop;
+  // Stops the camera's line of sight only: bars, rails, posts and pickets, as high as they are
+  // drawn. They are thin enough for the camera to pass close beside, and to look past while one
+  // crosses the view for a moment.
+  Shape sightStop;
   std::vector<Lamp> lamps;
 
   Piece& operator+=(const Piece& other);

@@ -198,7 +198,9 @@ Piece Lantern(bool lit) {
 }
 
 Piece LampPost(bool lit) {
-  Piece post{.solid = Beam(-kY * .2f, kY * 3.2f, .14f, kPost), .barrier = Column(.12f, 2)};
+  Piece post{.solid = Beam(-kY * .2f, kY * 3.2f, .14f, kPost),
+             .barrier = Column(.12f, 2),
+             .sightStop = Column(.07f, 3.2f)};
   post.solid += Beam({0, 3, .1f}, {0, 3, -.75f}, .08f, kPost);
   post.detail += Beam({0, 2.5f, 0}, {0, 3, -.45f}, .05f, kPost);
   return post += Lantern(lit).At({0, 2.38f, -.65f});
@@ -335,7 +337,8 @@ Piece Well() {
 
 Piece TelegraphPole() {
   Piece pole{.solid = Lathe({{.12f, -.3f}, {.11f, 2}, {.08f, 7}}, 5, kPost),
-             .barrier = Column(.13f, 2)};
+             .barrier = Column(.13f, 2),
+             .sightStop = Column(.1f, 7)};
   pole.solid += Box({1.7f, .1f, .1f}, kTimber).At({0, 6.5f, -.1f});
   pole.detail += Beam({0, 5.9f, -.1f}, {.5f, 6.5f, -.1f}, .04f, kIron).Mirrored();
   pole.detail += Lathe({{.05f, 0}, {.03f, .15f}}, 5, kTeal).At({.72f, 6.55f, -.1f}).Mirrored();
@@ -376,6 +379,7 @@ Piece Fence(const std::vector<Vec3>& feet) {
       fence.solid += Tube({from, to}, .062f, 3, kGreyWood * dice(.85f, 1.1f));
     }
     fence.barrier += Slab(feet[i - 1], feet[i], 1.3f, .15f);
+    fence.sightStop += Slab(feet[i - 1], feet[i], 1.4f, .15f);
   }
   return fence;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
@@ -27,6 +28,11 @@ constexpr float kFacingDown = 0.5f;  // the cosine from straight down
 constexpr float kHatAboveMiddle = 0.29f;
 // A centre that has come this near where it is going rests there, on the berth that it was given.
 constexpr float kSettled = 1e-3f;
+// The balls that find walls, widest first, and the one that finds bars, which the camera may pass
+// close beside.
+constexpr float kWallBalls[] = {kBerth, kClearance}, kBarBalls[] = {kClearance};
+// Seconds that a bar may stand in the line of sight before the camera comes in front of it.
+constexpr float kBarredLongEnough = 0.3f;
 
 struct Room {
   float distance;  // that the camera may stand along the line
@@ -41,8 +47,8 @@ using Sweep = std::function<std::optional<float>(float radius)>;
 // leave the camera in the player's hat; then a narrower one, and last the bare ray, decide. A ball
 // that stops the camera cuts the orbit's distance to where it stands, so that once the view swings
 // clear of a bough or a post the camera glides out from there instead of jumping the ball's width.
-Room RoomAlong(const Sweep& sweep, float length) {
-  for (const float radius : {kBerth, kClearance}) {
+Room RoomAlong(const Sweep& sweep, float length, std::span<const float> balls = kWallBalls) {
+  for (const float radius : balls) {
     const auto ball = sweep(radius);
     if (!ball) return {length, kClearance};
     if (*ball > radius / 10) return {*ball, 0};
@@ -51,7 +57,8 @@ Room RoomAlong(const Sweep& sweep, float length) {
   return {length, kClearance};
 }
 
-Room RoomAlong(Ray line, float length, LayerMask layers) {
+Room RoomAlong(Ray line, float length, LayerMask layers,
+               std::span<const float> balls = kWallBalls) {
   if (layers.bits == 0) return {length, kClearance};
   return RoomAlong(
       [&](float radius) -> std::optional<float> {
@@ -61,7 +68,7 @@ Room RoomAlong(Ray line, float length, LayerMask layers) {
         if (!hit) return std::nullopt;
         return hit->distance;
       },
-      length);
+      length, balls);
 }
 
 // The neck and head are a box in the horse's own space; a ball that starts inside it has met it at
@@ -102,7 +109,7 @@ float CameraTBOrbit::ClampAngle(float angle, float min, float max) {
 
 void CameraTBOrbit::Describe(Fields& fields) {
   fields.Required("cameraCtrl", cameraCtrl)("collisionLayerMask", collisionLayerMask);
-  fields("horseLayerMask", horseLayerMask);
+  fields("sightLayerMask", sightLayerMask)("horseLayerMask", horseLayerMask);
   fields("initialDistance", initialDistance)("XRotSpeed", XRotSpeed)("YRotSpeed", YRotSpeed);
   fields("clampYAngleRange", clampYAngleRange);
   fields("smoothZoomSpeed", smoothZoomSpeed)("smoothOrbitSpeed", smoothOrbitSpeed);
@@ -168,9 +175,11 @@ void CameraTBOrbit::SetIdealPitch(float angle) {
   idealPitch = clampYAngleRange ? Clamp(Range180(angle), minYAngle, maxYAngle) : angle;
 }
 
+// After a cut nothing is passing by: the camera comes in front of bars at once.
 void CameraTBOrbit::EnforceDistance() {
   UpdateIdealDistance(pitch);
   distance = idealDistance;
+  barredFor = kBarredLongEnough;
 }
 
 // Looking up from below brings the camera closer, which keeps it off the ground.
@@ -266,8 +275,24 @@ float CameraTBOrbit::PullIn(Ray backward) {
       if (beforeHead.distance < room.distance) room = beforeHead;
     }
   }
+  const auto bars = BeforeBars(backward, room.distance);
+  if (bars && *bars < room.distance) room = {*bars, 0};
   distance = std::min(distance, room.distance + room.standoff);
-  return room.distance;
+  return standing = room.distance;
+}
+
+// Bars, rails and posts are thin. The camera keeps only its clearance from them, and looks past
+// one that crosses its line of sight for a moment, as when the player runs past a post, rather than
+// jump in front of it and glide back out. Meanwhile it backs out no further. One that stands in the
+// line for longer brings it in front, and it never backs out past one.
+std::optional<float> CameraTBOrbit::BeforeBars(Ray backward, float reach) {
+  const float room = RoomAlong(backward, reach, sightLayerMask, kBarBalls).distance;
+  if (room >= reach) {
+    barredFor = 0;
+    return std::nullopt;
+  }
+  barredFor += Time::Delta();
+  return barredFor >= kBarredLongEnough ? room : std::min(standing, reach);
 }
 
 }  // namespace dw

@@ -3,6 +3,8 @@
 // looks down.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 namespace dw {
@@ -71,6 +73,8 @@ class CameraTBOrbit final : public Component {
   void UpdateIdealDistance(float forPitch);
   // How far from the centre the camera may stand. It also shortens `distance`.
   float PullIn(Ray backward);
+  // How far it may stand when bars in its line of sight, within `reach`, hold it in.
+  std::optional<float> BeforeBars(Ray backward, float reach);
   // How far below `centre` the orbit must turn to keep clear of what is over it.
   float Overhead(Vec3 centre) const;
   // How much farther down it must turn to have room under what hangs over the camera's way out.
@@ -79,6 +83,7 @@ class CameraTBOrbit final : public Component {
   Ref<CameraCtrl> cameraCtrl;
   Ref<Node> AimTargetPlayer;
   LayerMask collisionLayerMask;
+  LayerMask sightLayerMask;  // bars, rails and posts
   LayerMask horseLayerMask;
   bool horseInTheWay = false;
 
@@ -97,7 +102,9 @@ class CameraTBOrbit final : public Component {
   float FollowPlayerLookSpeed = 0.1f;
 
   float distance = 10, yaw = 0, pitch = 0;
-  float sunk = 0;  // of the orbit's centre below where it would be
+  float sunk = 0;       // of the orbit's centre below where it would be
+  float standing = 0;   // from the centre, where the camera stood last frame
+  float barredFor = 0;  // seconds that bars have stood in its line of sight
   float idealDistance = 0, idealYaw = 0, idealPitch = 0;
   Vec3 panOffset{0};
   bool isPressing = false;

@@ -152,8 +152,10 @@ Piece RoomDoor(std::string_view name) {
 
 Piece Balustrade(Vec3 from, Vec3 to) {
   constexpr float kHeight = 1;
+  const Shape stop = Slab(from, to, kHeight, .1f);
   Piece rail{.solid = Tessellated(Beam(from + kY * kHeight, to + kY * kHeight, .1f, kMahogany), 2),
-             .barrier = Slab(from, to, kHeight, .1f)};
+             .barrier = stop,
+             .sightStop = stop};
   const Shape spindle = Lathe({{.022f, 0}, {.048f, .3f}, {.02f, kHeight}}, 4, kCream * .9f);
   const int count = distance(from, to) / .24f;
   for (int i = 1; i < count; ++i) rail.solid += spindle.At(mix(from, to, float(i) / count));
@@ -219,7 +221,8 @@ void BuildGallery(Layout& layout) {
                                {.15f, 2.8f},
                                {.13f, 3.3f}},
                               8, kMahogany),
-               .barrier = Column(.15f, 2)};
+               .barrier = Column(.15f, 2),
+               .sightStop = Column(.15f, 3.3f)};
   pillar.solid += Beam({0, 2.8f, 0}, {.55f, 3.35f, 0}, .09f, kWalnut).Mirrored();
   for (int i = 0; i < 3; ++i) {
     const float x = kGalleryWest + i * 2.9f;

@@ -118,6 +118,7 @@ Piece Gallery(int cells) {
     const Vec3 foot(i * kCellWidth - half, 0, kOut);
     gallery.solid += Beam(foot, foot + kY * (2 * kStorey - .6f), .2f, kPole);
     gallery.barrier += Column(.15f, 2).At(foot);
+    gallery.sightStop += Column(.1f, 2 * kStorey - .6f).At(foot);
     if (i == cells || i % 4 == 1) continue;
     const Vec3 from = foot + kY * kStorey;
     gallery.solid += props::Railing(from, from + kX * kCellWidth, kFadedTeal).solid;

@@ -23,7 +23,8 @@ Shape Noose(float drop) {
 Piece Bars(Vec2 size) {
   constexpr float kGap = .22f;
   const int gaps = std::max(2.f, size.x / kGap);
-  Piece bars{.barrier = Block({size, .1f})};
+  const Shape grille = Block({size, .1f});
+  Piece bars{.barrier = grille, .sightStop = grille};
   for (int i = 0; i <= gaps; ++i) {
     const float x = (float(i) / gaps - .5f) * size.x;
     bars.solid += Tube({kX * x, {x, size.y, 0}}, .032f, 3, mix(kIron, kRust, .4f + .4f * Hash(i)));
@@ -197,6 +198,7 @@ Piece WireFence(const std::vector<Vec3>& feet) {
   };
   for (size_t i = 0; i < feet.size(); ++i) {
     fence.solid += Beam(up(i, -.3f), up(i, 1.9f + .2f * Hash(i, 2)), .15f, kPole);
+    fence.sightStop += Column(.1f, 2.1f).At(feet[i]);
     if (i == 0) continue;
     fence.barrier += Slab(feet[i - 1], feet[i], 1.6f, .2f);
     for (const float y : {.6f, 1.1f, 1.6f}) {

@@ -63,7 +63,8 @@ Shape Bar(Vec3 foot, float height) {
 
 Piece Railings(Vec3 from, Vec3 to, int seed) {
   constexpr float kHeight = 1.85f, kSpacing = .27f;
-  Piece railings{.barrier = Slab(from, to, kHeight, .1f)};
+  Piece railings{.barrier = Slab(from, to, kHeight, .1f),
+                 .sightStop = Slab(from, to, kHeight + .24f, .1f)};
   for (const float y : {.3f, 1.55f})
     railings.solid += Tube({from + kY * y, to + kY * y}, .04f, 3, kWrought).Smoothed();
   const int bars = distance(from, to) / kSpacing;
@@ -135,7 +136,8 @@ Piece LanternPost() {
   Piece post{
       .solid = Tube({-kY * .3f, kY * 3.5f, {0, 3.9f, -.2f}, {0, 3.95f, -.5f}, {0, 3.75f, -.7f}},
                     .045f, 4, kWrought),
-      .barrier = Column(.12f, 2)};
+      .barrier = Column(.12f, 2),
+      .sightStop = Column(.05f, 3.9f)};
   post.solid += Lathe({{.2f, -.2f}, {.16f, .35f}, {.05f, .6f}}, 5, kWrought);
   return post += GlowingLantern().At({0, 3.16f, -.7f});
 }
@@ -310,6 +312,7 @@ Piece KeepersHouse() {
   for (const float x : {.15f - kHalf, 0.f, kHalf - .15f}) {
     house.solid += Beam({x, -.2f, .15f - kPorch}, {x + .08f, 3, .15f - kPorch}, .15f, kTrim);
     house.barrier += Column(.12f, 2).At({x, 0, .15f - kPorch});
+    house.sightStop += Column(.08f, 3).At({x, 0, .15f - kPorch});
   }
   house += props::Railing({0, .2f, .15f - kPorch}, {kHalf - .15f, .2f, .15f - kPorch}, kTrim);
   house += GlowingLantern().At({-2.4f, 2.3f, -kPorch + .2f});

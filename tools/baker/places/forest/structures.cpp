@@ -224,7 +224,9 @@ Piece LogBridge(float length) {
     if (i == 0 || i == kSpans - 1) continue;
     side.solid += Log(from + out + kY, to + out + kY, .07f, kPeeled);
     side.detail += Log(from + out, to + out + kY, .05f, kPeeled);
-    side.barrier += Slab(from + out, to + out, 1.2f, .1f);
+    const Shape rail = Slab(from + out, to + out, 1.2f, .1f);
+    side.barrier += rail;
+    side.sightStop += rail;
   }
   bridge += side;
   return bridge += side.Turned({0, 180, 0});
