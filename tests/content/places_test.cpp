@@ -9,6 +9,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/shell/frame.h"
 #include "game/core/play_state.h"
 #include "game/data/loot.h"
 #include "game/data/mini_games.h"
@@ -430,6 +431,40 @@ TEST_P(Tunnels, TheChambersTimberStopsShots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(The, Tunnels, testing::Values(Mine));
+
+class Gorge : public Place {};
+
+// Ridden north from beside a rock, the player's horse passes the cleft between it and the next, as
+// narrow as a man, rides up the slope beyond, and stops with its muzzle, not its middle, at the
+// cliff over the ledge.
+TEST_P(Gorge, TheHorseRiddenAtTheCliffPassesTheCleftAndStopsWithItsMuzzleAtTheRock) {
+  const NavAgent& shipped = *PlayState::GetInstance()->horseNode->Get<NavAgent>();
+  ASSERT_GT(shipped.frontReach, 1);
+  const auto ride = [&](float reach) {
+    Node& horse = Node::Create("Horse");
+    horse.SetPosition({-73.2f, 0, 19.9f});
+    NavAgent& agent = horse.Add<NavAgent>();
+    agent.SetEnabled(false);
+    agent.radius = shipped.radius;
+    agent.areas = shipped.areas;
+    agent.frontReach = reach;
+    agent.SetEnabled(true);
+    std::vector<Vec3> path;
+    for (int frame = 1; frame <= 120; ++frame) {
+      agent.SetVelocity({0, 0, 7});
+      StepFrame(1 / 60.f);
+      if (frame % 30 == 0) path.push_back(horse.Position());
+    }
+    Destroy(horse);
+    return path;
+  };
+  const std::vector<Vec3> point = ride(0), horse = ride(shipped.frontReach);
+  for (size_t at = 0; at + 1 < horse.size(); ++at) EXPECT_GT(horse[at].z, point[at].z - 0.3f) << at;
+  EXPECT_GT(horse.back().y, 1.3f);
+  EXPECT_NEAR(horse.back().z, point.back().z - shipped.frontReach, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(The, Gorge, testing::Values(Canyon));
 
 class Woods : public Place {};
 

@@ -30,7 +30,8 @@ NavAgent::NavAgent() : walker_(std::make_unique<NavWalker>()) {}
 NavAgent::~NavAgent() = default;
 
 void NavAgent::Describe(Fields& fields) {
-  fields("speed", speed)("radius", radius)("areas", areas)("avoidsOthers", avoidsOthers);
+  fields("speed", speed)("radius", radius)("areas", areas)("avoidsOthers", avoidsOthers)(
+      "frontReach", frontReach);
 }
 
 void NavAgent::SetDestination(Vec3 destination) {
@@ -136,9 +137,8 @@ Vec3 NavAgent::Steer(const CrowdMember& self, float seconds) const {
 
 void NavAgent::Move(const CrowdMember& self, float seconds) {
   const bool travelling = IsTravelling();
-  if (!std::exchange(velocityWritten_, false)) {
-    velocity_ = travelling ? Steer(self, seconds) : Vec3(0);
-  }
+  const bool written = std::exchange(velocityWritten_, false);
+  if (!written) velocity_ = travelling ? Steer(self, seconds) : Vec3(0);
   Vec3 push(0);
   if (self.yields) {
     const float fastest =
@@ -148,7 +148,8 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
 
   const Vec3 step = velocity_ * seconds + push;
   if (step != Vec3(0)) {
-    walker_->Step(step, radius);
+    const Vec3 front = written ? Normalised(velocity_) * frontReach : Vec3(0);
+    walker_->Step(walker_->KeepingFrontOn(step, front), radius);
     // Held up by a wall or a fence, it must not seem to run on the spot.
     const Vec3 covered = Flattened(walker_->Position() - self.position);
     if (glm::length(covered) < glm::length(step) / 2) {

@@ -2,7 +2,8 @@
 // routines. It never turns the node. There are three ways to move it:
 //
 //   SetDestination   it finds its way, makes room for others, and ends exactly there
-//   SetVelocity      it goes that way for one frame, sliding along edges and obstacles
+//   SetVelocity      it goes that way for one frame, sliding along edges and obstacles, and
+//                    keeping its front (see `frontReach`) on the ground
 //   moving the node  it follows: a short move slides likewise, and a long one is a jump
 //
 // Enabling snaps it to the ground and forgets the destination, so off, move, on is a teleport.
@@ -28,6 +29,9 @@ class NavAgent final : public Component {
   int areas = kAllAreas;  // read when it is enabled
   // Swerves, and gives way when pushed. Others make room for it regardless.
   bool avoidsOthers = true;
+  // How far ahead of its middle, along a written velocity, the ground must go on: a long body
+  // stops with its front, not its middle, at a wall.
+  float frontReach = 0;
 
   NavAgent();
   ~NavAgent() override;

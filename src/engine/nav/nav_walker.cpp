@@ -11,6 +11,15 @@ constexpr float kShortcutRange = 40;
 constexpr Vec3 kOverCrack{0.0015f, 0, 0.001f};
 // The corridor grows at its start when the walker is pushed off it.
 constexpr int kCorridorRoom = NavGraph::kLongestRoute + 64;
+constexpr int kMostVisited = 64;  // polygons under a step of a metre or two, with room to spare
+// A walker that strays by more than this share of a step was turned from it.
+constexpr float kTurned = 0.1f;
+constexpr float kHair = 1e-4f;
+
+// Whether a walker that was sent on `planned` and went on `went` was turned from it.
+bool Strays(Vec3 went, Vec3 planned) {
+  return glm::distance(went, planned) > kTurned * glm::length(planned) + kHair;
+}
 
 }  // namespace
 
@@ -29,12 +38,38 @@ void NavWalker::Place(Vec3 position, int areas) {
 }
 
 bool NavWalker::CanStepTo(Vec3 goal) const {
-  Vec3 reached;
-  dtPolyRef visited = 0;
+  return Reached(Spot(), goal - position_).position == goal;
+}
+
+NavSpot NavWalker::Reached(NavSpot from, Vec3 step) const {
+  const Vec3 goal = from.position + step;
+  NavSpot reached{from.polygon, goal};
+  std::array<dtPolyRef, kMostVisited> visited;
   int count = 0;
-  graph_->Query().moveAlongSurface(corridor_.getFirstPoly(), &position_.x, &goal.x, &filter_,
-                                   &reached.x, &visited, &count, 1);
-  return reached == goal;
+  graph_->Query().moveAlongSurface(from.polygon, &from.position.x, &goal.x, &filter_,
+                                   &reached.position.x, visited.data(), &count, kMostVisited);
+  if (count > 0) reached.polygon = visited[count - 1];
+  return reached;
+}
+
+Vec3 NavWalker::KeepingFrontOn(Vec3 step, Vec3 reach) const {
+  if (!onMesh_ || reach == Vec3(0) || step == Vec3(0)) return step;
+  // Where the ground comes nearest to the front, round an edge that the walker runs along.
+  const NavSpot front = Reached(Spot(), reach);
+  const Vec3 slid = Reached(front, step).position;
+  if (slid == front.position + step) return step;
+
+  const Vec3 kept = Flattened(slid - front.position);
+  const Vec3 followed = Flattened(Reached(Spot(), kept).position - position_);
+  if (!Strays(followed, kept)) return kept;
+  // Its own edge turns the walker from the front's slide. In a corner, where that edge holds the
+  // walker itself, it goes on as far as the front allows, or stops. In a wedge, in a cleft that it
+  // can pass, and at the mouth of a way too narrow to turn in, a horse would turn its head, and the
+  // walker goes its own way.
+  const bool cornered = Strays(Flattened(Reached(Spot(), step).position - position_), step);
+  const bool turned = glm::length(followed) > kTurned * glm::length(kept) || cornered;
+  if (turned && Reached(front, followed).position == front.position + followed) return followed;
+  return step;
 }
 
 void NavWalker::Step(Vec3 step, float radius) {

@@ -28,6 +28,10 @@ class NavWalker {
   void Place(Vec3 position, int areas);
   // Takes a level step, sliding along the mesh's edge and along obstacles.
   void Step(Vec3 step, float radius);
+  // The part of a level step that keeps a point `reach` ahead on the ground: that point slides
+  // along the edge it meets, and the walker with it, and in a corner it stops there. Where only a
+  // turn of the body would get it through, as in a cleft, the step is left as it is.
+  Vec3 KeepingFrontOn(Vec3 step, Vec3 reach) const;
 
   bool HasRoute() const { return hasRoute_; }
   void PlanRoute(Vec3 destination);
@@ -37,6 +41,8 @@ class NavWalker {
  private:
   NavSpot Spot() const { return {corridor_.getFirstPoly(), position_}; }
   bool CanStepTo(Vec3 goal) const;
+  // Where a point on the ground ends that steps from there, sliding along the mesh's edge.
+  NavSpot Reached(NavSpot from, Vec3 step) const;
   Heading FollowCorridor();
 
   std::shared_ptr<const NavGraph> graph_;

@@ -96,6 +96,88 @@ TEST_F(NavAgentTest, AWrittenVelocityLastsOneFrameAndSlidesAlongWallsAtGroundHei
   EXPECT_TRUE(Near(Where(climber), {8, 1.5f, 16}, 0.08f));
 }
 
+// A long body, such as a horse's, has its middle far behind its front. Driven as a man is, it must
+// stop with its front where he stops, lose no pace along a wall, and let no corner that it is led
+// into take its front in.
+TEST_F(NavAgentTest, ALongBodyKeepsItsFrontOnTheGroundAtAWallAndInACornerAndKeepsItsPace) {
+  const auto ride = [&](float reach, Vec3 from, std::initializer_list<Vec3> velocities) {
+    NavAgent& agent = Spawn(from);
+    agent.frontReach = reach;
+    std::vector<Vec3> ends;
+    for (const Vec3& velocity : velocities) {
+      Drive(agent, velocity, 45);
+      ends.push_back(Where(agent));
+    }
+    Destroy(agent.GetNode());
+    return ends;
+  };
+  const Vec3 atWall{7, 0, 0}, alongWall{5, 0, 5}, intoCorner{7, 0, -1.2f};
+  const std::vector<Vec3> man = ride(0, {-5, 0, 0}, {atWall, alongWall});
+  const std::vector<Vec3> manInCorner = ride(0, {-5, 0, -19.6f}, {intoCorner, intoCorner});
+  for (const float reach : {0.55f, 1.3f}) {
+    SCOPED_TRACE(reach);
+    const std::vector<Vec3> horse = ride(reach, {-5, 0, 0}, {atWall, alongWall});
+    EXPECT_NEAR(horse[0].x, man[0].x - reach, 0.03f);
+    EXPECT_NEAR(horse[0].z, man[0].z, 0.01f);
+    // Its front rides along the wall, and its middle as fast as a man's.
+    EXPECT_NEAR(horse[1].x, man[1].x - reach * glm::sqrt(0.5f), 0.03f);
+    EXPECT_NEAR(horse[1].z - horse[0].z, man[1].z - man[0].z, 0.02f);
+
+    // Along the yard's south edge into the wall's foot: the edge turns the front, and then the wall
+    // stops it.
+    const Vec3 front = Normalised(intoCorner) * reach;
+    const Vec3 corner = manInCorner.back();
+    const Vec3 inCorner = ride(reach, {-5, 0, -19.6f}, {intoCorner, intoCorner}).back();
+    EXPECT_LT(inCorner.x + front.x, corner.x + 0.03f);
+    EXPECT_GT(inCorner.x + front.x, corner.x - 0.15f);
+    EXPECT_NEAR(inCorner.z, corner.z, 0.01f);
+  }
+}
+
+// Ground as the canyon has it under a ledge: two rocks leave a cleft, not a metre wide, that slants
+// up to the west from the first rock's corner; beyond it a slope rises to a ledge under a cliff. A
+// horse ridden north along the first rock meets the second with its front while its middle is still
+// against the first, and must pass as its middle does, and then ride on up to the cliff.
+TEST_F(NavAgentTest, ALongBodyPassesACleftThatItsMiddlePassesAndRidesUpToTheCliff) {
+  NavGeometry ground;
+  test::AddFloor(ground, {{90, 90}, {110, 104}}, 0);
+  test::AddQuad(ground, {90, 0, 104}, {90, 1.5f, 108}, {110, 1.5f, 108}, {110, 0, 104});
+  test::AddFloor(ground, {{90, 108}, {110, 111}}, 1.5f);
+  test::AddQuad(ground, {90, 1.5f, 111}, {90, 6, 111}, {110, 6, 111}, {110, 1.5f, 111});
+  test::AddFloor(ground, {{96, 96}, {100, 100}}, 1);
+  test::AddQuad(ground, {99.4f, 1, 101.45f}, {99.4f, 1, 103.5f}, {103, 1, 103.5f},
+                {103, 1, 99.65f});
+  const Vec3 start(100.4f, 0, 97);
+  ground.seeds = {start};
+  Node::Create("Canyon").Add<NavSurface>().mesh = std::make_shared<NavMesh>(BuildNavMesh(ground));
+
+  const auto ride = [&](float reach) {
+    NavAgent& agent = Spawn(start);
+    agent.frontReach = reach;
+    std::vector<Vec3> path;
+    for (int frame = 1; frame <= 150; ++frame) {
+      agent.SetVelocity({0, 0, 7});
+      test::StepFrames();
+      if (frame % 30 == 0) path.push_back(Where(agent));
+    }
+    Destroy(agent.GetNode());
+    return path;
+  };
+  const std::vector<Vec3> man = ride(0);
+  ASSERT_GT(man[1].z, 101.5f) << "the cleft is closed";
+  ASSERT_NEAR(man.back().y, 1.5f, 0.05f);
+  for (const float reach : {0.55f, 1.3f}) {
+    SCOPED_TRACE(reach);
+    const std::vector<Vec3> horse = ride(reach);
+    for (size_t at = 0; at + 1 < horse.size(); ++at) {
+      if (man[at].z < man.back().z - reach) {
+        EXPECT_GT(horse[at].z, man[at].z - 0.3f) << at;
+      }
+    }
+    EXPECT_TRUE(Near(horse.back(), man.back() - Vec3(0, 0, reach), 0.05f));
+  }
+}
+
 TEST_F(NavAgentTest, StoppingLastsUntilResumedAndSwitchingOffForgetsTheDestination) {
   NavAgent& agent = Spawn({-10, 0, 0});
   agent.Stop();
