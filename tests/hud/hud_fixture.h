@@ -17,13 +17,9 @@ class HudTest : public testing::Test {
  protected:
   using Save = GameDataSave;
 
-  explicit HudTest(IVec2 screen = {1280, 720}) : bot(OptionsFor(screen)) { bot.WaitForPlay(); }
-
-  static Options OptionsFor(IVec2 screen) {
-    Screen::SetSize(screen);  // without a window nothing else does
-    Options options = VeteranIn(GameScenes::NoviceVillage);
-    options.size = screen;
-    return options;
+  explicit HudTest(IVec2 screen = {1280, 720})
+      : bot(OnScreen(VeteranIn(GameScenes::NoviceVillage), screen)) {
+    bot.WaitForPlay();
   }
 
   static UI_PlayingUI& Hud() { return *UI_PlayingUI::GetInstance(); }

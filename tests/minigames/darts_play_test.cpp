@@ -34,7 +34,9 @@ constexpr Ring kTreble{"DartOneInPos", "DartTriplePos"}, kOuterBull{"Dart50Pos",
 
 class Darts : public testing::Test {
  protected:
-  Darts() { bot.WaitForPlay(); }
+  explicit Darts(Options options = VeteranIn(GameScenes::Bar)) : bot(std::move(options)) {
+    bot.WaitForPlay();
+  }
 
   static DartPosCtrl& Board() { return *DartPosCtrl::GetInstance(); }
   static FlowStep Flow() { return GameCtrlStates::DartState::m_sCurDartState; }
@@ -134,7 +136,12 @@ class Darts : public testing::Test {
     bot.WaitUntil("free play", [] { return !InDarts() && Bot::CanTap("buttonPause"); });
   }
 
-  Bot bot{VeteranIn(GameScenes::Bar)};
+  Bot bot;
+};
+
+class DartsOnANarrowScreen : public Darts {
+ protected:
+  DartsOnANarrowScreen() : Darts(OnScreen(VeteranIn(GameScenes::Bar), kNarrowScreen)) {}
 };
 
 TEST_F(Darts, OnePlayerWinsInTwoRoundsForThreeTimesTheBetAndLeavesToTheBar) {
@@ -387,6 +394,14 @@ TEST_F(Darts, WinningWithinFourRoundsCompletesChrisDartsMission) {
   Enter();
   Win();
   EXPECT_NE(MissionCtrl::GetCurMissionType(), MissionType::SmallGame);
+}
+
+TEST_F(DartsOnANarrowScreen, BothScorePanelsStayWholeOnTheScreen) {
+  GameDataSave::Gold = 500;
+  Enter("TwoPlayers");
+  bot.SavePicture("darts-board-narrow");
+  EXPECT_THAT(CutOffWidgets(*UI_Dart::GetInstance()->GetNode().Find("Shooting")),
+              testing::IsEmpty());
 }
 
 }  // namespace

@@ -335,6 +335,19 @@ TEST_F(DuelOnALowTier, TheSameOpponentComesBackEachRound) {
   EXPECT_FALSE(GetQdEnemyPlayer() && GetQdEnemyPlayer()->IsActive()) << "kept, but hidden";
 }
 
+class DuelOnANarrowScreen : public DuelIn {
+ protected:
+  DuelOnANarrowScreen() : DuelIn(OnScreen(VeteranIn(GameScenes::NoviceVillage), kNarrowScreen)) {}
+};
+
+TEST_F(DuelOnANarrowScreen, ThePageStaysWholeOnTheScreen) {
+  GameDataSave::Gold = 1000;
+  Enter();
+  bot.SavePicture("duel-playing-narrow");
+  EXPECT_THAT(CutOffWidgets(*UI_QuickDraw::GetInstance()->GetNode().Find("Shooting")),
+              testing::IsEmpty());
+}
+
 TEST_P(DuelElsewhere, TheStageStandsAndARoundIsWon) {
   GameDataSave::Gold = 1000;
   Enter();

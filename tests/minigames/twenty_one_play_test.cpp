@@ -1,7 +1,10 @@
 // Twenty-one at the Bar's card table, played by the bot from the post to the payout.
 #include "engine/base/clock.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/core/regulators.h"
 #include "game/data/save/game_data_save.h"
 #include "game/minigames/frame/mini_game_ctrl.h"
@@ -24,7 +27,9 @@ constexpr double kFadeSeconds = 0.5;  // for a page to be fully in, before a pic
 
 class TwentyOne : public testing::Test {
  protected:
-  TwentyOne() { bot.WaitForPlay(); }
+  explicit TwentyOne(Options options = VeteranIn(GameScenes::Bar)) : bot(std::move(options)) {
+    bot.WaitForPlay();
+  }
 
   static Step HandStep() { return MyCtrlPlayerStates::TwentyOne::curTOStates; }
   static bool AtTable() {
@@ -86,7 +91,55 @@ class TwentyOne : public testing::Test {
     bot.WaitUntil("the game over", [] { return Bot::CanTap("Retry"); });
   }
 
-  Bot bot{VeteranIn(GameScenes::Bar)};
+  Bot bot;
+};
+
+class TwentyOneOnANarrowScreen : public TwentyOne {
+ protected:
+  TwentyOneOnANarrowScreen() : TwentyOne(OnScreen(VeteranIn(GameScenes::Bar), kNarrowScreen)) {}
+
+  // Where the cards on the table are seen, in the window's units.
+  static std::vector<Rect> Cards() {
+    TwentyOnePosCtrl& table = *TwentyOnePosCtrl::GetInstance();
+    const Camera& camera = table.GetNode().Find("CameraParent/Cam")->Require<Camera>();
+    std::vector<Rect> seen;
+    for (int i = 0; i < table.CardCount(); ++i) {
+      Node& card = table.GetPoker(i).GetNode();
+      if (!card.IsLive()) continue;
+      Bounds box;
+      for (const Renderer* renderer : card.Find("Body")->GetAllInSubtree<Renderer>())
+        box.Include(renderer->WorldBounds());
+      Rect rect{Vec2(kInfinity), Vec2(-kInfinity)};
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                         corner & 4 ? box.high.z : box.low.z);
+        const Vec2 units = Ui::ToUnits(Vec2(camera.WorldToScreen(point)));
+        rect.low = glm::min(rect.low, units);
+        rect.high = glm::max(rect.high, units);
+      }
+      seen.push_back(rect);
+    }
+    return seen;
+  }
+  // The widgets on show under those parts of the window that lie over a card.
+  static std::vector<std::string> OverCards(std::initializer_list<std::string_view> parts) {
+    const std::vector<Rect> cards = Cards();
+    std::vector<std::string> over;
+    for (std::string_view part : parts) {
+      for (const Widget* widget : Find(part)->GetAllInSubtree<Widget>()) {
+        if (!widget->IsRunning()) continue;
+        const Rect box = widget->WorldRect();
+        for (const Rect& card : cards) {
+          if (box.low.x < card.high.x && card.low.x < box.high.x && box.low.y < card.high.y &&
+              card.low.y < box.high.y) {
+            over.push_back(widget->Description());
+            break;
+          }
+        }
+      }
+    }
+    return over;
+  }
 };
 
 TEST_F(TwentyOne, TheFirstHandEverIsNineteenAgainstEightAndAHitMakesTwentyOne) {
@@ -301,6 +354,29 @@ TEST_F(TwentyOne, TheSecondWonHandWinsTheGamblersErrandAndEachHandHasAStakeOfIts
     }
   }
   EXPECT_NE(MissionCtrl::GetCurMissionType(), MissionType::SmallGame);
+}
+
+// The player's 19 against the dealer's ace over a ten: the scores, the insurance, and then the
+// dealer's blackjack called out, each beside the cards.
+TEST_F(TwentyOneOnANarrowScreen, TheScoresAndPanelsKeepClearOfTheCards) {
+  GameDataSave::Gold = 500;
+  GameDataSave::Has21Cheat = true;
+  TakeSeat();
+  for (const auto& [at, code] : {std::pair(0, 10), {1, 14}, {2, 9}, {3, 23}})
+    Rules::pokers[at] = code;
+  Deal();
+  ASSERT_EQ(HandStep(), Step::WaitingInsurance);
+  bot.Tap("Hint/Fit/Content/Get");
+  bot.WaitUntil("the hint to go", [] { return !Shows("Playing/Insurance/Hint"); });
+  bot.SavePicture("twenty-one-insurance-narrow");
+  EXPECT_THAT(CutOffWidgets(*Find("Playing")), testing::IsEmpty());
+  EXPECT_THAT(OverCards({"Playing/Score", "Playing/Insurance"}), testing::IsEmpty());
+
+  bot.Tap("Insurance/No");
+  bot.WaitUntil("the blackjack", [] { return Shows("Blackjack"); });
+  bot.Wait(kFadeSeconds);
+  bot.SavePicture("twenty-one-blackjack-narrow");
+  EXPECT_THAT(OverCards({"Playing/Score", "Blackjack"}), testing::IsEmpty());
 }
 
 }  // namespace

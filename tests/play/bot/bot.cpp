@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/characters/body/game_region.h"
 #include "game/core/mathf_vec.h"
 #include "game/core/play_state.h"
@@ -404,6 +405,18 @@ void Bot::TakeExit(GameScenes neighbour) {
   WaitUntil(fmt::format("the way into {}", neighbour),
             [&] { return SceneStatus::currentScene == neighbour; });
   WaitForPlay();
+}
+
+std::vector<std::string> CutOffWidgets(Node& node) {
+  const Rect screen = Ui::ScreenRect();
+  std::vector<std::string> cut;
+  for (const Widget* widget : node.GetAllInSubtree<Widget>()) {
+    if (!widget->IsRunning() || widget->fullScreen) continue;
+    const Rect box = widget->WorldRect();
+    if (!screen.Contains(box.low) || !screen.Contains(box.high))
+      cut.push_back(widget->Description());
+  }
+  return cut;
 }
 
 void Bot::SavePicture(std::string_view name) {

@@ -33,6 +33,9 @@ class Fallen : public Error {
 // such as an aim or a way; a fall it passes on.
 std::string Attempt(const std::function<void()>& action);
 
+// The widgets on show under `node` that reach past an edge of the screen, by description.
+std::vector<std::string> CutOffWidgets(Node& node);
+
 class Bot {
  public:
   static constexpr double kPatience = 30;  // seconds, on the simulated clock

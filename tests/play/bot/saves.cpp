@@ -2,6 +2,7 @@
 
 #include "app/user_files.h"
 #include "engine/io/preferences.h"
+#include "engine/render/screen.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
@@ -48,6 +49,12 @@ void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values) {
 Options VeteranIn(GameScenes place, const std::map<std::string, int>& values) {
   PrepareVeteran(values);
   return {.play = place};
+}
+
+Options OnScreen(Options options, IVec2 screen) {
+  Screen::SetSize(screen);
+  options.size = screen;
+  return options;
 }
 
 }  // namespace dw::test

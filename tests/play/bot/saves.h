@@ -22,4 +22,10 @@ void PrepareStoryAt(int mainMission, const std::map<std::string, int>& values = 
 // The same, and the options that take him straight into a place.
 Options VeteranIn(GameScenes place, const std::map<std::string, int>& values = {});
 
+// The same options on a screen of that size, which nothing else sets while there is no window.
+Options OnScreen(Options options, IVec2 screen);
+
+// A tablet's, the narrowest screen that the game is played on.
+inline constexpr IVec2 kNarrowScreen{1024, 768};
+
 }  // namespace dw::test
