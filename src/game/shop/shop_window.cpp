@@ -114,6 +114,8 @@ void UI_Shop::AnimationOutFinished() {
   PlayingAd::RecoverAdAfterMapHidden();
 }
 
+void UI_Shop::PrepareFirstShow() { uiEquipmentList->PrepareTab(ShopWindow::Weapon); }
+
 void UI_Shop::EnableButtons() {
   UI_Window::EnableButtons();
   uiEquipmentList->SetModelType(uiEquipmentList->CurrentTab());

@@ -34,6 +34,8 @@ class UI_Shop final : public WindowOf<UI_Shop> {
   void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void AnimationOutFinished() override;
+  // The cards of the weapons, on which it opens from play.
+  void PrepareFirstShow() override;
   void EnableButtons() override;
   void DisableButtons() override;
 
