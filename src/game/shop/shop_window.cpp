@@ -114,7 +114,11 @@ void UI_Shop::AnimationOutFinished() {
   PlayingAd::RecoverAdAfterMapHidden();
 }
 
-void UI_Shop::PrepareFirstShow() { uiEquipmentList->PrepareTab(ShopWindow::Weapon); }
+void UI_Shop::PrepareFirstShow() {
+  // The clothes' words stay drawn when their cards go to the weapons.
+  for (const ShopWindow tab : {ShopWindow::Clothes, ShopWindow::Weapon})
+    uiEquipmentList->PrepareTab(tab);
+}
 
 void UI_Shop::EnableButtons() {
   UI_Window::EnableButtons();
