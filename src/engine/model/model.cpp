@@ -1,10 +1,27 @@
 #include "engine/model/model.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 #include "engine/anim/animator.h"
+#include "engine/base/workers.h"
 
 namespace dw {
+namespace {
+
+// By the name of the file. Main thread only.
+std::map<std::string, std::future<ModelData>>& ReadingAhead() {
+  static std::map<std::string, std::future<ModelData>> files;
+  return files;
+}
+
+ModelData Read(const Asset& asset) {
+  if (auto ahead = ReadingAhead().extract(asset.Name())) return ahead.mapped().get();
+  return ReadGlb(asset.Read());
+}
+
+}  // namespace
 
 Model::Model(ModelData data, const AssetSourcePtr& source)
     : nodes_(std::move(data.nodes)), skins_(std::move(data.skins)) {
@@ -22,13 +39,16 @@ Model::Model(ModelData data, const AssetSourcePtr& source)
 std::shared_ptr<const Model> Model::Load(const Asset& asset) {
   static AssetCache<const Model> cache;
   return cache.Get(asset, [&] {
-    std::string bytes = asset.Read();
     try {
-      return std::make_shared<const Model>(ReadGlb(std::move(bytes)), asset.source);
+      return std::make_shared<const Model>(Read(asset), asset.source);
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }
   });
+}
+
+void Model::ReadAhead(const Asset& asset) {
+  ReadingAhead().try_emplace(asset.Name(), OnWorker([asset] { return ReadGlb(asset.Read()); }));
 }
 
 MeshPtr Model::FindMesh(std::string_view name) const {

@@ -19,6 +19,9 @@ class Model : public std::enable_shared_from_this<Model> {
   explicit Model(ModelData data, const AssetSourcePtr& source = nullptr);
   // A file is read once for as long as anything built from it lives.
   static std::shared_ptr<const Model> Load(const Asset& asset);
+  // Reads and parses the file on a worker thread, for a Load of it that is to come. That Load then
+  // only waits for the worker, should it not have finished, and makes the meshes and materials.
+  static void ReadAhead(const Asset& asset);
 
   // Null when there is none of that name.
   MeshPtr FindMesh(std::string_view name) const;

@@ -57,6 +57,11 @@ void PrepareToOpen(Node& window) {
   PrepareInk(window);
 }
 
+void PrepareToOpen(UI_Window& window) {
+  window.PrepareFirstShow();
+  PrepareToOpen(window.GetNode());
+}
+
 void NotifyBanners(UI_Manage_Message message) {
   if (std::ranges::count(kNoOverlays, ShowOf(message)) > 0) return;
   if (IsShow(message)) return services::Banners().OnOverlayShow();
@@ -98,7 +103,7 @@ void UI_Manage::InitAllUI() {
   // The gun shop and the map open from play at a tap, with the top bar over them: their pictures
   // go up and their words are set while the loading screen shows, so that neither has a slow first
   // frame.
-  if (UI_Window* shop = CreatorOf(UMM_Shop_Show).Window()) PrepareToOpen(shop->GetNode());
+  if (UI_Window* shop = CreatorOf(UMM_Shop_Show).Window()) PrepareToOpen(*shop);
   if (UI_Window* map = CreatorOf(UMM_Map_Show).Window()) PrepareInk(map->GetNode());
   if (!uiCommon) return;
   PrepareToOpen(uiCommon->uiBackMoneyBlood->GetNode());

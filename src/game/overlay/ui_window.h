@@ -64,6 +64,9 @@ class UI_Window : public Component, public UIBase {
   // Disables its buttons at once, gives the back key up and animates out.
   virtual void Hide(const std::any& parameter);
   virtual void AnimationOutFinished() { GetNode().SetActiveWithChildren(false); }
+  // Makes, while the scene loads and the window is hidden, what its usual first show would
+  // otherwise make in the frame in which it opens.
+  virtual void PrepareFirstShow() {}
 
   // Those that were bound with OnClick or OnBack.
   void EnableButtons() override;

@@ -185,11 +185,25 @@ void UI_Shop_EquipmentList::SetModelType(ShopWindow type) {
 void UI_Shop_EquipmentList::SetEquipList(ShopWindow type) {
   uiShop->uiKnifeInfo->Hide();
   uiShop->uiPentagon->Hide();
-  struct Entry {
-    int id;
-    int subtype;
-  };
-  std::vector<Entry> entries;
+  const std::vector<CardEntry> entries = EntriesOf(type);
+  GenerateItems(static_cast<int>(entries.size()));
+  TellCards(type, entries);
+  curCenterItem = {};
+  backFrameIndex = -1;
+  WeaponItem = {};
+  UpdateItems(type);
+}
+
+void UI_Shop_EquipmentList::PrepareTab(ShopWindow type) {
+  SetEquipButton(type);
+  const std::vector<CardEntry> entries = EntriesOf(type);
+  MakeCards(static_cast<int>(entries.size()));
+  TellCards(type, entries);
+  for (const Ref<UI_Shop_EquipmentItem>& card : equipmentList) card->UpdateSprite();
+}
+
+std::vector<UI_Shop_EquipmentList::CardEntry> UI_Shop_EquipmentList::EntriesOf(ShopWindow type) {
+  std::vector<CardEntry> entries;
   switch (type) {
     case ShopWindow::Weapon:
       for (const int id : GunLoader::GetGunKindIDs())
@@ -221,16 +235,22 @@ void UI_Shop_EquipmentList::SetEquipList(ShopWindow type) {
     case ShopWindow::Null:
       break;
   }
-  GenerateItems(static_cast<int>(entries.size()));
+  return entries;
+}
+
+void UI_Shop_EquipmentList::TellCards(ShopWindow type, std::span<const CardEntry> entries) {
   for (int i = 0; i < std::ssize(entries); ++i)
     equipmentList[i]->Show(*this, i, entries[i].id, type, entries[i].subtype);
-  curCenterItem = {};
-  backFrameIndex = -1;
-  WeaponItem = {};
-  UpdateItems(type);
 }
 
 void UI_Shop_EquipmentList::GenerateItems(int count) {
+  MakeCards(count);
+  uiGrid->Reposition();
+  uiScrollView->ResetPosition();
+  StartRoutine(SettleScrollView());
+}
+
+void UI_Shop_EquipmentList::MakeCards(int count) {
   while (std::ssize(equipmentList) < count) {
     Node* card = nullptr;
     if (!destroyedList.empty()) {
@@ -251,9 +271,6 @@ void UI_Shop_EquipmentList::GenerateItems(int count) {
     destroyedList.push_back(equipmentList.back());
     equipmentList.pop_back();
   }
-  uiGrid->Reposition();
-  uiScrollView->ResetPosition();
-  StartRoutine(SettleScrollView());
 }
 
 Routine UI_Shop_EquipmentList::SettleScrollView() {

@@ -2,6 +2,7 @@
 // do. A card is picked by tapping it; what it shows goes to the preview and the panel beside it.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -33,6 +34,9 @@ class UI_Shop_EquipmentList final : public Component, public UIBase {
   void UpdateItemState();
   // Builds the tab's cards afresh, with none selected.
   void SetEquipList(ShopWindow type);
+  // The tab's title, and its cards with their names and prices, made while the shop is hidden,
+  // so that the frame in which it opens on that tab finds them made and their words laid out.
+  void PrepareTab(ShopWindow type);
   // 0 when none is selected.
   int GetCurItemID() const;
   int GetCurItemUIindex() const;
@@ -76,7 +80,18 @@ class UI_Shop_EquipmentList final : public Component, public UIBase {
   void SetButtonsEnabled(bool enabled);
   void TabClicked(ShopWindow tab);
   void SetEquipButton(ShopWindow type);
+
+  // What a card of the tab sells: its row, and its slot or sort as `Show` takes it.
+  struct CardEntry {
+    int id;
+    int subtype;
+  };
+  static std::vector<CardEntry> EntriesOf(ShopWindow type);
+  void TellCards(ShopWindow type, std::span<const CardEntry> entries);
+  // That many cards, from the pool or made, laid out in the row.
   void GenerateItems(int count);
+  // The same, left where they are.
+  void MakeCards(int count);
   Routine SettleScrollView();
   void OnDragFinished();
   void SetDefaultState(ShopWindow type);

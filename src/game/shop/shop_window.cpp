@@ -114,6 +114,12 @@ void UI_Shop::AnimationOutFinished() {
   PlayingAd::RecoverAdAfterMapHidden();
 }
 
+void UI_Shop::PrepareFirstShow() {
+  // The clothes' words stay drawn when their cards go to the weapons.
+  for (const ShopWindow tab : {ShopWindow::Clothes, ShopWindow::Weapon})
+    uiEquipmentList->PrepareTab(tab);
+}
+
 void UI_Shop::EnableButtons() {
   UI_Window::EnableButtons();
   uiEquipmentList->SetModelType(uiEquipmentList->CurrentTab());

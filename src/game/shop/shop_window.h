@@ -34,6 +34,9 @@ class UI_Shop final : public WindowOf<UI_Shop> {
   void Show(const std::any& parameter) override;
   void Hide(const std::any& parameter) override;
   void AnimationOutFinished() override;
+  // The tabs on which it opens from play: the clothes, from the store button, and the weapons,
+  // from the weapon's.
+  void PrepareFirstShow() override;
   void EnableButtons() override;
   void DisableButtons() override;
 

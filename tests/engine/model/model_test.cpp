@@ -58,5 +58,25 @@ TEST(ModelTest, AMissingMaterialNamesTheFileAndTheMesh) {
               testing::ContainsRegex("Puppet.glb.*'Body'.*'velvet'"));
 }
 
+// A file read ahead is parsed once, by the Load that comes after, and that Load reports its faults.
+TEST(ModelTest, TheLoadAfterAReadAheadTakesTheFileAsItWasReadAndNamesItsFaults) {
+  const auto gun = [](std::string mesh) {
+    return WriteGlb({.nodes = {{.name = "Mesh", .mesh = 0}},
+                     .meshes = {{std::move(mesh), "", Mesh::Cube()->Data()}}});
+  };
+  const AssetSourcePtr before = MemoryAssets("guns", {{"Revolver.glb", gun("Old")}});
+  const AssetSourcePtr after = MemoryAssets("guns", {{"Revolver.glb", gun("New")}});
+  Model::ReadAhead({before, "Revolver.glb"});
+  EXPECT_TRUE(Model::Load({after, "Revolver.glb"})->FindMesh("Old"));
+  // Once that model is let go, the file is read again.
+  EXPECT_TRUE(Model::Load({after, "Revolver.glb"})->FindMesh("New"));
+
+  Model::ReadAhead({MemoryAssets("guns", {{"Broken.glb", "glTF"}}), "Broken.glb"});
+  EXPECT_THAT(ErrorOf([&] {
+                Model::Load({after, "Broken.glb"});
+              }),
+              testing::ContainsRegex("guns/Broken.glb: this is not a binary glTF file"));
+}
+
 }  // namespace
 }  // namespace dw::test

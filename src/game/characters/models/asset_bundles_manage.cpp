@@ -6,6 +6,8 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/io/bundle.h"
+#include "engine/io/url.h"
+#include "engine/io/zip.h"
 #include "engine/model/model.h"
 #include "game/characters/models/character_generator.h"
 
@@ -32,6 +34,7 @@ class Shelf {
     std::function<Loaded(const Template&)> local;
     std::function<Loaded(const AssetSourcePtr&)> bundled;
     std::function<Loaded()> placeholder;
+    std::string modelFile;  // in the bundle, which `bundled` loads
   };
 
   bool Has(const std::string& name) const { return loaded_.contains(name); }
@@ -64,16 +67,33 @@ class Shelf {
       const Template local =
           Template::Find(std::string(CharacterGenerator::ResourceBaseURL) + name);
       if (local) return read.local(local);
-      download = BundleRequest::Load(baseUrl + name + std::string(kBundleExtension));
+      const std::string url = baseUrl + name + std::string(kBundleExtension);
+      download = BundleRequest::Load(url);
+      ReadModelAhead(url, read.modelFile);
     }
     if (!download->IsDone()) return std::nullopt;
     if (!download->Bundle()) throw Error("{}", download->ErrorText());
     return read.bundled(download->Bundle());
   }
 
+  static void ReadModelAhead(const std::string& url, const std::string& modelFile);
+
   std::map<std::string, Loaded> loaded_;
   std::map<std::string, std::shared_ptr<BundleRequest>> downloads_;
 };
+
+// While the request opens a bundle on disk, the model in it is read and parsed on a worker, so that
+// the frame that takes the bundle in has only the meshes to make. One that is damaged or missing is
+// left to the request to report.
+template <class Loaded>
+void Shelf<Loaded>::ReadModelAhead(const std::string& url, const std::string& modelFile) {
+  const std::optional<std::filesystem::path> file = FileOfUrl(url);
+  if (!file) return;
+  try {
+    Model::ReadAhead({OpenZipFile(url, *file), modelFile});
+  } catch (const Error&) {
+  }
+}
 
 Shelf<CharacterElement> characterElements;
 Shelf<ObjectTemplate> objectTemplates;
@@ -101,9 +121,11 @@ CharacterElement TakeElement(const std::string& name, Node& built) {
   return element;
 }
 
+constexpr std::string_view kElementTemplate = "rendererobject";
+
 CharacterElement BundledElement(const std::string& name, const AssetSourcePtr& bundle) {
   CharacterElement element =
-      TakeElement(name, Template::Load("rendererobject", bundle).InstantiateInactive());
+      TakeElement(name, Template::Load(kElementTemplate, bundle).InstantiateInactive());
   element.materialAsset = Material::Load(name, bundle);
   ReadJson(element.boneNameAsset, BundledFile(bundle, "bonenames.json").ReadJson());
   return element;
@@ -115,8 +137,10 @@ CharacterElement PlaceholderElement(const std::string& name) {
   return element;
 }
 
+std::string ObjectFile(const std::string& name) { return name + ".glb"; }
+
 ObjectTemplate BundledObject(const std::string& name, const AssetSourcePtr& bundle) {
-  return [name, model = Model::Load(BundledFile(bundle, name + ".glb"))]() -> Node& {
+  return [name, model = Model::Load(BundledFile(bundle, ObjectFile(name)))]() -> Node& {
     Node& top = Node::Create(name);
     model->Build(top);
     return top;
@@ -145,7 +169,8 @@ bool AssetbundlesManage::CharacterElementGenerate(const std::string& bundleName)
       {.local =
            [&](const Template& local) { return TakeElement(name, local.InstantiateInactive()); },
        .bundled = [&](const AssetSourcePtr& bundle) { return BundledElement(name, bundle); },
-       .placeholder = [&] { return PlaceholderElement(name); }});
+       .placeholder = [&] { return PlaceholderElement(name); },
+       .modelFile = fmt::format("{}.glb", kElementTemplate)});
 }
 
 bool AssetbundlesManage::CharacterElementsExist(const std::string& bundleName) {
@@ -167,7 +192,8 @@ bool AssetbundlesManage::ObjectGenerate(const std::string& name, AssetbundlesURL
                                           : CharacterGenerator::AssetbundleBaseURL(),
       {.local = localObject,
        .bundled = [&](const AssetSourcePtr& bundle) { return BundledObject(name, bundle); },
-       .placeholder = [&] { return PlaceholderObject(name, location); }});
+       .placeholder = [&] { return PlaceholderObject(name, location); },
+       .modelFile = ObjectFile(name)});
 }
 
 bool AssetbundlesManage::ObjectTemplateExist(const std::string& name) {
