@@ -16,11 +16,6 @@ std::map<std::string, std::future<ModelData>>& ReadingAhead() {
   return files;
 }
 
-ModelData Read(const Asset& asset) {
-  if (auto ahead = ReadingAhead().extract(asset.Name())) return ahead.mapped().get();
-  return ReadGlb(asset.Read());
-}
-
 }  // namespace
 
 Model::Model(ModelData data, const AssetSourcePtr& source)
@@ -38,9 +33,12 @@ Model::Model(ModelData data, const AssetSourcePtr& source)
 
 std::shared_ptr<const Model> Model::Load(const Asset& asset) {
   static AssetCache<const Model> cache;
+  // Taken whether or not the file is still loaded: a read-ahead is for one load.
+  auto ahead = ReadingAhead().extract(asset.Name());
   return cache.Get(asset, [&] {
     try {
-      return std::make_shared<const Model>(Read(asset), asset.source);
+      ModelData data = ahead ? ahead.mapped().get() : ReadGlb(asset.Read());
+      return std::make_shared<const Model>(std::move(data), asset.source);
     } catch (const Error& error) {
       throw Error("{}: {}", asset.Name(), error.what());
     }
