@@ -138,20 +138,10 @@ void Finish() {
   LeaveMiniGame(MiniGameType::QuickDraw, true);
 }
 
-}  // namespace
-
-void QuickDrawState::Enter(GameCtrlEntity&) const { m_sCurQdState = Null; }
-
-void QuickDrawState::Exit(GameCtrlEntity&) const {
-  DestroyQdEnemyPlayer();
-  AudioController::GetInstance()->ClearMusic(AudioName::game_draw_bgm);
-  InputPool::ClearAll();
-  if (TutorialPending()) ShowTutorial(TutorialStep::FinishedAll);
-}
-
-void QuickDrawState::Execute(GameCtrlEntity& flow) const {
-  QDstates& step = m_sCurQdState;
-  const bool due = Timer(flow).IsTimeEnd();
+// The stage is set, the opponent made and the pair walk out; then, between rounds, he is made
+// again.
+void StepEntrance(GameCtrlEntity& flow, bool due) {
+  QDstates& step = QuickDrawState::m_sCurQdState;
   const int me = flow.ID();
   switch (step) {
     case Null:
@@ -205,6 +195,16 @@ void QuickDrawState::Execute(GameCtrlEntity& flow) const {
         stage->PlayDrawAni();
       }
       return;
+    default:
+      return;
+  }
+}
+
+// A round: its banner, the sidestepping, the wait for the call to draw, the call.
+void StepRound(GameCtrlEntity& flow, bool due) {
+  QDstates& step = QuickDrawState::m_sCurQdState;
+  const int me = flow.ID();
+  switch (step) {
     case Waiting2ShowRound:
       if (!due) return;
       Window::Forward(&UI_QuickDraw::UpdateShowingState);
@@ -253,8 +253,17 @@ void QuickDrawState::Execute(GameCtrlEntity& flow) const {
         ShowTapHint();
       }
       return;
-    case WaitingGunFire:
+    case WaitingGunFire:  // for the shots, which come by telegram
+    default:
       return;
+  }
+}
+
+// After a shot: the next round, or the game over and the way out.
+void StepEnding(GameCtrlEntity& flow, bool due) {
+  QDstates& step = QuickDrawState::m_sCurQdState;
+  const int me = flow.ID();
+  switch (step) {
     case AfterGunFire:
       if (!due) return;
       if (Rules::IsGameFinished()) {
@@ -278,14 +287,32 @@ void QuickDrawState::Execute(GameCtrlEntity& flow) const {
       Window::Forward(&UI_QuickDraw::SetCurrentWindow, QuickDrawWindows::GameOver,
                       UIWindows::QuickDrawUI);
       return;
-    case WaitingClickFinish:
-      return;
     case FinishedPlayingBlack:
       if (due) step = FinishedGame;
       return;
     case FinishedGame:
       return Finish();
+    default:
+      return;
   }
+}
+
+}  // namespace
+
+void QuickDrawState::Enter(GameCtrlEntity&) const { m_sCurQdState = Null; }
+
+void QuickDrawState::Exit(GameCtrlEntity&) const {
+  DestroyQdEnemyPlayer();
+  AudioController::GetInstance()->ClearMusic(AudioName::game_draw_bgm);
+  InputPool::ClearAll();
+  if (TutorialPending()) ShowTutorial(TutorialStep::FinishedAll);
+}
+
+void QuickDrawState::Execute(GameCtrlEntity& flow) const {
+  const bool due = Timer(flow).IsTimeEnd();
+  if (m_sCurQdState < Waiting2ShowRound) return StepEntrance(flow, due);
+  if (m_sCurQdState < AfterGunFire) return StepRound(flow, due);
+  StepEnding(flow, due);
 }
 
 bool QuickDrawState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) const {
