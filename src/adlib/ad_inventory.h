@@ -176,6 +176,9 @@ class ImmersiveAdInventory final : public Component {
   const Runtime* Find(const std::string& adName) const;
   AspectPlan PlanAspects(const Runtime& runtime) const;
   void BeginLoad(Runtime& runtime);
+  // Sends what the loader tells of `session` on to this inventory, and its signals.
+  void Listen(const std::shared_ptr<ads::AdLoader>& loader, const std::shared_ptr<Session>& session,
+              int generation);
   void OnLoaded(const std::string& adName, int generation, const std::shared_ptr<Session>& session,
                 const std::shared_ptr<ads::AdLoader>& loader,
                 const std::shared_ptr<ads::DisplayAd>& ad);
