@@ -281,9 +281,7 @@ void ImmersiveAdInventory::OnCreate() {
   }
   instance = this;
   registered_ = true;
-  Node* top = &GetNode();
-  while (top->Parent()) top = top->Parent();
-  Scene::KeepAcrossLoads(*top);
+  Scene::KeepAcrossLoads(GetNode());
 
   for (auto [park, name] : {std::pair{&worldPark_, "InventoryWorldPark"},
                             std::pair{&canvasPark_, "InventoryCanvasPark"}}) {

@@ -19,12 +19,6 @@ Listeners<>& ReadyListeners() {
   return *listeners;
 }
 
-void KeepAcrossLoads(Node& node) {
-  Node* top = &node;
-  while (top->Parent()) top = top->Parent();
-  Scene::KeepAcrossLoads(*top);
-}
-
 }  // namespace
 
 ImmersiveInGameAdMgr* ImmersiveInGameAdMgr::Instance() { return instance.Get(); }
@@ -57,7 +51,7 @@ void ImmersiveInGameAdMgr::OnCreate() {
   }
   instance = this;
   registered_ = true;
-  KeepAcrossLoads(GetNode());
+  Scene::KeepAcrossLoads(GetNode());
   enabledListener_ = PellarkitAds::OnAdsEnabledChanged().Add([](bool enabled) {
     if (!enabled && instance) instance->HideAllShowingAds();
   });
