@@ -67,8 +67,6 @@ ads::AspectRatio ImmersiveAdAspectRatios::GetSize(Preset preset) {
   return kSizes[index];
 }
 
-std::string ImmersiveAdAspectRatios::DisplayName(Preset preset) { return SizeText(preset); }
-
 std::vector<ads::AspectRatio> ImmersiveAdAspectRatios::ToApiList(
     const std::vector<Preset>& presets) {
   std::vector<ads::AspectRatio> list;

@@ -81,7 +81,6 @@ class ImmersiveAdAspectRatios {
   static int Count() { return kCount; }
   // An index outside the table warns and means 1:1.
   static ads::AspectRatio GetSize(Preset preset);
-  static std::string DisplayName(Preset preset);
   static ads::AspectRatio ToApi(Preset preset) { return GetSize(preset); }
   static std::vector<ads::AspectRatio> ToApiList(const std::vector<Preset>& presets);
   // The first of each, in order; an empty list is 1:1.

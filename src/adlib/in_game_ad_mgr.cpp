@@ -31,10 +31,6 @@ Listeners<>::Id ImmersiveInGameAdMgr::AddOnImmersiveReady(std::function<void()> 
   return ReadyListeners().Add(std::move(callback));
 }
 
-void ImmersiveInGameAdMgr::RemoveOnImmersiveReady(Listeners<>::Id id) {
-  ReadyListeners().Remove(id);
-}
-
 void ImmersiveInGameAdMgr::RegisterAfterImmersiveReady(std::function<void()> action) {
   if (action) AddOnImmersiveReady(std::move(action));
 }
