@@ -465,6 +465,41 @@ void Fall(Player& cowboy) {
                                                     {.pos = cowboy.UpperArm->Position() + offset});
 }
 
+// After the touch: the pistol out, the shot, the pistol back and the win, each at its moment of the
+// draw's clip.
+void FollowTheDraw(MyCtrlPlayer& ctrl) {
+  QuickDrawStates& step = QuickDraw::curQDStates;
+  Player& cowboy = *ctrl.ctrlPlayer;
+  const BodyClips clips(cowboy);
+  switch (step) {
+    case Shoot_BeforePullOutGun:
+      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullOutTime)) return;
+      PlaySound(AudioName::player_draw_pistol);
+      cowboy.SetGunMount(Player::GunMountPos::RightHand);
+      step = Shoot_BeforeReachShoot;
+      return;
+    case Shoot_BeforeReachShoot:
+      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawShootTime)) return;
+      step = Shoot_BeforePullInGun;
+      Shoot(ctrl);
+      return;
+    case Shoot_BeforePullInGun:
+      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullInTime)) return;
+      PlaySound(AudioName::player_hold_pistol);
+      cowboy.SetGunMount(Player::GunMountPos::RightFoot);
+      step = AfterShoot;
+      return;
+    case AfterShoot:
+      if (!clips.IsPast(AnimationType::duelShoot, kShotOverAt)) return;
+      PlayState::SetTimeScale(1);
+      FadeTo(cowboy, AnimationType::duelWin);
+      step = PlayWinAni;
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 void QuickDraw::Enter(MyCtrlPlayer&) const { curQDStates = Null; }
@@ -517,28 +552,10 @@ void QuickDraw::Execute(MyCtrlPlayer& ctrl) const {
       step = Shoot_BeforePullOutGun;
       return;
     case Shoot_BeforePullOutGun:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullOutTime)) return;
-      PlaySound(AudioName::player_draw_pistol);
-      cowboy.SetGunMount(Player::GunMountPos::RightHand);
-      step = Shoot_BeforeReachShoot;
-      return;
     case Shoot_BeforeReachShoot:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawShootTime)) return;
-      step = Shoot_BeforePullInGun;
-      Shoot(ctrl);
-      return;
     case Shoot_BeforePullInGun:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullInTime)) return;
-      PlaySound(AudioName::player_hold_pistol);
-      cowboy.SetGunMount(Player::GunMountPos::RightFoot);
-      step = AfterShoot;
-      return;
     case AfterShoot:
-      if (!clips.IsPast(AnimationType::duelShoot, kShotOverAt)) return;
-      PlayState::SetTimeScale(1);
-      FadeTo(cowboy, AnimationType::duelWin);
-      step = PlayWinAni;
-      return;
+      return FollowTheDraw(ctrl);
     case Finished:
       RecoverPlayerQuickDraw(ctrl);
       Play().canHitPlayer = true;
