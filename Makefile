@@ -29,8 +29,8 @@ soak: sanitized
 	@ctest --preset soak -j $(SOAK_JOBS)
 	@ctest --test-dir build/sanitize -L campaign -V --no-tests=error --timeout 14400
 
-# The whole story in one save, twice with one seed: some half an hour, which `make test` and CI
-# leave out.
+# The whole story in one save, twice with one seed: a few minutes, which `make test` leaves out and
+# CI runs after it.
 campaign: all
 	@ctest --preset campaign
 

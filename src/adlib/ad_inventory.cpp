@@ -67,8 +67,6 @@ ads::AspectRatio ImmersiveAdAspectRatios::GetSize(Preset preset) {
   return kSizes[index];
 }
 
-std::string ImmersiveAdAspectRatios::DisplayName(Preset preset) { return SizeText(preset); }
-
 std::vector<ads::AspectRatio> ImmersiveAdAspectRatios::ToApiList(
     const std::vector<Preset>& presets) {
   std::vector<ads::AspectRatio> list;
@@ -281,9 +279,7 @@ void ImmersiveAdInventory::OnCreate() {
   }
   instance = this;
   registered_ = true;
-  Node* top = &GetNode();
-  while (top->Parent()) top = top->Parent();
-  Scene::KeepAcrossLoads(*top);
+  Scene::KeepAcrossLoads(GetNode());
 
   for (auto [park, name] : {std::pair{&worldPark_, "InventoryWorldPark"},
                             std::pair{&canvasPark_, "InventoryCanvasPark"}}) {
@@ -371,6 +367,60 @@ ImmersiveAdInventory::AspectPlan ImmersiveAdInventory::PlanAspects(const Runtime
   return plan;
 }
 
+// The handlers hold the session, and the loader only weakly, so that releasing the loader ends
+// the chain of loader, handlers, session and ad.
+void ImmersiveAdInventory::Listen(const std::shared_ptr<ads::AdLoader>& loader,
+                                  const std::shared_ptr<Session>& session, int generation) {
+  const Ref<ImmersiveAdInventory> self = this;
+  const std::weak_ptr<ads::AdLoader> weakLoader = loader;
+  const auto display = [self, session](auto&& raise) {
+    if (!self || session->voided) return;
+    const ImmersiveAdEventInfo info = ImmersiveAdLoadEventInfoUtil::BuildDisplayEventInfo(
+        session->adName, session->loadContext.adUnitId, session->ad.get(), &session->loadContext);
+    raise(*self, info, session->Receiver());
+  };
+  loader->onImpression = [display] {
+    display([](ImmersiveAdInventory& inventory, const ImmersiveAdEventInfo& info,
+               IImmersiveAdEventReceiver* receiver) {
+      inventory.adImpression.Emit(info);
+      if (receiver) receiver->OnAdImpression();
+    });
+  };
+  loader->onClicked = [display] {
+    display([](ImmersiveAdInventory& inventory, const ImmersiveAdEventInfo& info,
+               IImmersiveAdEventReceiver* receiver) {
+      inventory.adClicked.Emit(info);
+      if (receiver) receiver->OnAdClicked();
+    });
+  };
+  loader->onPaid = [display](std::optional<ads::AdValue> value) {
+    display([&value](ImmersiveAdInventory& inventory, const ImmersiveAdEventInfo& info,
+                     IImmersiveAdEventReceiver* receiver) {
+      inventory.adPaid.Emit(info, value);
+      if (receiver) receiver->OnAdPaidEvent(value);
+    });
+  };
+  const std::string name = session->adName;
+  loader->onLoaded = [self, name, generation, session,
+                      weakLoader](std::shared_ptr<ads::DisplayAd> ad) {
+    const std::shared_ptr<ads::AdLoader> owner = weakLoader.lock();
+    if (self) {
+      self->OnLoaded(name, generation, session, owner, ad);
+    } else {
+      ImmersiveNativeAdRelease::ReleaseLoader(owner);
+      ImmersiveNativeAdRelease::Destroy(ad);
+    }
+  };
+  loader->onFailed = [self, name, generation, session, weakLoader](const ads::LoadError& error) {
+    const std::shared_ptr<ads::AdLoader> owner = weakLoader.lock();
+    if (self) {
+      self->OnLoadFailed(name, generation, session, owner, error);
+    } else {
+      ImmersiveNativeAdRelease::ReleaseLoader(owner);
+    }
+  };
+}
+
 void ImmersiveAdInventory::BeginLoad(Runtime& runtime) {
   if (runtime.loading) return;
   const ImmersiveInGameAdMgr* manager = ImmersiveInGameAdMgr::Instance();
@@ -409,56 +459,7 @@ void ImmersiveAdInventory::BeginLoad(Runtime& runtime) {
   record.errorCode = -1;
   session->aspectNote = plan.note;
 
-  // The handlers hold the session, and the loader only weakly, so that releasing the loader ends
-  // the chain of loader, handlers, session and ad.
-  const Ref<ImmersiveAdInventory> self = this;
-  const std::weak_ptr<ads::AdLoader> weakLoader = loader;
-  const auto display = [self, session](auto&& raise) {
-    if (!self || session->voided) return;
-    const ImmersiveAdEventInfo info = ImmersiveAdLoadEventInfoUtil::BuildDisplayEventInfo(
-        session->adName, session->loadContext.adUnitId, session->ad.get(), &session->loadContext);
-    raise(*self, info, session->Receiver());
-  };
-  loader->onImpression = [display] {
-    display([](ImmersiveAdInventory& inventory, const ImmersiveAdEventInfo& info,
-               IImmersiveAdEventReceiver* receiver) {
-      inventory.adImpression.Emit(info);
-      if (receiver) receiver->OnAdImpression();
-    });
-  };
-  loader->onClicked = [display] {
-    display([](ImmersiveAdInventory& inventory, const ImmersiveAdEventInfo& info,
-               IImmersiveAdEventReceiver* receiver) {
-      inventory.adClicked.Emit(info);
-      if (receiver) receiver->OnAdClicked();
-    });
-  };
-  loader->onPaid = [display](std::optional<ads::AdValue> value) {
-    display([&value](ImmersiveAdInventory& inventory, const ImmersiveAdEventInfo& info,
-                     IImmersiveAdEventReceiver* receiver) {
-      inventory.adPaid.Emit(info, value);
-      if (receiver) receiver->OnAdPaidEvent(value);
-    });
-  };
-  const std::string name = config.adName;
-  loader->onLoaded = [self, name, generation, session,
-                      weakLoader](std::shared_ptr<ads::DisplayAd> ad) {
-    const std::shared_ptr<ads::AdLoader> owner = weakLoader.lock();
-    if (self) {
-      self->OnLoaded(name, generation, session, owner, ad);
-    } else {
-      ImmersiveNativeAdRelease::ReleaseLoader(owner);
-      ImmersiveNativeAdRelease::Destroy(ad);
-    }
-  };
-  loader->onFailed = [self, name, generation, session, weakLoader](const ads::LoadError& error) {
-    const std::shared_ptr<ads::AdLoader> owner = weakLoader.lock();
-    if (self) {
-      self->OnLoadFailed(name, generation, session, owner, error);
-    } else {
-      ImmersiveNativeAdRelease::ReleaseLoader(owner);
-    }
-  };
+  Listen(loader, session, generation);
   runtime.loaders.push_back(loader);
 
   adLoadRequested.Emit(record);

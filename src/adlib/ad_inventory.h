@@ -81,7 +81,6 @@ class ImmersiveAdAspectRatios {
   static int Count() { return kCount; }
   // An index outside the table warns and means 1:1.
   static ads::AspectRatio GetSize(Preset preset);
-  static std::string DisplayName(Preset preset);
   static ads::AspectRatio ToApi(Preset preset) { return GetSize(preset); }
   static std::vector<ads::AspectRatio> ToApiList(const std::vector<Preset>& presets);
   // The first of each, in order; an empty list is 1:1.
@@ -176,6 +175,9 @@ class ImmersiveAdInventory final : public Component {
   const Runtime* Find(const std::string& adName) const;
   AspectPlan PlanAspects(const Runtime& runtime) const;
   void BeginLoad(Runtime& runtime);
+  // Sends what the loader tells of `session` on to this inventory, and its signals.
+  void Listen(const std::shared_ptr<ads::AdLoader>& loader, const std::shared_ptr<Session>& session,
+              int generation);
   void OnLoaded(const std::string& adName, int generation, const std::shared_ptr<Session>& session,
                 const std::shared_ptr<ads::AdLoader>& loader,
                 const std::shared_ptr<ads::DisplayAd>& ad);

@@ -21,8 +21,6 @@ class ImmersiveUiHostClickGuard final : public Component {
   Ref<ImmersivePointerUiHitBehaviour> pointerUiHit;
   bool logOnChange = true;
 
-  bool ClicksEnabled() const { return clicksEnabled_; }
-
  private:
   void OnUpdate() override;
 
@@ -39,8 +37,6 @@ class ImmersiveWorldClickGuard final : public Component {
   Ref<ImmersivePointerUiHitBehaviour> pointerUiHit;
   bool logOnChange = true;
   std::vector<Ref<Node>> ignoreUi;
-
-  bool ClicksEnabled() const { return clicksEnabled_; }
 
  private:
   void OnUpdate() override;

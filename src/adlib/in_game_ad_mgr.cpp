@@ -19,12 +19,6 @@ Listeners<>& ReadyListeners() {
   return *listeners;
 }
 
-void KeepAcrossLoads(Node& node) {
-  Node* top = &node;
-  while (top->Parent()) top = top->Parent();
-  Scene::KeepAcrossLoads(*top);
-}
-
 }  // namespace
 
 ImmersiveInGameAdMgr* ImmersiveInGameAdMgr::Instance() { return instance.Get(); }
@@ -35,10 +29,6 @@ Listeners<>::Id ImmersiveInGameAdMgr::AddOnImmersiveReady(std::function<void()> 
     return 0;
   }
   return ReadyListeners().Add(std::move(callback));
-}
-
-void ImmersiveInGameAdMgr::RemoveOnImmersiveReady(Listeners<>::Id id) {
-  ReadyListeners().Remove(id);
 }
 
 void ImmersiveInGameAdMgr::RegisterAfterImmersiveReady(std::function<void()> action) {
@@ -57,7 +47,7 @@ void ImmersiveInGameAdMgr::OnCreate() {
   }
   instance = this;
   registered_ = true;
-  KeepAcrossLoads(GetNode());
+  Scene::KeepAcrossLoads(GetNode());
   enabledListener_ = PellarkitAds::OnAdsEnabledChanged().Add([](bool enabled) {
     if (!enabled && instance) instance->HideAllShowingAds();
   });

@@ -31,7 +31,6 @@ class ImmersiveInGameAdMgr final : public Component {
 
   // Runs at once when the registered manager is initialised, and otherwise once it is.
   static Listeners<>::Id AddOnImmersiveReady(std::function<void()> callback);
-  static void RemoveOnImmersiveReady(Listeners<>::Id id);
   static void RegisterAfterImmersiveReady(std::function<void()> action);
 
   void Describe(Fields& fields) override;

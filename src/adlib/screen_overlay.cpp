@@ -90,9 +90,7 @@ void ImmersiveOverlayMgr::OnCreate() {
   }
   instance = this;
   registered_ = true;
-  Node* top = &GetNode();
-  while (top->Parent()) top = top->Parent();
-  Scene::KeepAcrossLoads(*top);
+  Scene::KeepAcrossLoads(GetNode());
   slotsByName_.clear();
   for (size_t index = 0; index < slots.size(); ++index) {
     if (!slots[index].adName.empty() && slots[index].host) {

@@ -28,7 +28,6 @@ class App {
   // With the options laid over them.
   const Settings& GetSettings() const { return settings_; }
   DesktopHost& GetHost() { return host_; }
-  ads::DesktopAdsSdk& GetAdsNetwork() { return adsNetwork_; }
 
  private:
   preferences::SaveHealth OpenSaveAndLog();

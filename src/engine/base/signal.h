@@ -31,10 +31,6 @@ class Signal {
     }
   }
 
-  void DisconnectAll() {
-    for (const auto& listener : listeners_) listener->owner = nullptr;
-  }
-
   // Calls those who were listening when it began, in the order in which they connected.
   void Emit(Args... args) const {
     for (const auto& listener : std::vector(listeners_)) {

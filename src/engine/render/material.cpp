@@ -106,10 +106,6 @@ void Material::SetShader(std::string_view name) {
   if (std::exchange(shader_, shader) != shader) ++version_;
 }
 
-void Material::SetOrder(int order) {
-  if (std::exchange(order_, order) != order) ++version_;
-}
-
 void Material::SetColour(std::string_view property, Colour colour) {
   const auto [value, isNew] = values_.try_emplace(std::string(property), colour);
   if (isNew || std::exchange(value->second, colour) != colour) ++version_;
@@ -133,10 +129,6 @@ Vec2 Material::TextureScale(std::string_view property) const {
 Vec2 Material::TextureOffset(std::string_view property) const {
   const Vec4 placement = GetColour(PlacementOf(property));
   return {placement.z, placement.w};
-}
-
-void Material::SetTextureScale(std::string_view property, Vec2 scale) {
-  SetColour(PlacementOf(property), Vec4(scale, TextureOffset(property)));
 }
 
 void Material::SetTextureOffset(std::string_view property, Vec2 offset) {

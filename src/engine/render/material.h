@@ -40,7 +40,6 @@ class Material {
   const Shader& GetShader() const { return *shader_; }
   void SetShader(std::string_view name);
   int Order() const { return order_; }
-  void SetOrder(int order);
 
   // Any property may be set, whether or not the shader uses it. One that is not set reads as the
   // shader's default, or as zero. Colours serve for vectors too.
@@ -55,7 +54,6 @@ class Material {
   // The texture is read at uv * scale + offset.
   Vec2 TextureScale(std::string_view property = kMainTexture) const;
   Vec2 TextureOffset(std::string_view property = kMainTexture) const;
-  void SetTextureScale(std::string_view property, Vec2 scale);
   void SetTextureOffset(std::string_view property, Vec2 offset);
 
   // Changes whenever the shader, the order or a value is set to something new; the pixels of its

@@ -16,8 +16,7 @@ class Button : public TouchArea {
   void Affect(Placement& placement) const override;
 
   State GetState() const;
-  // Those of the Sprite on its node.
-  const std::string& NormalSprite() const { return GetNode().Require<Sprite>().SpriteName(); }
+  // That of the Sprite on its node.
   void SetNormalSprite(std::string_view name) { GetNode().Require<Sprite>().SetSprite(name); }
 
   // Multiplies the tints of all states.

@@ -138,9 +138,4 @@ void DebugGui::TextArea(Area area, std::span<const Line> lines, float fontSize) 
   ImGui::EndChild();
 }
 
-float DebugGui::TextHeight(const std::string& text, float width, float fontSize) {
-  Open();
-  return ImGui::GetFont()->CalcTextSizeA(fontSize, kInfinity, width, text.c_str()).y;
-}
-
 }  // namespace dw

@@ -43,7 +43,6 @@ class DebugGui {
   float VerticalSlider(Area area, float value, float top, float bottom);
   // Wraps its lines, and scrolls when they do not fit.
   void TextArea(Area area, std::span<const Line> lines, float fontSize = kFontSize);
-  float TextHeight(const std::string& text, float width, float fontSize = kFontSize);
 
   // For the frame loop.
   static void Paint(DrawList& list);

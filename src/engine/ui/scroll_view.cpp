@@ -73,15 +73,6 @@ void ScrollView::ResetPosition() {
   panel.ScrollTo(glm::mix(panel.ClipOffset(), Vec2(range.low.x, range.high.y), Axes()));
 }
 
-void ScrollView::RestrictWithinBounds(bool atOnce) {
-  Panel& panel = GetPanel();
-  const Vec2 offset = WithinBounds(panel.ClipOffset());
-  if (offset == panel.ClipOffset()) return;
-  if (!atOnce) return panel.SpringTo(panel.PositionFor(offset), kReturnRate);
-  panel.StopSpring();
-  panel.ScrollTo(offset);
-}
-
 void ScrollView::StopMomentum() {
   velocity_ = {};
   coasting_ = false;

@@ -26,7 +26,6 @@ class ScrollView : public TouchArea {
 
   // Shows the start of the list: its left or top end.
   void ResetPosition();
-  void RestrictWithinBounds(bool atOnce);
   void StopMomentum();
   bool IsDragging() const { return dragging_; }
   // The clip offset at which its momentum would run out.

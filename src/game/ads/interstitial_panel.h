@@ -28,7 +28,6 @@ class ImmersiveInterstitialPanelCanvas final : public Component {
   void SetCountdown(bool visible, int seconds);
 
   bool IsShowing() const { return showing_; }
-  bool IsCloseEnabled() const { return closeEnabled_; }
 
   ImmersiveInterstitialOverlayLayout overlayLayout;
   Ref<CanvasRect> dim;

@@ -101,7 +101,6 @@ class DesktopHost final : public Host {
   bool IsTv() override { return knobs.isTv; }
   // The installed bundles need no network, so only the knob makes this false.
   bool IsNetworkReachable() override { return !knobs.offline; }
-  std::string DeviceModel() override { return "Linux desktop"; }
   std::string PackageName() override { return "game.dustwater"; }
   std::string AppVersion() override;
 

@@ -82,7 +82,6 @@ class Host {
   virtual std::string Country() = 0;  // two capitals, or empty when unknown
   virtual bool IsTv() = 0;
   virtual bool IsNetworkReachable() = 0;
-  virtual std::string DeviceModel() = 0;
   virtual std::string PackageName() = 0;
   virtual std::string AppVersion() = 0;
 

@@ -36,8 +36,6 @@ class ElementDatabase {
     return isRead_ = true;
   }
 
-  const Names& Characters() const { return availableCharacters; }
-
   const Names& Elements(const std::string& character, const std::string& category) const {
     static const Names none;
     const auto entry = sortedElements.find({character, category});
@@ -58,9 +56,6 @@ class ElementDatabase {
     for (const CharacterElement& element : holder.content) {
       LogInfo("{}", element.bundleName());
       const std::string character = element.Character();
-      if (std::ranges::count(availableCharacters, character) == 0) {
-        availableCharacters.push_back(character);
-      }
       sortedElements[{character, element.Category()}].push_back(element.name);
     }
   }
@@ -69,7 +64,6 @@ class ElementDatabase {
   bool isRead_ = false;
   bool isLost_ = false;
   std::map<std::pair<std::string, std::string>, Names> sortedElements;
-  Names availableCharacters;
 };
 
 ElementDatabase database;
@@ -94,10 +88,6 @@ void CharacterGenerator::SetBundleFolder(std::filesystem::path folder) {
 }
 
 bool CharacterGenerator::ReadyToUse() { return database.IsReady(); }
-
-const std::vector<std::string>& CharacterGenerator::AvailableCharacters() {
-  return database.Characters();
-}
 
 CharacterGenerator CharacterGenerator::CreateWithConfig(std::string_view config) {
   CharacterGenerator generator;

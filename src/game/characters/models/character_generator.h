@@ -25,7 +25,6 @@ class CharacterGenerator {
 
   // Whether the list of all elements has been read. The first call sends for it.
   static bool ReadyToUse();
-  static const std::vector<std::string>& AvailableCharacters();
   static CharacterGenerator CreateWithConfig(std::string_view config);
 
   // Throws an Error unless ReadyToUse.

@@ -316,11 +316,12 @@ void TutorialState::Execute(GameCtrlEntity& flow) const {
   }
 }
 
-// Each message is taken whatever the step, so a window may lead the lesson on.
-bool TutorialState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) const {
-  using enum FSMMessageType;
-  GameCtrl& game = flow.gameCtrl;
-  GameCtrlEntityData& data = flow.m_dGCEdata;
+namespace {
+
+using enum FSMMessageType;
+
+// The gunman's fall and his drop, and the call of the horse.
+bool InTheField(GameCtrl& game, const Telegram& telegram) {
   services::HudService& hud = services::Hud();
   switch (telegram.msg) {
     case Die:
@@ -330,6 +331,35 @@ bool TutorialState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) co
       Lesson().SetTutorialShow(TutorialStep::EnmeyDied);
       hud.SetTutorialStep(UIPlayingTutorialStep::Step_EnemyDied);
       return true;
+    case DropItem:
+      MiniMapIcons().GenerateMiniMapHints(
+          {MiniMapHintsType::ArrivePos, telegram.Extra<Vec3>(), -1});
+      Lesson().SetTutorialShow(TutorialStep::GoPickDrops);
+      hud.SetTutorialStep(UIPlayingTutorialStep::Step_GoPickDrops);
+      return true;
+    case PickItem:
+      Report(FlurryType::guide_12_get_drop);
+      MiniMapIcons().DestroyHint(MiniMapHintsType::ArrivePos, nullptr, true);
+      Lesson().SetTutorialShow(TutorialStep::PickdedBlood);
+      hud.SetTutorialStep(UIPlayingTutorialStep::Step_GetBlood);
+      return true;
+    case ClickedRideHorse:
+      Report(FlurryType::guide_16_click_horse);
+      ShowFence(false);
+      if (!std::exchange(GameDataSave::TutorialHasRideHorse, true)) {
+        Lesson().SetTutorialShow(TutorialStep::RidingHorse);
+        hud.SetTutorialStep(UIPlayingTutorialStep::Step_RidingHorse);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The shop, from its button to the knife and back.
+bool InTheShop(FSMMessageType message) {
+  services::HudService& hud = services::Hud();
+  switch (message) {
     case ClickedButtonStore:
       Report(FlurryType::guide_6_click_store);
       Lesson().SetTutorialShow(TutorialStep::ShopClickWeapon);
@@ -357,18 +387,16 @@ bool TutorialState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) co
       hud.SetTutorialStep(UIPlayingTutorialStep::Step_UseKnifeAttack);
       GameDataSave::TutorialStoreFinshed = true;
       return true;
-    case DropItem:
-      MiniMapIcons().GenerateMiniMapHints(
-          {MiniMapHintsType::ArrivePos, telegram.Extra<Vec3>(), -1});
-      Lesson().SetTutorialShow(TutorialStep::GoPickDrops);
-      hud.SetTutorialStep(UIPlayingTutorialStep::Step_GoPickDrops);
-      return true;
-    case PickItem:
-      Report(FlurryType::guide_12_get_drop);
-      MiniMapIcons().DestroyHint(MiniMapHintsType::ArrivePos, nullptr, true);
-      Lesson().SetTutorialShow(TutorialStep::PickdedBlood);
-      hud.SetTutorialStep(UIPlayingTutorialStep::Step_GetBlood);
-      return true;
+    default:
+      return false;
+  }
+}
+
+// The map, from its button to the blood and back, which sends the player off to town.
+bool InTheMap(GameCtrlEntity& flow, FSMMessageType message) {
+  GameCtrlEntityData& data = flow.m_dGCEdata;
+  services::HudService& hud = services::Hud();
+  switch (message) {
     case ClickedButtonMap:
       Report(FlurryType::guide_13_click_map);
       Lesson().SetTutorialShow(TutorialStep::MapClickUse);
@@ -392,17 +420,17 @@ bool TutorialState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) co
       data.m_sCurTutorialState = Step::NavRunningToDes;
       GameDataSave::TutorialMapFinshed = true;
       return true;
-    case ClickedRideHorse:
-      Report(FlurryType::guide_16_click_horse);
-      ShowFence(false);
-      if (!std::exchange(GameDataSave::TutorialHasRideHorse, true)) {
-        Lesson().SetTutorialShow(TutorialStep::RidingHorse);
-        hud.SetTutorialStep(UIPlayingTutorialStep::Step_RidingHorse);
-      }
-      return true;
     default:
       return false;
   }
+}
+
+}  // namespace
+
+// Each message is taken whatever the step, so a window may lead the lesson on.
+bool TutorialState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) const {
+  return InTheField(flow.gameCtrl, telegram) || InTheShop(telegram.msg) ||
+         InTheMap(flow, telegram.msg);
 }
 
 }  // namespace dw::GameCtrlStates

@@ -15,35 +15,12 @@ namespace {
 using enum UI_Manage_Message;
 
 constexpr double kClickDeadSeconds = 0.1;
-constexpr Vec2 kStraightAhead{0, 1};
-
-void JoystickHolding(Vec2 previous, Vec2 current) {
-  InputPool::IsTouchingRock = true;
-  InputPool::RockPreTouchingPos = previous;
-  InputPool::RockTouchingPos = current;
-}
-
-void JoystickStart(Vec2, Vec2 current) {
-  InputPool::IsTouchRockBegin = true;
-  JoystickHolding(current, current);
-}
-
-// A sprinting horse runs on without the stick.
-void JoystickEnd(Vec2 previous, Vec2 current) {
-  const bool runsOn = InputPool::buttonHorseSprint;
-  InputPool::IsTouchRockBegin = false;
-  InputPool::RockPreTouchingPos = runsOn ? kStraightAhead : previous;
-  InputPool::RockTouchingPos = runsOn ? kStraightAhead : current;
-  if (runsOn) return;
-  InputPool::IsTouchingRock = false;
-  InputPool::isTouchRockEnd = true;
-}
 
 void PressSprint(bool pressed) {
   InputPool::buttonHorseSprint = pressed;
   if (pressed) PlayUiSound(AudioName::horse_pat);
   if (InputPool::IsTouchRockBegin) return;
-  (pressed ? JoystickHolding : JoystickEnd)(kStraightAhead, kStraightAhead);
+  UI_Common_Joystick::HoldStraightAhead(pressed);
 }
 
 // The overlay may outlive the HUD.
@@ -90,10 +67,7 @@ void UI_PlayingUI::BindButtons() {
 
 void UI_PlayingUI::ShowJoystick() {
   Overlay().Show(UICommonType::MyJoystick);
-  UI_Common_Joystick& joystick = *Overlay().uiJoystick;
-  joystick.SetJoystickStart(JoystickStart);
-  joystick.SetJoystickHolding(JoystickHolding);
-  joystick.SetJoystickEnd(JoystickEnd);
+  Overlay().uiJoystick->SteerThePlayer();
   Overlay().Show(UICommonType::UICamerRotate);
 }
 
@@ -108,7 +82,7 @@ void UI_PlayingUI::ListenToMiniMap() {
 void UI_PlayingUI::OnUpdate() {
   if (buttonEnable && InputPool::buttonHorseSprint && buttonHorseSprint->GetNode().IsActive() &&
       !InputPool::IsTouchingRock) {
-    JoystickHolding(kStraightAhead, kStraightAhead);
+    UI_Common_Joystick::HoldStraightAhead(true);
   }
 }
 

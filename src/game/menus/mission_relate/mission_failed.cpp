@@ -56,7 +56,7 @@ void UI_MissionFailed::Describe(Fields& fields) {
 
 void UI_MissionFailed::BindButtons() {
   // A hint that points at the page goes with the first tap on it.
-  const auto closingHint = [this](std::function<void()> action) {
+  const auto closingHint = [](std::function<void()> action) {
     return [action = std::move(action)] {
       CloseFailureHint();
       action();

@@ -138,20 +138,10 @@ void Finish() {
   LeaveMiniGame(MiniGameType::QuickDraw, true);
 }
 
-}  // namespace
-
-void QuickDrawState::Enter(GameCtrlEntity&) const { m_sCurQdState = Null; }
-
-void QuickDrawState::Exit(GameCtrlEntity&) const {
-  DestroyQdEnemyPlayer();
-  AudioController::GetInstance()->ClearMusic(AudioName::game_draw_bgm);
-  InputPool::ClearAll();
-  if (TutorialPending()) ShowTutorial(TutorialStep::FinishedAll);
-}
-
-void QuickDrawState::Execute(GameCtrlEntity& flow) const {
-  QDstates& step = m_sCurQdState;
-  const bool due = Timer(flow).IsTimeEnd();
+// The stage is set, the opponent made and the pair walk out; then, between rounds, he is made
+// again.
+void StepEntrance(GameCtrlEntity& flow, bool due) {
+  QDstates& step = QuickDrawState::m_sCurQdState;
   const int me = flow.ID();
   switch (step) {
     case Null:
@@ -205,6 +195,16 @@ void QuickDrawState::Execute(GameCtrlEntity& flow) const {
         stage->PlayDrawAni();
       }
       return;
+    default:
+      return;
+  }
+}
+
+// A round: its banner, the sidestepping, the wait for the call to draw, the call.
+void StepRound(GameCtrlEntity& flow, bool due) {
+  QDstates& step = QuickDrawState::m_sCurQdState;
+  const int me = flow.ID();
+  switch (step) {
     case Waiting2ShowRound:
       if (!due) return;
       Window::Forward(&UI_QuickDraw::UpdateShowingState);
@@ -253,8 +253,17 @@ void QuickDrawState::Execute(GameCtrlEntity& flow) const {
         ShowTapHint();
       }
       return;
-    case WaitingGunFire:
+    case WaitingGunFire:  // for the shots, which come by telegram
+    default:
       return;
+  }
+}
+
+// After a shot: the next round, or the game over and the way out.
+void StepEnding(GameCtrlEntity& flow, bool due) {
+  QDstates& step = QuickDrawState::m_sCurQdState;
+  const int me = flow.ID();
+  switch (step) {
     case AfterGunFire:
       if (!due) return;
       if (Rules::IsGameFinished()) {
@@ -278,14 +287,32 @@ void QuickDrawState::Execute(GameCtrlEntity& flow) const {
       Window::Forward(&UI_QuickDraw::SetCurrentWindow, QuickDrawWindows::GameOver,
                       UIWindows::QuickDrawUI);
       return;
-    case WaitingClickFinish:
-      return;
     case FinishedPlayingBlack:
       if (due) step = FinishedGame;
       return;
     case FinishedGame:
       return Finish();
+    default:
+      return;
   }
+}
+
+}  // namespace
+
+void QuickDrawState::Enter(GameCtrlEntity&) const { m_sCurQdState = Null; }
+
+void QuickDrawState::Exit(GameCtrlEntity&) const {
+  DestroyQdEnemyPlayer();
+  AudioController::GetInstance()->ClearMusic(AudioName::game_draw_bgm);
+  InputPool::ClearAll();
+  if (TutorialPending()) ShowTutorial(TutorialStep::FinishedAll);
+}
+
+void QuickDrawState::Execute(GameCtrlEntity& flow) const {
+  const bool due = Timer(flow).IsTimeEnd();
+  if (m_sCurQdState < Waiting2ShowRound) return StepEntrance(flow, due);
+  if (m_sCurQdState < AfterGunFire) return StepRound(flow, due);
+  StepEnding(flow, due);
 }
 
 bool QuickDrawState::OnMessage(GameCtrlEntity& flow, const Telegram& telegram) const {
@@ -438,6 +465,41 @@ void Fall(Player& cowboy) {
                                                     {.pos = cowboy.UpperArm->Position() + offset});
 }
 
+// After the touch: the pistol out, the shot, the pistol back and the win, each at its moment of the
+// draw's clip.
+void FollowTheDraw(MyCtrlPlayer& ctrl) {
+  QuickDrawStates& step = QuickDraw::curQDStates;
+  Player& cowboy = *ctrl.ctrlPlayer;
+  const BodyClips clips(cowboy);
+  switch (step) {
+    case Shoot_BeforePullOutGun:
+      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullOutTime)) return;
+      PlaySound(AudioName::player_draw_pistol);
+      cowboy.SetGunMount(Player::GunMountPos::RightHand);
+      step = Shoot_BeforeReachShoot;
+      return;
+    case Shoot_BeforeReachShoot:
+      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawShootTime)) return;
+      step = Shoot_BeforePullInGun;
+      Shoot(ctrl);
+      return;
+    case Shoot_BeforePullInGun:
+      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullInTime)) return;
+      PlaySound(AudioName::player_hold_pistol);
+      cowboy.SetGunMount(Player::GunMountPos::RightFoot);
+      step = AfterShoot;
+      return;
+    case AfterShoot:
+      if (!clips.IsPast(AnimationType::duelShoot, kShotOverAt)) return;
+      PlayState::SetTimeScale(1);
+      FadeTo(cowboy, AnimationType::duelWin);
+      step = PlayWinAni;
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 void QuickDraw::Enter(MyCtrlPlayer&) const { curQDStates = Null; }
@@ -490,28 +552,10 @@ void QuickDraw::Execute(MyCtrlPlayer& ctrl) const {
       step = Shoot_BeforePullOutGun;
       return;
     case Shoot_BeforePullOutGun:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullOutTime)) return;
-      PlaySound(AudioName::player_draw_pistol);
-      cowboy.SetGunMount(Player::GunMountPos::RightHand);
-      step = Shoot_BeforeReachShoot;
-      return;
     case Shoot_BeforeReachShoot:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawShootTime)) return;
-      step = Shoot_BeforePullInGun;
-      Shoot(ctrl);
-      return;
     case Shoot_BeforePullInGun:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullInTime)) return;
-      PlaySound(AudioName::player_hold_pistol);
-      cowboy.SetGunMount(Player::GunMountPos::RightFoot);
-      step = AfterShoot;
-      return;
     case AfterShoot:
-      if (!clips.IsPast(AnimationType::duelShoot, kShotOverAt)) return;
-      PlayState::SetTimeScale(1);
-      FadeTo(cowboy, AnimationType::duelWin);
-      step = PlayWinAni;
-      return;
+      return FollowTheDraw(ctrl);
     case Finished:
       RecoverPlayerQuickDraw(ctrl);
       Play().canHitPlayer = true;

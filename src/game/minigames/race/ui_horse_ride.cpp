@@ -26,7 +26,6 @@ constexpr float kReadySeconds = 0.8f;
 constexpr float kGoSeconds = 0.5f;
 constexpr float kClockRefresh = 0.2f;
 constexpr float kNoTime = 10000;
-constexpr Vec2 kStraightAhead{0, 1};
 constexpr std::string_view kNoTimeText = "00:00:00";
 
 // The analytics of each race scene: the stake paid, and the rank won.
@@ -49,28 +48,6 @@ const SceneEvents* EventsOfThisScene() {
     if (events.scene == SceneStatus::GetCurrentScene()) return &events;
   }
   return nullptr;
-}
-
-void JoystickHolding(Vec2 previous, Vec2 current) {
-  InputPool::IsTouchingRock = true;
-  InputPool::RockPreTouchingPos = previous;
-  InputPool::RockTouchingPos = current;
-}
-
-void JoystickStart(Vec2, Vec2 current) {
-  InputPool::IsTouchRockBegin = true;
-  JoystickHolding(current, current);
-}
-
-// A sprinting horse runs on ahead without the stick.
-void JoystickEnd(Vec2 previous, Vec2 current) {
-  const bool runsOn = InputPool::buttonHorseSprint;
-  InputPool::IsTouchRockBegin = false;
-  InputPool::RockPreTouchingPos = runsOn ? kStraightAhead : previous;
-  InputPool::RockTouchingPos = runsOn ? kStraightAhead : current;
-  if (runsOn) return;
-  InputPool::IsTouchingRock = false;
-  InputPool::isTouchRockEnd = true;
 }
 
 void RefillSprint() {
@@ -124,10 +101,7 @@ void UI_HorseRideRiding::Show() {
 
 void UI_HorseRideRiding::BindJoystick() {
   Overlay().Show(UICommonType::MyJoystick);
-  UI_Common_Joystick& joystick = *Overlay().uiJoystick;
-  joystick.SetJoystickStart(JoystickStart);
-  joystick.SetJoystickHolding(JoystickHolding);
-  joystick.SetJoystickEnd(JoystickEnd);
+  Overlay().uiJoystick->SteerThePlayer();
 }
 
 // The joystick goes too: nothing may steer the horse under the game over.
@@ -208,7 +182,7 @@ void UI_HorseRideRiding::GiveUp() {
 void UI_HorseRideRiding::PressSprint(bool pressed) {
   InputPool::buttonHorseSprint = pressed;
   if (InputPool::IsTouchRockBegin) return;
-  (pressed ? JoystickHolding : JoystickEnd)(kStraightAhead, kStraightAhead);
+  UI_Common_Joystick::HoldStraightAhead(pressed);
 }
 
 void UI_HorseRideRiding::EnableButtons() {

@@ -1,6 +1,7 @@
 #include "game/overlay/controls/joystick.h"
 
 #include "engine/ui/ui.h"
+#include "game/core/input_pool.h"
 
 namespace dw {
 namespace {
@@ -8,7 +9,31 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeastSquaredAxis = 0.001f;
 
+constexpr Vec2 kStraightAhead{0, 1};
+
 bool IsPushed(Vec2 axis) { return glm::dot(axis, axis) >= kLeastSquaredAxis; }
+
+void StickHeld(Vec2 previous, Vec2 current) {
+  InputPool::IsTouchingRock = true;
+  InputPool::RockPreTouchingPos = previous;
+  InputPool::RockTouchingPos = current;
+}
+
+void StickTouched(Vec2, Vec2 current) {
+  InputPool::IsTouchRockBegin = true;
+  StickHeld(current, current);
+}
+
+// A sprinting horse runs on ahead without the stick.
+void StickLetGo(Vec2 previous, Vec2 current) {
+  const bool runsOn = InputPool::buttonHorseSprint;
+  InputPool::IsTouchRockBegin = false;
+  InputPool::RockPreTouchingPos = runsOn ? kStraightAhead : previous;
+  InputPool::RockTouchingPos = runsOn ? kStraightAhead : current;
+  if (runsOn) return;
+  InputPool::IsTouchingRock = false;
+  InputPool::isTouchRockEnd = true;
+}
 
 }  // namespace
 
@@ -131,6 +156,16 @@ void MyJoystick::KeyboardSimulateJoystick(Vec2 xais) {
 float MyJoystick::Axis2Angle(Vec2 axis, bool inDegree) {
   const float radians = std::atan2(axis.x, axis.y);
   return inDegree ? glm::degrees(radians) : radians;
+}
+
+void UI_Common_Joystick::SteerThePlayer() {
+  SetJoystickStart(StickTouched);
+  SetJoystickHolding(StickHeld);
+  SetJoystickEnd(StickLetGo);
+}
+
+void UI_Common_Joystick::HoldStraightAhead(bool held) {
+  (held ? StickHeld : StickLetGo)(kStraightAhead, kStraightAhead);
 }
 
 }  // namespace dw

@@ -88,6 +88,11 @@ class UI_Common_Joystick final : public Component {
   void SetJoystickStart(Handler start) { myJoystick->On_JoystickMoveStart = std::move(start); }
   void SetJoystickHolding(Handler hold) { myJoystick->On_JoystickHolding = std::move(hold); }
   void SetJoystickEnd(Handler end) { myJoystick->On_JoystickMoveEnd = std::move(end); }
+  // Installs the handlers by which the stick walks and rides the player.
+  void SteerThePlayer();
+  // Holds the player's stick straight ahead, or lets it go, as the sprint button does while the
+  // stick itself is not touched.
+  static void HoldStraightAhead(bool held);
 
   Ref<MyJoystick> myJoystick;
 };

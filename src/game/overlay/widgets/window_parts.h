@@ -42,7 +42,6 @@ class UI_Tab final : public Component {
   void Describe(Fields& fields) override;
 
   Button& GetButton() const { return GetNode().Require<Button>(); }
-  bool IsSelected() const { return selected_; }
   // Also lowers the tabs that share its parent.
   void Select();
 
