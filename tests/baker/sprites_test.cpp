@@ -53,6 +53,27 @@ TEST(Sprites, OnlyAPageOfDrawingsAtOneScaleGoesWithoutMipmaps) {
   for (const char* name : {"dawn", "icon"}) EXPECT_FALSE(index.At(name).Find("mipmaps")) << name;
 }
 
+// A middle that a coarser level draws the same may be taken from one; a line across it may not,
+// nor a dark border that a coarser level would smear into a light middle.
+TEST(Sprites, ASlicedDrawingSaysHowManyHalvingsItsMiddleLooksTheSameAfter) {
+  const std::string borders = "Nine-slice borders: 6 left, right, top and bottom.";
+  const auto framed = [&](std::string_view inside) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">
+                          <!-- {} --><rect width="40" height="30" fill="#202020"/>{}</svg>)",
+                       borders, inside);
+  };
+  const Files files = BakeSprites(
+      {{"a/plain.svg", framed("")},
+       {"a/lined.svg", framed(R"(<rect x="6" y="14" width="28" height="0.34" fill="white"/>)")},
+       {"a/smeared.svg", framed(R"(<rect x="6" y="6" width="28" height="18" fill="white"/>)")},
+       {"a/unsliced.svg", Block({40, 30}, "red")}});
+  const Json index = Json::Parse(files.at("Resources/Sprites/index.json"));
+  EXPECT_EQ(index.At("plain").At("plainHalvings"), Json(3));
+  for (const char* name : {"lined", "smeared", "unsliced"}) {
+    EXPECT_FALSE(index.At(name).Find("plainHalvings")) << name;
+  }
+}
+
 TEST(Sprites, AMistakeNamesItsFile) {
   const std::string good = Block({9, 9}, "red");
   for (const std::string& bad : {std::string("<svg"), Block({900, 1}, "red"),

@@ -44,7 +44,7 @@ const SpriteInfo& SpriteInfo::Named(std::string_view name) {
 
 void SpriteInfo::Describe(Fields& fields) {
   fields("page", page)("topLeft", topLeft)("bottomRight", bottomRight)("size", size);
-  fields("borders", borders)("tile", tile)("mipmaps", mipmaps);
+  fields("borders", borders)("tile", tile)("plainHalvings", plainHalvings)("mipmaps", mipmaps);
 }
 
 TexturePtr SpriteInfo::Page() const {

@@ -26,6 +26,8 @@ struct SpriteInfo {
   Vec2 size{0};     // native, in units
   Vec4 borders{0};  // left, bottom, right, top; they keep their width when it is stretched
   float tile = 0;   // the length of a pattern that repeats between the borders
+  // How many mipmap levels coarser than it is drawn at its stretched middle looks the same.
+  int plainHalvings = 0;
   // The same for every sprite of a page; false for a backdrop that is drawn at one scale.
   bool mipmaps = true;
   mutable std::weak_ptr<Texture> loadedPage;

@@ -87,19 +87,28 @@ void Painter::SetCuts(std::initializer_list<Cut> cuts) {
 }
 
 void Painter::Quad(const Rect& area, const Rect& uv, Colour bottom, Colour top) {
+  QuadSayingLevel(area, uv, bottom, top, 0);
+}
+
+void Painter::Quad(const Rect& area, const Rect& uv, Colour colour, int plainHalvings) {
+  QuadSayingLevel(area, uv, colour, colour, plainHalvings);
+}
+
+void Painter::QuadSayingLevel(const Rect& area, const Rect& uv, Colour bottom, Colour top,
+                              int plainHalvings) {
   const Colour tint = placement_->tint * Colour(1, 1, 1, placement_->alpha);
   const Vertex corners[] = {
       {ToPixels(area.low), uv.low, bottom * tint},
       {ToPixels({area.low.x, area.high.y}), {uv.low.x, uv.high.y}, top * tint},
       {ToPixels(area.high), uv.high, top * tint},
       {ToPixels({area.high.x, area.low.y}), {uv.high.x, uv.low.y}, bottom * tint}};
-  SayLevel(corners);
+  SayLevel(corners, plainHalvings);
   AddQuad(corners);
 }
 
 // Tells a mipmapped page the finest level that the driver will sample for this quad, from how many
 // of its texels fall on a pixel along the screen's axes.
-void Painter::SayLevel(const Vertex (&corners)[4]) const {
+void Painter::SayLevel(const Vertex (&corners)[4], int plainHalvings) const {
   const TexturePtr& page = stroke_.brush.texture;
   if (!page || !page->GetSampling().mipmaps) return;
   const glm::mat2 pixels(corners[1].position - corners[0].position,
@@ -110,7 +119,7 @@ void Painter::SayLevel(const Vertex (&corners)[4]) const {
                       (corners[3].uv - corners[0].uv) * texels);
   const glm::mat2 perPixel = uvs * glm::inverse(pixels);
   const float texelsPerPixel = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
-  if (page->NeedLevel(Texture::LevelFor(texelsPerPixel)) && Graphics::Exists()) {
+  if (page->NeedLevel(Texture::LevelFor(texelsPerPixel) + plainHalvings) && Graphics::Exists()) {
     Texture::Prepare(page);
   }
 }

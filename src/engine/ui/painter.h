@@ -48,6 +48,9 @@ class Painter {
   // `uv.low` goes to the bottom left of the area, and `uv.high` to its top right.
   void Quad(const Rect& area, const Rect& uv, Colour bottom, Colour top);
   void Quad(const Rect& area, const Rect& uv, Colour colour) { Quad(area, uv, colour, colour); }
+  // Of a part so plain that it looks the same drawn from `plainHalvings` mipmap levels coarser than
+  // its size asks for, as the stretched middle of a frame may: it asks only for that level.
+  void Quad(const Rect& area, const Rect& uv, Colour colour, int plainHalvings);
   // Of one colour and any convex shape, with its corners in order around it.
   void Quad(const std::array<Vec2, 4>& corners, Colour colour);
 
@@ -74,7 +77,9 @@ class Painter {
 
   // False when nothing on that node can be seen.
   bool Begin(const Node& node, const Placement& placement);
-  void SayLevel(const Vertex (&corners)[4]) const;
+  void QuadSayingLevel(const Rect& area, const Rect& uv, Colour bottom, Colour top,
+                       int plainHalvings);
+  void SayLevel(const Vertex (&corners)[4], int plainHalvings) const;
   void AddQuad(const Vertex (&corners)[4]);
   void AddCut(Polygon polygon, size_t nextCut);
   void Add(std::span<const Vertex> polygon);

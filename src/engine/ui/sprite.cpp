@@ -1,6 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/render/graphics.h"
@@ -69,14 +70,20 @@ bool CutIntoSlices(const SpriteInfo& sprite, Rect area, float borderScale,
   return true;
 }
 
-// The most units that a texel of the sprite's width (or height) `texels` takes up in any slice.
-float MostUnitsPerTexel(const std::vector<Slice>& slices, float texels) {
-  float most = 0;
-  for (const Slice& slice : slices) {
-    const float source = std::abs(slice.sourceTo - slice.sourceFrom) * texels;
-    if (source > 0) most = std::max(most, std::abs(slice.to - slice.from) / source);
-  }
-  return most;
+// How many texels of the sprite's width (or height) `texels` fall on a pixel of the slice, or none
+// when it is drawn no wider than a line.
+std::optional<float> TexelsPerPixel(const Slice& slice, float texels, float pixelsPerUnit) {
+  const float pixels = std::abs(slice.to - slice.from) * pixelsPerUnit;
+  if (pixels <= 0) return std::nullopt;
+  return std::abs(slice.sourceTo - slice.sourceFrom) * texels / pixels;
+}
+
+bool IsCentre(const Slice& row, const Slice& column) { return row.IsMiddle() && column.IsMiddle(); }
+
+// Those of a centre stretched to fill the room between the borders, rather than one that repeats a
+// pattern at the sprite's own scale.
+int PlainHalvings(const SpriteInfo& sprite, const Slice& row, const Slice& column) {
+  return sprite.tile <= 0 && IsCentre(row, column) ? sprite.plainHalvings : 0;
 }
 
 std::vector<const Sprite*>& WorldHiders() {
@@ -200,11 +207,11 @@ void Sprite::PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area,
   };
   for (const Slice& row : rows) {
     for (const Slice& column : columns) {
-      if (hollow && row.IsMiddle() && column.IsMiddle()) continue;
-      painter.Quad(
-          {shown(column.from, row.from), shown(column.to, row.to)},
-          {source(column.sourceFrom, row.sourceFrom), source(column.sourceTo, row.sourceTo)},
-          colour);
+      if (hollow && IsCentre(row, column)) continue;
+      const Rect area{shown(column.from, row.from), shown(column.to, row.to)};
+      const Rect uv{source(column.sourceFrom, row.sourceFrom),
+                    source(column.sourceTo, row.sourceTo)};
+      painter.Quad(area, uv, colour, PlainHalvings(sprite, row, column));
     }
   }
 }
@@ -227,10 +234,18 @@ int Sprite::FinestLevelAtItsSize(const Texture& page) const {
   if (!CutIntoSlices(*sprite_, LocalRect(), borderScale, columns, rows)) return Image::kLargestSide;
   const Vec2 texels = glm::abs(sprite_->bottomRight - sprite_->topLeft) * Vec2(page.Size());
   const glm::mat2 axes = glm::mat2(GetNode().WorldMatrix()) * Ui::PixelsPerUnit();
-  const Vec2 pixelsPerTexel = Vec2(MostUnitsPerTexel(columns, texels.x) * glm::length(axes[0]),
-                                   MostUnitsPerTexel(rows, texels.y) * glm::length(axes[1]));
-  if (pixelsPerTexel.x <= 0 || pixelsPerTexel.y <= 0) return Image::kLargestSide;
-  return Texture::LevelFor(std::max(1 / pixelsPerTexel.x, 1 / pixelsPerTexel.y));
+  int finest = Image::kLargestSide;
+  for (const Slice& row : rows) {
+    for (const Slice& column : columns) {
+      if (hollow && IsCentre(row, column)) continue;
+      const auto across = TexelsPerPixel(column, texels.x, glm::length(axes[0]));
+      const auto up = TexelsPerPixel(row, texels.y, glm::length(axes[1]));
+      if (!across || !up) continue;
+      const int level = Texture::LevelFor(std::max(*across, *up));
+      finest = std::min(finest, level + PlainHalvings(*sprite_, row, column));
+    }
+  }
+  return finest;
 }
 
 void PreparePages(Node& root) {

@@ -118,6 +118,13 @@ TEST_F(Painting, ASpriteTellsItsPageTheFinestMipmapLevelThatDrawingItSamples) {
       {R"("scale": [1.5, 1.5, 1], "rotation": [0, 0, 40],
           "components": {"Sprite": {"sprite": "joystick-knob", "size": 64}})",
        0},
+      // A frame's plain middle, stretched past its texels, leaves the level to its borders, which
+      // are drawn at 0.46 of their size; a button's grained one does not.
+      {R"("components": {"Sprite": {"sprite": "bar-frame", "size": [400, 24], "borderScale": 0.46}})",
+       2},
+      {R"("components": {"Sprite": {"sprite": "button-primary", "size": [400, 60],
+                                    "borderScale": 0.46}})",
+       0},
   };
   for (const auto& [node, level] : cases) {
     Build(fmt::format(R"({{"name": "Knob", {}}})", node));

@@ -18,6 +18,9 @@ constexpr float kPixelsPerUnit = 3;
 constexpr IVec2 kLargestPage{2560, 2048};  // a strip across the whole screen fits
 // Around every sprite, and the grid that sprites lie on: three halvings mix no neighbours.
 constexpr int kMargin = 8;
+constexpr int kHalvings = 3;  // those that the margin keeps clean
+// The most that a channel of the middle may change, of 255, for a coarser level to look the same.
+constexpr int kPlainChange = 6;
 
 struct FontFile {
   const char* name;
@@ -39,6 +42,7 @@ struct Drawing {
   Vec2 size{0};
   Vec4 borders{0};  // left, bottom, right, top
   float tile = 0;
+  int plainHalvings = 0;
   bool atOneScale = false;
   IVec2 corner{0};
 };
@@ -137,6 +141,58 @@ void Draw(Drawing& drawing, std::string_view svg) {
   }
 }
 
+// The drawing and its repeated edges on the grid of the page, halved as the driver halves it.
+Image Halved(const Image& image, int halvings) {
+  const IVec2 size = (image.Size() + kMargin - 1) / kMargin * kMargin;
+  std::vector<Pixel> grid(size_t(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      grid[size_t(y) * size.x + x] =
+          image.At(std::min(x, image.Size().x - 1), std::min(y, image.Size().y - 1));
+    }
+  }
+  std::vector<Pixel> pixels;
+  Shrink(grid, size.x, true, halvings, pixels);
+  Image halved(size >> halvings);
+  std::ranges::copy(pixels, halved.Pixels().begin());
+  return halved;
+}
+
+Vec4 Sampled(const Image& image, Vec2 texel) {
+  const IVec2 base(glm::floor(texel));
+  const Vec2 share = texel - Vec2(base);
+  const auto at = [&](int x, int y) {
+    const IVec2 last = image.Size() - 1;
+    return Vec4(image.At(Clamp(x, 0, last.x), Clamp(y, 0, last.y)));
+  };
+  return glm::mix(glm::mix(at(base.x, base.y), at(base.x + 1, base.y), share.x),
+                  glm::mix(at(base.x, base.y + 1), at(base.x + 1, base.y + 1), share.x), share.y);
+}
+
+// How many times a nine-sliced drawing may be halved with its stretched middle looking the same,
+// drawn from that level, border texels and all, as at the drawing's own scale.
+int PlainHalvings(const Drawing& drawing) {
+  const Vec4 borders = drawing.borders;
+  if (drawing.tile > 0 || glm::any(glm::equal(borders, Vec4(0)))) return 0;
+  Image own = drawing.image;
+  Premultiply(own.Pixels());
+  const Vec2 density = Vec2(own.Size()) / drawing.size;
+  const IVec2 low(glm::ceil(Vec2(borders.x, borders.w) * density));
+  const IVec2 high = own.Size() - IVec2(glm::ceil(Vec2(borders.z, borders.y) * density));
+  for (int halvings = 1; halvings <= kHalvings; ++halvings) {
+    const Image level = Halved(drawing.image, halvings);
+    const float scale = float(1 << halvings);
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) {
+        const Vec4 change =
+            glm::abs(Sampled(level, (Vec2(x, y) + 0.5f) / scale - 0.5f) - Vec4(own.At(x, y)));
+        if (std::max({change.x, change.y, change.z, change.w}) > kPlainChange) return halvings - 1;
+      }
+    }
+  }
+  return kHalvings;
+}
+
 std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   std::ranges::stable_sort(drawings, std::greater(),
                            [](const Drawing& drawing) { return drawing.image.Size().y; });
@@ -184,6 +240,7 @@ Json IndexOf(const std::vector<Page>& pages) {
                            {"borders", WriteField(drawing->borders)},
                            {"tile", drawing->tile}};
       if (!page.HasMipmaps()) entry["mipmaps"] = false;
+      if (drawing->plainHalvings > 0) entry["plainHalvings"] = drawing->plainHalvings;
     }
   }
   return index;
@@ -216,6 +273,7 @@ Files BakeSprites(const Files& sources) {
       Drawing& drawing = drawings[i];
       if (drawing.path.extension() == ".png") return TakePicture(drawing, sources.at(drawing.path));
       Draw(drawing, WithUsedFiles(drawing.path, sources));
+      drawing.plainHalvings = PlainHalvings(drawing);
     } catch (const Error& error) {
       throw Error("{}: {}", drawings[i].path.string(), error.what());
     }
