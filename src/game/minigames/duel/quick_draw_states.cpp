@@ -45,6 +45,12 @@ void TellOpponent(FSMMessageType message, int sender) {
     MessageDispatcher::DispatchMsg(sender, opponent->m_player->ID(), message);
 }
 
+// The steps of the duel that both duellists take together.
+void TellBoth(GameCtrlEntity& flow, FSMMessageType message) {
+  flow.gameCtrl.TellPlayer(message);
+  TellOpponent(message, flow.ID());
+}
+
 }  // namespace
 
 // --- The game flow's half
@@ -142,7 +148,6 @@ void Finish() {
 // again.
 void StepEntrance(GameCtrlEntity& flow, bool due) {
   QDstates& step = QuickDrawState::m_sCurQdState;
-  const int me = flow.ID();
   switch (step) {
     case Null:
       Rules::InitQD(Window::Forward(&UI_QuickDraw::GetBetNumber));
@@ -166,8 +171,7 @@ void StepEntrance(GameCtrlEntity& flow, bool due) {
     case GenerateAi:
       if (!GetGenerateEnemySuccess()) return;
       step = PlayingEnterAni;
-      flow.gameCtrl.TellPlayer(GameQuickDrawPlayEnterAni);
-      TellOpponent(GameQuickDrawPlayEnterAni, me);
+      TellBoth(flow, GameQuickDrawPlayEnterAni);
       Timer(flow).ResetPeriodTime(kEnterSeconds);
       InputPool::HasTouchedScreen = false;
       PlayMusic();
@@ -187,8 +191,7 @@ void StepEntrance(GameCtrlEntity& flow, bool due) {
       if (!GetGenerateEnemySuccess()) return;
       step = Waiting2ShowRound;
       Timer(flow).ResetPeriodTime(kRoundBannerWait);
-      flow.gameCtrl.TellPlayer(GameQuickDrawFinishEnterAni);
-      TellOpponent(GameQuickDrawFinishEnterAni, me);
+      TellBoth(flow, GameQuickDrawFinishEnterAni);
       if (const QuickDrawPosCtrl* stage = Stage()) {
         stage->SetEnterCamEnable(false);
         stage->SetDrawCamEnable(true);
@@ -203,7 +206,6 @@ void StepEntrance(GameCtrlEntity& flow, bool due) {
 // A round: its banner, the sidestepping, the wait for the call to draw, the call.
 void StepRound(GameCtrlEntity& flow, bool due) {
   QDstates& step = QuickDrawState::m_sCurQdState;
-  const int me = flow.ID();
   switch (step) {
     case Waiting2ShowRound:
       if (!due) return;
@@ -217,8 +219,7 @@ void StepRound(GameCtrlEntity& flow, bool due) {
     case ShowRounding:
       if (!due) return;
       step = AIMove;
-      flow.gameCtrl.TellPlayer(GameQuickDrawMove);
-      TellOpponent(GameQuickDrawMove, me);
+      TellBoth(flow, GameQuickDrawMove);
       MarkOpponent();
       Timer(flow).ResetPeriodTime(kColourPeriod);
       if (TutorialPending()) ShowTapHint();
@@ -246,8 +247,7 @@ void StepRound(GameCtrlEntity& flow, bool due) {
       if (!due) return;
       PlaySound(AudioName::game_draw);
       step = WaitingGunFire;
-      flow.gameCtrl.TellPlayer(GameQuickDrawCanFire);
-      TellOpponent(GameQuickDrawCanFire, me);
+      TellBoth(flow, GameQuickDrawCanFire);
       if (TutorialPending() && Rules::currentRound <= kTutorialRounds) {
         ShowTutorial(TutorialStep::QuickDrawTap);
         ShowTapHint();
@@ -262,7 +262,6 @@ void StepRound(GameCtrlEntity& flow, bool due) {
 // After a shot: the next round, or the game over and the way out.
 void StepEnding(GameCtrlEntity& flow, bool due) {
   QDstates& step = QuickDrawState::m_sCurQdState;
-  const int me = flow.ID();
   switch (step) {
     case AfterGunFire:
       if (!due) return;
@@ -278,8 +277,7 @@ void StepEnding(GameCtrlEntity& flow, bool due) {
       if (!due) return;
       Timer(flow).ResetPeriodTime(kNextFrame);
       step = Ready2Blacking;
-      flow.gameCtrl.TellPlayer(GameQuickDrawResetState);
-      TellOpponent(GameQuickDrawResetState, me);
+      TellBoth(flow, GameQuickDrawResetState);
       DestroyQdEnemyPlayer();
       return;
     case ShowFinishUI:
@@ -471,26 +469,29 @@ void FollowTheDraw(MyCtrlPlayer& ctrl) {
   QuickDrawStates& step = QuickDraw::curQDStates;
   Player& cowboy = *ctrl.ctrlPlayer;
   const BodyClips clips(cowboy);
+  const auto past = [&](float moment) { return clips.IsPast(AnimationType::duelShoot, moment); };
+  // The pistol drawn from the holster into the hand, or put back.
+  const auto movePistol = [&](float moment, AudioName sound, Player::GunMountPos to,
+                              QuickDrawStates next) {
+    if (!past(moment)) return;
+    PlaySound(sound);
+    cowboy.SetGunMount(to);
+    step = next;
+  };
   switch (step) {
     case Shoot_BeforePullOutGun:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullOutTime)) return;
-      PlaySound(AudioName::player_draw_pistol);
-      cowboy.SetGunMount(Player::GunMountPos::RightHand);
-      step = Shoot_BeforeReachShoot;
-      return;
+      return movePistol(ClipTiming::QuickDrawPullOutTime, AudioName::player_draw_pistol,
+                        Player::GunMountPos::RightHand, Shoot_BeforeReachShoot);
     case Shoot_BeforeReachShoot:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawShootTime)) return;
+      if (!past(ClipTiming::QuickDrawShootTime)) return;
       step = Shoot_BeforePullInGun;
       Shoot(ctrl);
       return;
     case Shoot_BeforePullInGun:
-      if (!clips.IsPast(AnimationType::duelShoot, ClipTiming::QuickDrawPullInTime)) return;
-      PlaySound(AudioName::player_hold_pistol);
-      cowboy.SetGunMount(Player::GunMountPos::RightFoot);
-      step = AfterShoot;
-      return;
+      return movePistol(ClipTiming::QuickDrawPullInTime, AudioName::player_hold_pistol,
+                        Player::GunMountPos::RightFoot, AfterShoot);
     case AfterShoot:
-      if (!clips.IsPast(AnimationType::duelShoot, kShotOverAt)) return;
+      if (!past(kShotOverAt)) return;
       PlayState::SetTimeScale(1);
       FadeTo(cowboy, AnimationType::duelWin);
       step = PlayWinAni;
