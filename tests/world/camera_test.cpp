@@ -154,6 +154,20 @@ TEST_F(CameraTest, UnderLowBoughsLookingDownItTurnsLowerRatherThanCloseIn) {
   }
 }
 
+// Shot dead, he lies on the ground with the look point a hand's width above it. The camera looks
+// down on him from above the ground, rather than sinking into it as under a porch roof and seeing
+// nothing but the sky.
+TEST_F(CameraTest, OverAManLyingDeadItStaysAboveTheGroundWithHimInView) {
+  Wall({0, -0.01f, 0}, {40, 0.02f, 40});  // the ground is a shell, as a mesh is
+  cowboy.SetPosition({0, 0.15f, 0});
+  rig->SetTarget(RunWithoutHorse2Die);
+  Play(3);
+  EXPECT_GT(rig->GetPosition().y, 1);
+  EXPECT_GT(Distance(), 0.9f);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(rig->LookTarget->Position());
+  EXPECT_TRUE(kWellInFrame.Contains(seen));
+}
+
 // A bough on the layer of leaves, which stop only the camera, hangs beside it. Swung past it at a
 // steady rate, the camera stops short of it, comes in once and goes back out as gently as it backs
 // off from a wall: it neither shakes nor jumps.

@@ -212,10 +212,14 @@ void CameraTBOrbit::Apply() {
 
 // A rider's hat can be up against a porch roof or under a balcony, where a camera that turned
 // about it would stand inside the boards or see nothing but their underside. The centre goes down
-// toward the body until it has its berth.
+// toward the body until it has its berth. It never goes through the ground: the look point of a
+// man lying there is a hand's width above it, and a camera sunk below would see only the sky.
 float CameraTBOrbit::Overhead(Vec3 centre) const {
-  const Ray up{centre - kUp * kBodyBelowLookPoint, kUp};
-  return kBodyBelowLookPoint - RoomAlong(up, kBodyBelowLookPoint, collisionLayerMask).distance;
+  const auto floor =
+      Physics::Raycast({centre, -kUp}, kBodyBelowLookPoint, collisionLayerMask, Triggers::Ignore);
+  const float body = floor ? std::max(floor->distance - kClearance, 0.f) : kBodyBelowLookPoint;
+  const Ray up{centre - kUp * body, kUp};
+  return body - RoomAlong(up, body, collisionLayerMask).distance;
 }
 
 // Boughs that spread wide over a rider leave his hat room, but a camera that looks down swings up
