@@ -306,11 +306,14 @@ TEST_F(CameraTest, OnFootTheOwnHorseIsInTheWayButFromTheSaddleItIsNot) {
   Play(2);
   EXPECT_GT(rig->GetPosition().z, -1.2f) << "on the horse's near side";
   EXPECT_GT(Distance(), 0.6f);
+  // Facing the cowboy from behind the camera, the horse's nose is 1.2 m ahead of its shoulders.
   horse.SetPosition({0, 0, -3.5f});
   horse.SetEuler({0, 0, 0});
   Play(3);
-  EXPECT_GT(Distance(), 1.1f);
-  EXPECT_LT(Distance(), 1.6f) << "clear of the horse's head";
+  EXPECT_NEAR(Distance(), 3.5f - 1.2f - 0.35f, 0.05f) << "its berth before the horse's nose";
+  horse.SetPosition({0, 0, -4.6f});
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f) << "nothing before the horse's nose";
 
   horse.SetPosition({3, 0, -1.5f});
   Play(3);

@@ -19,8 +19,9 @@ constexpr float kClearance = CameraTBOrbit::kClearance;
 constexpr float kBerth = 0.35f;
 // On foot, the cowboy's middle lies this far below the look point, and in the saddle his chest.
 constexpr float kBodyBelowLookPoint = 1.05f;
-// The horse's neck and head, which stand above its collider, in its own space.
-constexpr Vec3 kHeadCentre{0, 1.55f, 1.05f}, kHeadSize{0.45f, 1.1f, 1.5f};
+// The horse's neck and head, which stand above its collider, in its own space: from where the neck
+// leaves the chest, over its shoulders, to the nose 1.2 m ahead, and up to the tips of the ears.
+constexpr Vec3 kHeadCentre{0, 1.8f, 0.52f}, kHeadSize{0.45f, 1, 1.35f};
 // A face that looks down more steeply than this hangs over the camera; a less steep one is a wall.
 constexpr float kFacingDown = 0.5f;  // the cosine from straight down
 // Turning the orbit lower lifts the hat in the picture. It stays within this tangent above the
