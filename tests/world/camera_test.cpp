@@ -168,6 +168,25 @@ TEST_F(CameraTest, OverAManLyingDeadItStaysAboveTheGroundWithHimInView) {
   EXPECT_TRUE(kWellInFrame.Contains(seen));
 }
 
+// He fell against the cover that he fought from, with the camera behind him. Rather than look at
+// his hat from a hand's width, it swings round to the open side and looks down on him from there.
+TEST_F(CameraTest, OverAManLyingDeadAgainstAWallItSwingsRoundToWhereItHasRoom) {
+  Wall({0, -0.01f, 0}, {40, 0.02f, 40});
+  Wall({0, 2, -0.6f}, {6, 4, 0.2f});
+  cowboy.SetPosition({0, 0.15f, 0});
+  rig->SetTarget(RunWithoutHorse2Die);
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+  EXPECT_GT(rig->GetPosition().z, -0.5f);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(rig->LookTarget->Position());
+  EXPECT_TRUE(kWellInFrame.Contains(seen));
+
+  // Up and about, he turns the camera himself, even toward the wall.
+  rig->SetTarget(RunWithoutHorse);
+  Drag(-CameraTBOrbit::Range180(Yaw()), 0);
+  EXPECT_NEAR(CameraTBOrbit::Range180(Yaw()), 0, 1);
+}
+
 // A bough on the layer of leaves, which stop only the camera, hangs beside it. Swung past it at a
 // steady rate, the camera stops short of it, comes in once and goes back out as gently as it backs
 // off from a wall: it neither shakes nor jumps.

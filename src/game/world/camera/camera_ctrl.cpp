@@ -97,6 +97,7 @@ void CameraCtrl::SetTarget(CameraTBOrbitPos posType, float speed) {
     case RunWithoutHorse2Die:
     case RunWithHorse2Die:
       Follow(Cowboy(), &BodyBones::UpperArm, DiePos, slowFollowSpeed);
+      cameraTBOrbit->SetSeeksRoom(true);
       cameraTBOrbit->SetDis(DieMinDis, DieMaxDis);
       return cameraTBOrbit->SetYAngleRange(DieCamAngelYmin, DieCamAngelYmax);
     case PlayWakeUpAni:
@@ -115,6 +116,7 @@ void CameraCtrl::Reset() {
   PlayerCamera->SetEnabled(true);
   cameraTBOrbit->SetEnabled(true);
   cameraTBOrbit->SetHorseInTheWay(false);
+  cameraTBOrbit->SetSeeksRoom(false);
   cameraTBOrbit->SetDis(NorMinDis, NorMaxDis);
   cameraTBOrbit->SetXAngleRange(false, 0, 0);
   cameraTBOrbit->SetYAngleRange(NorCamAngelYmin, NorCamAngelYmax);

@@ -193,6 +193,7 @@ void CameraTBOrbit::Apply() {
   const Node* lookPoint = cameraCtrl->LookTarget;
   if (!IsEnabled() || !lookPoint) return;
 
+  if (seeksRoom && !isPressing) SwingToRoom(lookPoint->Position() + idealPanOffset - kUp * sunk);
   Turn(*lookPoint);
   UpdateIdealDistance(pitch);
   panOffset = idealPanOffset;
@@ -209,6 +210,32 @@ void CameraTBOrbit::Apply() {
   if (std::abs(sunk - goal) < kSettled) sunk = goal;
   const Ray backward{centre - kUp * sunk, back};
   GetNode().SetPosition(backward.At(PullIn(backward)));
+}
+
+// A man shot down often lies against the cover that he fought from, where the camera would look
+// at his hat from a hand's width. It swings to the nearest side with room for the orbit's distance,
+// or failing that to the roomiest, if that is worth the turn.
+void CameraTBOrbit::SwingToRoom(Vec3 centre) {
+  constexpr float kStep = 15;            // degrees
+  constexpr float kWorthTurning = 0.5f;  // metres more room
+  const auto roomAt = [&](float yaw) {
+    const Vec3 back = -(FromEuler({idealPitch, yaw, 0}) * kForward);
+    return RoomAlong({centre, back}, idealDistance, collisionLayerMask).distance;
+  };
+  const float here = roomAt(idealYaw);
+  if (here >= idealDistance) return;
+  float best = idealYaw, most = here + kWorthTurning;
+  for (float turn = kStep; turn <= 180; turn += kStep) {
+    for (const float yaw : {idealYaw + turn, idealYaw - turn}) {
+      const float room = roomAt(yaw);
+      if (room >= idealDistance) return SetIdealYaw(yaw);
+      if (room > most) {
+        best = yaw;
+        most = room;
+      }
+    }
+  }
+  SetIdealYaw(best);
 }
 
 // A rider's hat can be up against a porch roof or under a balcony, where a camera that turned

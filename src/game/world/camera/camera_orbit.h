@@ -37,6 +37,9 @@ class CameraTBOrbit final : public Component {
   // Whether the player's own horse blocks the view like scenery. On foot it does; from the saddle,
   // or on the way up or down, the camera looks over it and must never be pulled into its back.
   void SetHorseInTheWay(bool inTheWay) { horseInTheWay = inTheWay; }
+  // Whether it swings round by itself to where it has room, as over a man lying dead, who no
+  // longer turns it.
+  void SetSeeksRoom(bool seeks) { seeksRoom = seeks; }
   void SetXAngleRange(bool clampX, float minX, float maxX);
   void SetYAngleRange(float minY, float maxY);
 
@@ -75,6 +78,8 @@ class CameraTBOrbit final : public Component {
   float PullIn(Ray backward);
   // How far it may stand when bars in its line of sight, within `reach`, hold it in.
   std::optional<float> BeforeBars(Ray backward, float reach);
+  // Sets the ideal yaw to the nearest from which the camera has room back from `centre`.
+  void SwingToRoom(Vec3 centre);
   // How far below `centre` the orbit must turn to keep clear of what is over it.
   float Overhead(Vec3 centre) const;
   // How much farther down it must turn to have room under what hangs over the camera's way out.
@@ -86,6 +91,7 @@ class CameraTBOrbit final : public Component {
   LayerMask sightLayerMask;  // bars, rails and posts
   LayerMask horseLayerMask;
   bool horseInTheWay = false;
+  bool seeksRoom = false;
 
   float initialDistance = 3;
   float minDistance = 1, maxDistance = 5;
