@@ -245,6 +245,22 @@ TEST_F(CameraTest, ItLooksPastPostsThatCrossItsLineButComesInFrontOfOneThatStays
   EXPECT_NEAR(Distance(), 3, 0.01f);
 }
 
+// A post stands a hand's breadth beside the line of sight, a foot before the lens. The line passes
+// clear of it, but it would fill an edge of the picture: the camera comes in front of it, and
+// backs out again once it is gone.
+TEST_F(CameraTest, ItComesInFrontOfAPostCloseBesideTheLens) {
+  Node& post = Bar(0.25f, -2.7f);
+  Play(1);
+  EXPECT_LT(Distance(), 2.7f);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(post.Position() + kUp * 0.05f);
+  constexpr Rect kPicture{{0, 0}, {1, 1}};
+  EXPECT_FALSE(seen.z > 0 && kPicture.Contains(seen));
+  // One that stands farther from the lens is only a post in the view.
+  post.SetPosition({0.25f, 2, -1.8f});
+  Play(3);
+  EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
 // A cut leaves nothing passing by: a bar in the new line of sight brings the camera in front of it
 // at once. Brought in by a wall, the camera backs out only as far as the bar behind it.
 TEST_F(CameraTest, ItComesInFrontOfABarAtACutAndNeverBacksOutPastOne) {

@@ -34,6 +34,9 @@ constexpr float kSettled = 1e-3f;
 constexpr float kWallBalls[] = {kBerth, kClearance}, kBarBalls[] = {kClearance};
 // Seconds that a bar may stand in the line of sight before the camera comes in front of it.
 constexpr float kBarredLongEnough = 0.3f;
+// Within this of the lens, a post that the line of sight passes within the berth of stands large at
+// the edge of the picture.
+constexpr float kNearLens = 0.6f;
 
 struct Room {
   float distance;  // that the camera may stand along the line
@@ -70,6 +73,18 @@ Room RoomAlong(Ray line, float length, LayerMask layers,
         return hit->distance;
       },
       length, balls);
+}
+
+// Where the camera, standing `lens` along the line, must stand to have behind it every post within
+// its berth of the line close to the lens. The ball sets out from farther than that, since one that
+// starts beside a post passes through it.
+float BeforePostsBeside(Ray backward, float lens, LayerMask layers) {
+  const float from = std::max(lens - kNearLens - kBerth, 0.f);
+  const Ray near{backward.At(from), backward.direction};
+  const auto hit = Physics::SphereCast(near, kBerth, lens - from, layers, Triggers::Ignore);
+  if (!hit) return lens;
+  const float post = glm::dot(hit->point - backward.origin, backward.direction);
+  return Clamp(post - kClearance, 0.f, lens);
 }
 
 // The neck and head are a box in the horse's own space; a ball that starts inside it has met it at
@@ -313,12 +328,14 @@ float CameraTBOrbit::PullIn(Ray backward) {
   return standing = room.distance;
 }
 
-// Bars, rails and posts are thin. The camera keeps only its clearance from them, and looks past
-// one that crosses its line of sight for a moment, as when the player runs past a post, rather than
-// jump in front of it and glide back out. Meanwhile it backs out no further. One that stands in the
-// line for longer brings it in front, and it never backs out past one.
+// Bars, rails and posts are thin. The camera keeps only its clearance from them, save from those
+// close beside the lens, and looks past one that crosses its line of sight for a moment, as when
+// the player runs past a post, rather than jump in front of it and glide back out. Meanwhile it
+// backs out no further. One that stands in the line for longer brings it in front, and it never
+// backs out past one.
 std::optional<float> CameraTBOrbit::BeforeBars(Ray backward, float reach) {
-  const float room = RoomAlong(backward, reach, sightLayerMask, kBarBalls).distance;
+  const float line = RoomAlong(backward, reach, sightLayerMask, kBarBalls).distance;
+  const float room = sightLayerMask.bits ? BeforePostsBeside(backward, line, sightLayerMask) : line;
   if (room >= reach) {
     barredFor = 0;
     return std::nullopt;
