@@ -1,3 +1,4 @@
+#include "engine/shell/application.h"
 #include "game/characters/body/ammunition.h"
 #include "game/core/input_pool.h"
 #include "game/core/scene_status.h"
@@ -163,6 +164,37 @@ TEST_F(PlayingUI, ItsBackKeyGoesUnderAWindowThatKeepsItAndIsNeverDoubled) {
   manager.PushInputEscapeLisenerOnce({Hud(), &UI_Window::KeyEscapeClicked}, &window);
   Type(Key::Back);
   EXPECT_EQ(window.presses, 2);
+}
+
+// A player who turns to another window mid-fight finds play paused on his return, and one who
+// left a window up finds that window alone.
+TEST_F(PlayingUI, LosingFocusPausesRunningPlayAndAddsNothingToAFrozenWindow) {
+  const auto away = [&] {
+    Application::SetFocus(false);
+    bot.Wait(1);
+    Application::SetFocus(true);
+    bot.Wait(0.5);
+  };
+  UI_Manage& manager = *UI_Manage::GetInstance();
+  away();
+  EXPECT_TRUE(manager.ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+  EXPECT_TRUE(PlayState::IsPaused()) << "still paused once focus is back";
+  bot.PressBack();
+  bot.WaitUntil("play", [&] {
+    return !PlayState::IsPaused() && !manager.ActiveWindow(UI_Manage_Message::UMM_Pause_Show);
+  });
+
+  // A blip of focus between two frames leaves play running.
+  Application::SetFocus(false);
+  Application::SetFocus(true);
+  bot.Wait(0.5);
+  EXPECT_FALSE(manager.ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+
+  Part("buttonStore").Require<Button>().clicked.Emit();
+  bot.WaitUntil("the shop", [&] { return manager.ActiveWindow(UI_Manage_Message::UMM_Shop_Show); });
+  away();
+  EXPECT_FALSE(manager.ActiveWindow(UI_Manage_Message::UMM_Pause_Show));
+  EXPECT_TRUE(manager.ActiveWindow(UI_Manage_Message::UMM_Shop_Show));
 }
 
 TEST_F(PlayingUI, TheMinimapOpensNoMapOverTheShop) {

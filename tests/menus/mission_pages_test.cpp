@@ -146,6 +146,7 @@ TEST_P(MissionPages, AnOfferWhileAnotherRunsAndOneFinishedBefore) {
   Open(MissionAccept, MissionUnlockType::Branch, 0);
   EXPECT_FALSE(Shows("MissionRelate/AcceptPage/Accept"));
   EXPECT_TRUE(Shows("MissionRelate/AcceptPage/Accepted"));
+  EXPECT_EQ(TextOf("MissionRelate/AcceptPage/Accepted"), "Finish the quest under way first");
   EXPECT_EQ(TextOf("MissionRelate/AcceptPage/Name"), "Beginner's Luck");  // the running one's
   // The side mission's replay rewards, and only the objective not met yet.
   EXPECT_EQ(TextOf("MissionRelate/AcceptPage/Reward1"), fmt::format("x{}", side.replay_num1));
@@ -154,6 +155,16 @@ TEST_P(MissionPages, AnOfferWhileAnotherRunsAndOneFinishedBefore) {
             side.specialMission02 != MissionSpecialType::Null);
   PressBack();
   EXPECT_EQ(Time::Scale(), 1);
+
+  // Its own giver, met again, says that it is under way; the same id of the other kind does not.
+  StepSeconds(0.5);
+  Open(MissionAccept, MissionUnlockType::Main, 0);
+  EXPECT_EQ(TextOf("MissionRelate/AcceptPage/Accepted"), "This quest is under way");
+  PressBack();
+  StepSeconds(0.5);
+  Open(MissionAccept, MissionUnlockType::Branch, 0);
+  EXPECT_EQ(TextOf("MissionRelate/AcceptPage/Accepted"), "Finish the quest under way first");
+  PressBack();
 }
 
 TEST_P(MissionPages, AFirstWinPaysWithTheGoldBonusAndAStarForTheObjectiveMet) {

@@ -1,5 +1,6 @@
 // The quick-draw duel at the village's post, played by the bot from the post to the payout.
 #include "engine/base/clock.h"
+#include "engine/shell/application.h"
 #include "game/core/mathf_vec.h"
 #include "game/data/achievements.h"
 #include "game/data/save/game_data_save.h"
@@ -182,6 +183,27 @@ TEST_F(Duel, TwoWonRoundsAndALostThirdPayTheSecondRowOnceAndLeaveRestoresTheTown
   EXPECT_TRUE(Bot::Game().canHitPlayer);
   EXPECT_FALSE(GetQdEnemyPlayer() && GetQdEnemyPlayer()->IsActive());
   EXPECT_EQ(MiniGameCtrl::GetInstance()->PlacedEffects().size(), 3u) << "the range, duel and race";
+}
+
+// Away from the window the call would come unheard, and the opponent would shoot him down.
+TEST_F(Duel, LosingFocusMidRoundAsksToGiveUpAndHoldsTheRoundUntilAnswered) {
+  GameDataSave::Gold = 1000;
+  Enter();
+  const Step waiting = FlowStep();
+  Application::SetFocus(false);
+  bot.Wait(5);
+  Application::SetFocus(true);
+  bot.Wait(1);
+  EXPECT_TRUE(Shows("Shooting/GiveUp"));
+  EXPECT_EQ(FlowStep(), waiting);
+  EXPECT_EQ(Rules::currentRound, 1);
+
+  bot.PressBack();
+  bot.WaitUntil(
+      "the question to go", [] { return !Shows("Shooting/GiveUp"); }, 2);
+  EXPECT_EQ(Time::Scale(), 1);
+  PlayRound(true);
+  EXPECT_EQ(Rules::currentRound, 2) << "the round goes on where it was";
 }
 
 TEST_F(Duel, TheBackKeyAsksToGiveUpAndGivingUpPaysTheRoundsWon) {

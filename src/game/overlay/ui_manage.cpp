@@ -1,6 +1,7 @@
 #include "game/overlay/ui_manage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
@@ -146,15 +147,24 @@ void UI_Manage::PopInputEscapeLisener(const InputEscapeLisener& lisener) {
     inputEscapeLiseners.pop_back();
 }
 
-void UI_Manage::OnUpdate() {
-  const bool back = Input::BackPressed();
-  const bool enter = Input::Now().WasPressed(Key::Enter);
-  if (!(back || enter) || inputEscapeLiseners.empty()) return;
-  if (services::Ads().IsFullInterstitialShowing()) return;
-  // Nor while a scene is being left or loaded: a window opened then would outlive the scene, and
-  // the play that it froze would stay frozen in the next.
+bool UI_Manage::CanTakeBackKey() const {
+  if (inputEscapeLiseners.empty() || services::Ads().IsFullInterstitialShowing()) return false;
+  // A window opened while a scene is being left or loaded would outlive the scene, and the play
+  // that it froze would stay frozen in the next.
   const Ref<PlayState> play = PlayState::GetInstance();
-  if ((play && play->isExitingGame) || UI_Common_Loading::IsLoadingActive) return;
+  return !(play && play->isExitingGame) && !UI_Common_Loading::IsLoadingActive;
+}
+
+// Focus that comes back before the next frame leaves nothing to hold.
+void UI_Manage::OnFocus(bool hasFocus) { holdPlay_ = !hasFocus; }
+
+void UI_Manage::OnUpdate() {
+  // Only running play is held: what is frozen already has a window of its own up.
+  const bool hold =
+      std::exchange(holdPlay_, false) && PlayState::GetInstance() && !PlayState::IsPaused();
+  const bool back = hold || Input::BackPressed();
+  const bool enter = Input::Now().WasPressed(Key::Enter);
+  if (!(back || enter) || !CanTakeBackKey()) return;
   const InputEscapeLisener top = inputEscapeLiseners.back();  // a copy: it is likely to pop itself
   if (back) return top();
   // Enter serves the window that holds the back key, which is the uppermost.

@@ -16,7 +16,9 @@ class UI_PlayingUI_DropList;
 class UI_PlayingUI_SubBloodFactory;
 
 // The window manager. Nobody builds or finds a window: they send it a message. It also keeps the
-// stack of listeners for the back key, of which only the top one is called.
+// stack of listeners for the back key, of which only the top one is called. A window that loses its
+// focus while play runs holds it as the back key would: the play screen pauses, and a duel, a
+// race, darts or the range asks whether to give up.
 class UI_Manage final : public PersistentSingleton<UI_Manage> {
  public:
   // A method of a component. One whose component is gone does nothing.
@@ -69,10 +71,15 @@ class UI_Manage final : public PersistentSingleton<UI_Manage> {
  private:
   void OnKept() override { InitAllUI(); }
   void OnUpdate() override;
+  void OnFocus(bool hasFocus) override;
   void InitAllUI();
+  // Not while a full-screen ad shows, nor while a scene is being left or loaded.
+  bool CanTakeBackKey() const;
 
   std::map<UI_Manage_Message, UICreator> creators_;  // by the message that shows
   std::vector<InputEscapeLisener> inputEscapeLiseners;
+  // Set when focus goes, and served on the next frame rather than amid the window's events.
+  bool holdPlay_ = false;
 };
 
 }  // namespace dw

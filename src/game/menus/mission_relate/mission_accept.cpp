@@ -65,6 +65,13 @@ void UI_MissionAccept::FillWords() {
       GameDataSave::ReceivedCurMissionMain || GameDataSave::ReceivedCurMissionBranch;
   buttonAccept->GetNode().SetActiveWithChildren(!running);
   lMissionAccepted->GetNode().SetActiveWithChildren(running);
+  // Its own giver, met again, is not offering another quest.
+  const bool offersTheRunningOne =
+      missionUnlockType == MissionUnlockType::Main
+          ? GameDataSave::ReceivedCurMissionMain && GameDataSave::MissionMainID == missionID
+          : GameDataSave::ReceivedCurMissionBranch && GameDataSave::MissionBranchID == missionID;
+  lMissionAccepted->SetText(offersTheRunningOne ? "This quest is under way"
+                                                : "Finish the quest under way first");
   const auto fill = [&](const auto& titles, const auto& describes, int ID) {
     if (ID < 0 || ID >= std::ssize(titles)) return;
     lMissionName->SetText(titles[ID]);
