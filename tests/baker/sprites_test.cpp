@@ -28,6 +28,7 @@ TEST(Sprites, TheIndexLeadsToEachDrawingAndItsEdgesAreRepeated) {
   const Json index = Json::Parse(files.at("Resources/Sprites/index.json"));
   EXPECT_EQ(FieldOf<Vec4>(index.At("red"), "borders"), Vec4(4, 0, 4, 2.5f));
   EXPECT_EQ(FieldOf<Vec2>(index.At("blue"), "size"), Vec2(7, 30));
+  EXPECT_EQ(FieldOf<IVec2>(index.At("blue"), "texels"), IVec2(7, 30));
   EXPECT_EQ(index.At("red").At("page"), index.At("blue").At("page"));
   EXPECT_NE(index.At("red").At("page"), index.At("lime").At("page"));
 

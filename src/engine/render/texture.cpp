@@ -58,10 +58,11 @@ Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
 Texture::Texture(Asset file, IVec2 size, Sampling sampling)
     : size_(size), file_(std::move(file)), sampling_(sampling), changed_{0, size.y} {}
 
-TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sampling sampling) {
+TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sampling sampling,
+                         std::optional<int> finestLevel) {
   static std::map<Sampling, AssetCache<Texture>> caches;
   const Asset asset = Asset::Get(fmt::format("{}.png", path), first);
-  return caches[sampling].Get(asset, [&] {
+  TexturePtr shared = caches[sampling].Get(asset, [&] {
     std::string bytes = asset.Read();
     IVec2 size;
     try {
@@ -70,9 +71,12 @@ TexturePtr Texture::Load(std::string_view path, const AssetSourcePtr& first, Sam
       throw Error("{}: {}", asset.Name(), error.what());
     }
     TexturePtr texture(new Texture(asset, size, sampling));
+    if (finestLevel) texture->NeedLevel(*finestLevel);
     texture->StartDecoding(std::move(bytes));
     return texture;
   });
+  if (finestLevel) shared->NeedLevel(*finestLevel);
+  return shared;
 }
 
 void Texture::StartDecoding(std::string bytes) const {

@@ -45,8 +45,10 @@ class Texture {
   // file with the same sampling share it. The file is decoded on another thread, so that many
   // decode at once while the caller goes on; its size is known at once. Throws an Error for a file
   // that is missing or no PNG picture, and the first to want the pixels of a damaged one gets it.
+  // `finestLevel`, when given, is said as by NeedLevel before the decoding starts, so that a
+  // picture only drawn small is never decoded whole.
   static TexturePtr Load(std::string_view path, const AssetSourcePtr& first = nullptr,
-                         Sampling sampling = {});
+                         Sampling sampling = {}, std::optional<int> finestLevel = std::nullopt);
   static const TexturePtr& White();
   // Transparent at first, and made of the parts pasted into it, which it keeps in place of a whole
   // picture: for a page that fills a little at a time, such as the glyphs'. It has no mipmaps.

@@ -44,14 +44,18 @@ const SpriteInfo& SpriteInfo::Named(std::string_view name) {
 
 void SpriteInfo::Describe(Fields& fields) {
   fields("page", page)("topLeft", topLeft)("bottomRight", bottomRight)("size", size);
-  fields("borders", borders)("tile", tile)("plainHalvings", plainHalvings)("mipmaps", mipmaps);
+  fields("texels", texels)("borders", borders)("tile", tile)("plainHalvings", plainHalvings);
+  fields("mipmaps", mipmaps);
 }
 
-TexturePtr SpriteInfo::Page() const {
+TexturePtr SpriteInfo::Page(std::optional<int> finestLevel) const {
   TexturePtr loaded = loadedPage.lock();
   if (!loaded) {
-    loaded = Texture::Load(page, nullptr, {.mipmaps = mipmaps, .mostHalvings = kCleanHalvings});
+    loaded = Texture::Load(page, nullptr, {.mipmaps = mipmaps, .mostHalvings = kCleanHalvings},
+                           finestLevel);
     loadedPage = loaded;
+  } else if (finestLevel) {
+    loaded->NeedLevel(*finestLevel);
   }
   return loaded;
 }

@@ -16,14 +16,16 @@ struct SpriteInfo {
   static std::vector<const SpriteInfo*> All();
 
   void Describe(Fields& fields);
-  // Loaded when asked for, and shared for as long as anybody holds it.
-  TexturePtr Page() const;
+  // Loaded when asked for, and shared for as long as anybody holds it. `finestLevel`, when given,
+  // is said to the page, before it is decoded when it is not loaded yet.
+  TexturePtr Page(std::optional<int> finestLevel = std::nullopt) const;
 
   std::string name;
   std::string page;
   Vec2 topLeft{0};  // on the page
   Vec2 bottomRight{0};
   Vec2 size{0};     // native, in units
+  IVec2 texels{0};  // on the page, so that its level can be known before the page is read
   Vec4 borders{0};  // left, bottom, right, top; they keep their width when it is stretched
   float tile = 0;   // the length of a pattern that repeats between the borders
   // How many mipmap levels coarser than it is drawn at its stretched middle looks the same.

@@ -1,6 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -163,8 +164,12 @@ void Sprite::OnDisable() {
   if (dropsPageWhenHidden) page_ = nullptr;
 }
 
-const TexturePtr& Sprite::HoldPage(const SpriteInfo& sprite) {
-  if (!page_ || page_ != sprite.loadedPage.lock()) page_ = sprite.Page();
+const TexturePtr& Sprite::HoldPage(const SpriteInfo& sprite, std::optional<int> finestLevel) {
+  if (!page_ || page_ != sprite.loadedPage.lock()) {
+    page_ = sprite.Page(finestLevel);
+  } else if (finestLevel) {
+    page_->NeedLevel(*finestLevel);
+  }
   return page_;
 }
 
@@ -229,10 +234,10 @@ void Sprite::PaintShine(Painter& painter, const SpriteInfo& sprite, const Textur
 }
 
 // As the painter would find it, though without the turns and zooms that come only with drawing.
-int Sprite::FinestLevelAtItsSize(const Texture& page) const {
+int Sprite::FinestLevelAtItsSize() const {
   std::vector<Slice> columns, rows;
   if (!CutIntoSlices(*sprite_, LocalRect(), borderScale, columns, rows)) return Image::kLargestSide;
-  const Vec2 texels = glm::abs(sprite_->bottomRight - sprite_->topLeft) * Vec2(page.Size());
+  const Vec2 texels(sprite_->texels);
   const glm::mat2 axes = glm::mat2(GetNode().WorldMatrix()) * Ui::PixelsPerUnit();
   int finest = Image::kLargestSide;
   for (const Slice& row : rows) {
@@ -250,15 +255,22 @@ int Sprite::FinestLevelAtItsSize(const Texture& page) const {
 
 void PreparePages(Node& root) {
   if (!Graphics::Exists()) return;
+  std::vector<Sprite*> sprites = root.GetAllInSubtree<Sprite>();
+  std::erase_if(sprites, [](const Sprite* sprite) { return !sprite->sprite_; });
+  // Each page is decoded and goes up at the finest level that any of its sprites needs, which is
+  // known before the first of them reads it.
+  std::map<std::string_view, int> finest;
+  for (const Sprite* sprite : sprites) {
+    const auto [page, _] = finest.try_emplace(sprite->sprite_->page, Image::kLargestSide);
+    page->second = std::min(page->second, sprite->FinestLevelAtItsSize());
+  }
   std::set<const Texture*> seen;
   std::vector<TexturePtr> pages;
-  for (Sprite* sprite : root.GetAllInSubtree<Sprite>()) {
-    if (!sprite->sprite_) continue;
-    const TexturePtr& page = sprite->HoldPage(*sprite->sprite_);
-    page->NeedLevel(sprite->FinestLevelAtItsSize(*page));
+  for (Sprite* sprite : sprites) {
+    const SpriteInfo& info = *sprite->sprite_;
+    const TexturePtr& page = sprite->HoldPage(info, finest.at(info.page));
     if (seen.insert(page.get()).second) pages.push_back(page);
   }
-  // Each goes up at the finest level that any of its sprites needs.
   for (TexturePtr& page : pages) Texture::Prepare(std::move(page));
 }
 

@@ -51,10 +51,12 @@ class Sprite : public Widget {
   void OnDisable() override;
 
  private:
-  // A page is kept while a sprite that was drawn or prepared from it lives.
-  const TexturePtr& HoldPage(const SpriteInfo& sprite);
+  // A page is kept while a sprite that was drawn or prepared from it lives; `finestLevel` is said
+  // to it, before it is read when it is not loaded yet.
+  const TexturePtr& HoldPage(const SpriteInfo& sprite,
+                             std::optional<int> finestLevel = std::nullopt);
   bool HidesTheWorld() const;
-  int FinestLevelAtItsSize(const Texture& page) const;
+  int FinestLevelAtItsSize() const;
   void PaintFilled(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
   void PaintSlices(Painter& painter, const SpriteInfo& sprite, Rect area, Colour colour) const;
   void PaintShine(Painter& painter, const SpriteInfo& sprite, const TexturePtr& page,

@@ -237,6 +237,7 @@ Json IndexOf(const std::vector<Page>& pages) {
                            {"topLeft", WriteField(topLeft)},
                            {"bottomRight", WriteField(bottomRight)},
                            {"size", WriteField(drawing->size)},
+                           {"texels", WriteField(drawing->image.Size())},
                            {"borders", WriteField(drawing->borders)},
                            {"tile", drawing->tile}};
       if (!page.HasMipmaps()) entry["mipmaps"] = false;
