@@ -199,6 +199,7 @@ const Json* FindField(const Json& json, std::string_view component, std::string_
 
 float RigDistance(const JobInputs& inputs) {
   const Files prefab = inputs.Sources(kRigPrefab);
+  if (prefab.empty()) throw Error("{} is missing", kRigPrefab);
   const Json* distance = FindField(Json::Parse(prefab.begin()->second), "CameraCtrl", "NorMaxDis");
   if (!distance || !distance->IsNumber()) throw Error("{} sets no NorMaxDis", kRigPrefab);
   return distance->AsNumber();
