@@ -248,6 +248,8 @@ TEST(Places, TheCameraCannotBackIntoWhatHangsOverARiderNorAShotPassIntoAnyOfItBu
       {"a spruce", forest::Conifer(forest::kSpruce, 4), boughs, kRound, true},
       {"a blue fir", forest::Conifer(forest::kBlueFir, 9), boughs, kRound, true},
       {"an aspen", forest::Aspen(2), overARider, kRound, true},
+      // Its canvas, above the driver's seat.
+      {"a covered wagon", props::Wagon(), [](Vec3 p) { return p.y > 1.7f; }},
       {"a water tower's trestle", props::WaterTower(), [](Vec3 p) { return p.y < 10; }},
       // Below the sails, and clear of the rod that comes down to them.
       {"a windmill's trestle", props::Windmill(),

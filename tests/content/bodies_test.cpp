@@ -82,6 +82,34 @@ TEST_F(Bodies, EveryRigIsStruckWhereItStandsAndHasItsClips) {
   }
 }
 
+// Shots from the side at a horse as it is drawn. Its neck rises above its trunk's box toward its
+// head's, and is struck as its body; over its back, where a rider sits, nothing of it is struck.
+TEST_F(Bodies, AHorseIsStruckWhereItsNeckHeadAndRumpAreDrawn) {
+  using enum ColliderBodyParts;
+  Player& horse = Build(AnimalType::Horse1);
+  horse.SetCurrentMoveStates(Player::MoveType::Idle);
+  test::StepSeconds(0.5);
+  const struct {
+    const char* where;
+    float height, along;
+    std::optional<ColliderBodyParts> part;
+  } shots[] = {
+      {"crest", 1.95f, 0.95f, Body},
+      {"foot of the mane", 1.75f, 0.7f, Body},
+      {"face", 1.7f, 1.6f, Head},
+      {"rump", 1.2f, -0.95f, Body},
+      {"over the back", 2.1f, 0.3f, std::nullopt},
+      {"behind the rump", 1.2f, -1.4f, std::nullopt},
+  };
+  for (const auto& [where, height, along, part] : shots) {
+    const auto hit = Physics::Raycast({{5, height, along}, -kRight});
+    ASSERT_EQ(hit.has_value(), part.has_value()) << where;
+    if (hit) {
+      EXPECT_EQ(hit->collider->GetNode().Require<ColliderBody>().part, *part) << where;
+    }
+  }
+}
+
 TEST_F(Bodies, TheBarrelFollowsTheAimPoint) {
   constexpr float kWidestMiss = 9;  // degrees
   for (const GunType gun : {GunType::RightGun, GunType::DoubleGun, GunType::LongGunRilfe}) {

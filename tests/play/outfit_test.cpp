@@ -112,7 +112,8 @@ TEST_F(Outfit, ADeadHorseLiesForThreeSecondsAndTheNextIsWhole) {
   bot.Wait(0.5);
   EXPECT_NEAR(Horse().Head->Position().y, headHeight, 0.3f);
   EXPECT_TRUE(Horse().bodyBoxCollider->IsRunning());
-  EXPECT_EQ(Horse().GetNode().GetAllInSubtree<ColliderBody>().size(), 4u) << "two each";
+  EXPECT_EQ(Horse().GetNode().GetAllInSubtree<ColliderBody>().size(), 5u)
+      << "the rider's two and the horse's three";
 }
 
 }  // namespace

@@ -67,9 +67,7 @@ void MissionEntity::GenerateNewHorse(Player& myHorse) {
 
     Player& horse = missionCtrl.AddAnimalComponent(
         root, model, AnimalLoader::GetAnimalOriData(found->goods_ID), ScenePosType::Null);
-    for (BoxCollider* box : {horse.headBoxCollider.Get(), horse.bodyBoxCollider.Get()}) {
-      if (box) box->isTrigger = false;
-    }
+    for (BoxCollider* box : horse.HitBoxes()) box->isTrigger = false;
     Teleport(horse, myHorse.GetPosition(), myHorse.Yaw());
     MessageDispatcher::DispatchMsg(MessageDispatcher::SENDER_ID_IRRELEVANT, horse.m_player->ID(),
                                    FSMMessageType::Idle);

@@ -256,7 +256,7 @@ Piece Wagon(bool covered, Rgb paint) {
   wagon.detail += Beam({0, .6f, 1.1f}, {0, .08f, 3.9f}, .09f, kTimber);
   if (covered) {
     wagon.solid += WagonCanvas();
-    wagon.collision += Block({1.4f, 1.2f, 3}).At(kY * 1.4f);
+    wagon.collision += Block({1.6f, 1.3f, 3.1f}).At({0, 1.4f, -.15f});
   }
   return wagon;
 }

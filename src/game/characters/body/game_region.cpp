@@ -19,6 +19,7 @@ struct HitBoxes {
   Ref<Node> BodyBones::*trunkBone;
   HitBox trunk;
   HitBox head;
+  HitBox neck{};  // none where its size is nought
 };
 
 constexpr HitBoxes kHitBoxes[] = {
@@ -26,10 +27,12 @@ constexpr HitBoxes kHitBoxes[] = {
      &BodyBones::UpperArm,
      {{0.54f, 0}, {1.6f, 0.9f, 0.9f}},
      {{-0.14f, 0}, {0.31f, 0.36f, 0.37f}}},
+    // The crest of a horse's neck rises above its trunk's box, behind its head's.
     {Family::Horse,
      &BodyBones::UpperArm,
      {{0.36f, 0}, {2.13f, 1.07f, 0.8f}},
-     {{0.14f, 0.07f}, {0.89f, 0.7f, 0.5f}}},
+     {{0.14f, 0.07f}, {0.89f, 0.7f, 0.5f}},
+     {{-0.29f, -0.42f}, {0.55f, 0.5f, 0.35f}}},
     {Family::NPC,
      &BodyBones::UpperArm,
      {{0.54f, 0}, {2.34f, 0.9f, 1}},
@@ -108,6 +111,9 @@ void GameRegion::SetColliderRegion(ModelBonesType family, Player& body) {
   }
   if (Node* head = body.Head) {
     body.headBoxCollider = FitBox(*head, boxes->head, body, ColliderBodyParts::Head);
+  }
+  if (Node* neck = body.Neck; neck && boxes->neck.size != Vec3(0)) {
+    body.neckBoxCollider = FitBox(*neck, boxes->neck, body, ColliderBodyParts::Body);
   }
 }
 

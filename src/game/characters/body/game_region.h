@@ -28,8 +28,9 @@ struct GameRegion {
   static constexpr int kGunModels = 16;
   static constexpr int kGunKinds = 22;
 
-  // Gives the body a trigger box on its trunk and one on its head, or renews those that it has. The
-  // first is generous, and may enclose the second. An eagle gets none.
+  // Gives the body a trigger box on its trunk and one on its head, and a horse one on its neck, or
+  // renews those that it has. The first is generous, and may enclose the second. An eagle gets
+  // none.
   static void SetColliderRegion(ModelBonesType family, Player& body);
 
   // The muzzle, and where shells fly out, in the gun's own space; by `gun_src_index`.

@@ -127,10 +127,22 @@ void Player::FindSkinMeshRenders() {
 void Player::DisableMoveCollider() { Switch(MoveCollider, false); }
 void Player::EnableMoveCollider() { Switch(MoveCollider, true); }
 
+std::vector<BoxCollider*> Player::HitBoxes() const {
+  std::vector<BoxCollider*> boxes;
+  for (BoxCollider* box : {headBoxCollider.Get(), bodyBoxCollider.Get(), neckBoxCollider.Get()}) {
+    if (box) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::vector<BoxCollider*> Player::Colliders() const {
+  std::vector<BoxCollider*> boxes = HitBoxes();
+  if (MoveCollider) boxes.push_back(MoveCollider);
+  return boxes;
+}
+
 void Player::SetAllColliders(bool enable) {
-  Switch(headBoxCollider, enable);
-  Switch(bodyBoxCollider, enable);
-  Switch(MoveCollider, enable);
+  for (BoxCollider* box : Colliders()) Switch(box, enable);
 }
 
 }  // namespace dw

@@ -79,6 +79,9 @@ class Player final : public Component,
   void SetShadowEnable(bool enable);
   void FindSkinMeshRenders();
 
+  // Those of the head, the body and the neck that it has; and with them, the move collider.
+  std::vector<BoxCollider*> HitBoxes() const;
+  std::vector<BoxCollider*> Colliders() const;
   void DisableAllCollider() { SetAllColliders(false); }
   void EnableAllCollider() { SetAllColliders(true); }
   void DisableMoveCollider();
@@ -93,9 +96,10 @@ class Player final : public Component,
 
   Ref<BoxCollider> bodyBoxCollider;  // see GameRegion
   Ref<BoxCollider> headBoxCollider;
-  Ref<BoxCollider> MoveCollider;  // only the user's bodies have one
-  Ref<Node> Shadow;               // the blob
-  Ref<Node> bridgeRenderer;       // carries the reins of the user's horse
+  Ref<BoxCollider> neckBoxCollider;  // a horse's, part of its body
+  Ref<BoxCollider> MoveCollider;     // only the user's bodies have one
+  Ref<Node> Shadow;                  // the blob
+  Ref<Node> bridgeRenderer;          // carries the reins of the user's horse
 
  private:
   void OnDestroy() override { logics_.clear(); }

@@ -22,10 +22,7 @@ void RestoreOwnHorse() {
   Player& horse = *MyCtrlPlayer::GetInstance()->myHorse;
   if (!horse.Root) return;
   // Box by box, since a rider may hang under the model.
-  for (BoxCollider* box :
-       {horse.bodyBoxCollider.Get(), horse.headBoxCollider.Get(), horse.MoveCollider.Get()}) {
-    if (box) box->GetNode().SetLayer(PlayState::MyHorseLayer);
-  }
+  for (BoxCollider* box : horse.Colliders()) box->GetNode().SetLayer(PlayState::MyHorseLayer);
   const HorseOriData& row = HorseLoader::GetHorseOriDataID(Loadout().horse_ID);
   CharacterGenerate::GetInstance()->ChangeHorseMaterial(
       *horse.Root, CharacterGenerate::GetHorseConfig(row.src_index));

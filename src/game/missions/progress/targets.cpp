@@ -29,8 +29,7 @@ void MakeTarget(Player& jobHolder) {
 
 void Spare(Player& jobHolder) {
   RemoveEnemyMarks(jobHolder);
-  Destroy(jobHolder.headBoxCollider);
-  Destroy(jobHolder.bodyBoxCollider);
+  for (BoxCollider* box : jobHolder.HitBoxes()) Destroy(box);
   jobHolder.GetNode().SetLayerWithChildren(PlayState::DefaultLayer);
 }
 

@@ -68,9 +68,7 @@ Player& SetUpSolidAnimal(std::string name, Node& model, const AnimalOriData& row
   model.SetParent(&root);
   model.SetLocalPose(Vec3(0), kNoRotation, model.LocalScale());
   Player& body = SetUpAnimal(root, model, row, post);
-  for (BoxCollider* box : {body.headBoxCollider.Get(), body.bodyBoxCollider.Get()}) {
-    if (box) box->isTrigger = false;
-  }
+  for (BoxCollider* box : body.HitBoxes()) box->isTrigger = false;
   return body;
 }
 

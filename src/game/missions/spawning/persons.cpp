@@ -149,10 +149,7 @@ Routine Spawning::ChangeHorseClothes(AnimalType animalType) {
     co_await NextFrame();
   } while (!horse.Root);
 
-  for (BoxCollider* box :
-       {horse.bodyBoxCollider.Get(), horse.headBoxCollider.Get(), horse.MoveCollider.Get()}) {
-    if (box) box->GetNode().SetLayer(PlayState::DefaultLayer);
-  }
+  for (BoxCollider* box : horse.Colliders()) box->GetNode().SetLayer(PlayState::DefaultLayer);
   const Vec3 position = horse.GetPosition();
   const float yaw = horse.Yaw();
   services::Outfit().SetPlayerOnHorse();
