@@ -4,6 +4,7 @@
 #include "game/data/texts/my_string.h"
 #include "game/data/weapons.h"
 #include "game/services/missions.h"
+#include "game/services/player_control.h"
 #include "hud/hud_fixture.h"
 
 namespace dw {
@@ -96,6 +97,31 @@ TEST_F(Supplies, TheVialOnOfferSuitsTheWound) {
     Wound(missing, small, big);
     EXPECT_EQ(Part("Heal").Require<UI_PlayingUI_BloodAdd>().State(), expected) << missing;
   }
+}
+
+// The one slot holds whichever vial suits the wound, with that vial's own count. Bitten from 42
+// missing to 60 with five small vials and three big ones, it turns from the small vial's 5 to the
+// big one's 3, which reads as two vials gone, while none is drunk.
+TEST_F(Supplies, BitesDrinkNothingThoughTheSlotTurnsToTheBigVialsCount) {
+  Wound(0, 5, 3);
+  const auto slot = [&] {
+    for (const char* vial : {"Small", "Big"}) {
+      const Node& button = Part("Heal", vial);
+      if (button.IsLive())
+        return fmt::format("{} {}", vial, Ref(button.Find("Count"))->Require<Label>().Text());
+    }
+    return std::string("none");
+  };
+  std::vector<std::string> seen;
+  while (player.max_blood - player.current_blood < 60) {
+    services::PlayerControl().SubPlayerBlood(6, test::Bot::Position() + Vec3(0, 0, 2));
+    bot.Wait(0.1);
+    if (seen.empty() || seen.back() != slot()) seen.push_back(slot());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"none", "Small 5", "Big 3"}));
+  EXPECT_EQ(Save::MinBloodCurNum, 5);
+  EXPECT_EQ(Save::MaxBloodCurNum, 3);
+  EXPECT_FALSE(services::Missions().SpecialData().HasUsedBlood);
 }
 
 TEST_F(Supplies, TheKeyDrinksButNeverBuys) {

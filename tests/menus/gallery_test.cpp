@@ -185,6 +185,31 @@ TEST_F(Gallery, CardsGrowTowardsTheMiddle) {
   EXPECT_TRUE(Near(scaleOf(9), scaling.scaleMin));
 }
 
+// Wherever the carousel settles, a card lies in the clear middle of the strip or wholly beyond its
+// edges: none is cut or faded part way, as a third name was at the right edge.
+TEST_F(Gallery, EveryCardShowsWholeOrNotAtAll) {
+  Launch();
+  Progress(7, 7);
+  OpenFromPause();
+  const Node& view = *Find("Character/Carousel");
+  const Panel& strip = view.Require<Panel>();
+  for (const float cells : {0.f, 3.f, 20.f}) {
+    SCOPED_TRACE(cells);
+    if (cells > 0) Drag(cells);
+    StepSeconds(1.5);
+    const Rect clip = strip.ClipRect();
+    const float soft = strip.clipSoftness.x;
+    const auto& cards = Window().Cards();
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const Rect plate = cards[i]->GetNode().Require<Sprite>().WorldRect();
+      const float left = view.ToLocal({plate.low, 0}).x, right = view.ToLocal({plate.high, 0}).x;
+      const bool beyond = right <= clip.low.x || left >= clip.high.x;
+      const bool clear = left >= clip.low.x + soft && right <= clip.high.x - soft;
+      EXPECT_TRUE(beyond || clear) << "card " << i << " spans " << left << " to " << right;
+    }
+  }
+}
+
 // The card in the middle is among those that go, and the carousel must let go of it.
 TEST_F(Gallery, OpenedAgainWithFewerCharactersItDropsTheSurplusCards) {
   Launch();
