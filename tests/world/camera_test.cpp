@@ -251,6 +251,8 @@ TEST_F(CameraTest, ItLooksPastPostsThatCrossItsLineButComesInFrontOfOneThatStays
 TEST_F(CameraTest, ItComesInFrontOfAPostCloseBesideTheLens) {
   Node& post = Bar(0.25f, -2.7f);
   Play(1);
+  EXPECT_NEAR(Distance(), 3, 0.01f) << "it did not wait to see whether the post stays";
+  Play(1);
   EXPECT_LT(Distance(), 2.7f);
   const Vec3 seen = rig->MainCamera->WorldToViewport(post.Position() + kUp * 0.05f);
   constexpr Rect kPicture{{0, 0}, {1, 1}};
@@ -259,6 +261,21 @@ TEST_F(CameraTest, ItComesInFrontOfAPostCloseBesideTheLens) {
   post.SetPosition({0.25f, 2, -1.8f});
   Play(3);
   EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
+// Walking past a row of posts a hand's breadth beside the line of sight, each one close before the
+// lens only for a moment, the cowboy keeps the camera where it was.
+TEST_F(CameraTest, WalkingPastPostsBesideTheLensItStaysSteady) {
+  for (float z = -12; z < 2; z += 2) Bar(0.3f, z);
+  cowboy.SetPosition({0, 0, -6});
+  Play(2);
+  float nearest = kInfinity;
+  for (float z = -6; z < 0; z += 1.2f * kFrame) {
+    cowboy.SetPosition({0, 0, z});
+    Play(kFrame);
+    nearest = std::min(nearest, Distance());
+  }
+  EXPECT_GT(nearest, 2.95f);
 }
 
 // A cut leaves nothing passing by: a bar in the new line of sight brings the camera in front of it

@@ -37,6 +37,9 @@ constexpr float kBarredLongEnough = 0.3f;
 // Within this of the lens, a post that the line of sight passes within the berth of stands large at
 // the edge of the picture.
 constexpr float kNearLens = 0.6f;
+// Such a post hides nothing of the player, and walking along a fence each one stands there for a
+// moment: it brings the camera in front only once it has stood there this many seconds.
+constexpr float kBesideLongEnough = 1.5f;
 
 struct Room {
   float distance;  // that the camera may stand along the line
@@ -195,7 +198,7 @@ void CameraTBOrbit::SetIdealPitch(float angle) {
 void CameraTBOrbit::EnforceDistance() {
   UpdateIdealDistance(pitch);
   distance = idealDistance;
-  barredFor = kBarredLongEnough;
+  barredFor = kBesideLongEnough;
 }
 
 // Looking up from below brings the camera closer, which keeps it off the ground.
@@ -341,7 +344,8 @@ std::optional<float> CameraTBOrbit::BeforeBars(Ray backward, float reach) {
     return std::nullopt;
   }
   barredFor += Time::Delta();
-  return barredFor >= kBarredLongEnough ? room : std::min(standing, reach);
+  const float longEnough = line < reach ? kBarredLongEnough : kBesideLongEnough;
+  return barredFor >= longEnough ? room : std::min(standing, reach);
 }
 
 }  // namespace dw
