@@ -182,6 +182,10 @@ Shape StopsOf(const Layout& layout, const NavMesh& ground, Shape Piece::*kind) {
   return stops.Edited([](Vertex& v) { v = {v.position}; });
 }
 
+// What it finds lies inside `json`, which must outlive it.
+const Json* FindField(const Json& json, std::string_view component, std::string_view field);
+const Json* FindField(Json&& json, std::string_view component, std::string_view field) = delete;
+
 const Json* FindField(const Json& json, std::string_view component, std::string_view field) {
   if (json.IsArray()) {
     for (const Json& element : json.AsArray()) {
@@ -200,7 +204,8 @@ const Json* FindField(const Json& json, std::string_view component, std::string_
 float RigDistance(const JobInputs& inputs) {
   const Files prefab = inputs.Sources(kRigPrefab);
   if (prefab.empty()) throw Error("{} is missing", kRigPrefab);
-  const Json* distance = FindField(Json::Parse(prefab.begin()->second), "CameraCtrl", "NorMaxDis");
+  const Json rig = Json::Parse(prefab.begin()->second);
+  const Json* distance = FindField(rig, "CameraCtrl", "NorMaxDis");
   if (!distance || !distance->IsNumber()) throw Error("{} sets no NorMaxDis", kRigPrefab);
   return distance->AsNumber();
 }
