@@ -178,7 +178,8 @@ uint8_t DisplayLevel(float linear) {
     }
     return table;
   }();
-  return levels[static_cast<int>(Clamp01(linear) * 65535 + 0.5f)];
+  if (!(linear > 0)) return 0;  // a damaged file's channel may be no number at all
+  return levels[static_cast<int>(std::min(linear, 1.f) * 65535 + 0.5f)];
 }
 
 std::vector<Fractions> ReadColours(const Accessor& accessor) {
