@@ -47,6 +47,11 @@ class TwentyOne : public testing::Test {
   static std::string Score(std::string_view who) {
     return Find(fmt::format("Playing/Score/{}/Value", who))->Get<Label>()->Text();
   }
+  // The stake that the table shows beside the player's hand, or nothing when it is not shown.
+  static std::string StakeOnTable() {
+    const Node* stake = Find("Playing/Score/Player/Stake");
+    return stake->IsLive() ? stake->Get<Label>()->Text() : "";
+  }
 
   void SitDown() {
     const Node* post = TwentyOnePosCtrl::GetInstance()->GetMissionReceivePos();
@@ -171,6 +176,7 @@ TEST_F(TwentyOne, TheFirstHandEverIsNineteenAgainstEightAndAHitMakesTwentyOne) {
   ASSERT_EQ(HandStep(), Step::WaitingHitStandDouble);
   EXPECT_EQ(Score("Player"), "19");
   EXPECT_EQ(Score("Dealer"), "?+8");
+  EXPECT_EQ(StakeOnTable(), "100");
   bot.Wait(kFadeSeconds);
   bot.SavePicture("twenty-one-hand");
 
@@ -246,28 +252,35 @@ TEST_F(TwentyOne, GivingUpJustBeforeTheResultPaysNothing) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The stake chosen once is offered again at every new hand, and the table shows what rides on the
+// hand, doubled as soon as the double-down is paid.
 TEST_F(TwentyOne, ADoubleDownIsPaidOnceAndTakesOneCardWhateverIsPressedMeanwhile) {
-  GameDataSave::Gold = 1000;
+  GameDataSave::Gold = 2000;
   GameDataSave::Has21Cheat = true;  // an ordinary deck
   TakeSeat();
+  bot.Tap("Stake/More");
   for (;;) {
     Deal();
+    EXPECT_EQ(Rules::BetNumber, 200);
+    EXPECT_EQ(StakeOnTable(), "200");
     if (HandStep() == Step::WaitingHitStandDouble) break;
     PlayOut();
+    EXPECT_EQ(StakeOnTable(), "") << "the game over shows the stake in its stead";
     bot.Tap("Retry");
     bot.WaitUntil("the stake", [] { return Bot::CanTap("Deal"); });
   }
   const int gold = GameDataSave::Gold;
   bot.Tap("Decision/Double");
   ASSERT_EQ(HandStep(), Step::ClickedDouble);
+  EXPECT_EQ(StakeOnTable(), "400");
   bot.Tap("Decision/Double");
   bot.Tap("Decision/Hit");
-  EXPECT_EQ(GameDataSave::Gold, gold - 100);
-  EXPECT_EQ(Rules::BetNumber, 200);
+  EXPECT_EQ(GameDataSave::Gold, gold - 200);
+  EXPECT_EQ(Rules::BetNumber, 400);
   EXPECT_EQ(Rules::playerIndex, 3);
   bot.WaitUntil("the game over", [] { return Bot::CanTap("Retry"); });
   EXPECT_EQ(Rules::playerIndex, 3);
-  EXPECT_EQ(GameDataSave::Gold, gold - 100 + Rules::WinNumber);
+  EXPECT_EQ(GameDataSave::Gold, gold - 200 + Rules::WinNumber);
 }
 
 TEST_F(TwentyOne, InsuranceIsExplainedOnceAndReturnsTheStakeAgainstAnAceUpBlackjack) {

@@ -252,9 +252,11 @@ void UI_TwentyOneBet::PayBet() {
 
 void UI_TwentyOneScore::Describe(Fields& fields) {
   fields("lPlayerScore", lPlayerScore)("lDealerScore", lDealerScore);
+  fields("lStakeNum", lStakeNum)("sStakeType", sStakeType);
 }
 
 void UI_TwentyOneScore::UpdateScore(bool finish) {
+  ShowPrice(*lStakeNum, *sStakeType, Rules::BetNumber);
   const PokerPoints player = Rules::GetPlayerPokerPoints();
   const PokerPoints dealer = Rules::GetDealerPokerPoints();
   if (finish) {

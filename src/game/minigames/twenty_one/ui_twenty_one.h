@@ -76,13 +76,15 @@ class UI_TwentyOneBet final : public MiniGamePage {
   int minBet = 100, maxBet = 2000, addNum = 100, curBet = 100;
 };
 
+// The totals of both hands, and under the player's the stake that rides on his.
 class UI_TwentyOneScore final : public Component {
  public:
   void Describe(Fields& fields) override;
   void UpdateScore(bool finish);
 
  private:
-  Ref<Label> lPlayerScore, lDealerScore;
+  Ref<Label> lPlayerScore, lDealerScore, lStakeNum;
+  Ref<Sprite> sStakeType;
 };
 
 class UI_TwentyOnePlaying_HSD final : public MiniGamePage {
