@@ -99,7 +99,8 @@ TEST_F(Maps, IconsArePooledAndTheFullMapCopiesAllButDrops) {
 }
 
 TEST_F(Maps, SkinsAreSoldAndFoundAndTheBackKeyClosesOneThingAtATime) {
-  GoodsLoader::SetDropGoodNumber(FoxSkin, 2);
+  GoodsLoader::SetDropGoodNumber(FoxSkin, 3);
+  GoodsLoader::SetDropGoodNumber(DeerSkin, 1);
   const int gold = GameDataSave::Gold;
   OpenMap();
   EXPECT_TRUE(PlayState::IsPaused());
@@ -111,12 +112,20 @@ TEST_F(Maps, SkinsAreSoldAndFoundAndTheBackKeyClosesOneThingAtATime) {
   EXPECT_TRUE(Near(MapCentre(), {392, 0, 265}, 1));
   Tap("Row0/Sell");
   EXPECT_FALSE(Bot::CanTap("TopBar/Back"));
+  Tap("Confirm");
+  EXPECT_EQ(Carried(FoxSkin), 2);
+  EXPECT_TRUE(Bot::CanTap("Confirm")) << "two are left to sell";
   for (int i = 0; i < 3; ++i) Tap("More");
   Tap("Confirm");
-  EXPECT_EQ(GameDataSave::Gold, gold + 2 * GoodsLoader::GetGoodsOriData(FoxSkin)->sell_gold);
+  EXPECT_EQ(GameDataSave::Gold, gold + 3 * GoodsLoader::GetGoodsOriData(FoxSkin)->sell_gold);
   EXPECT_EQ(Carried(FoxSkin), 0);
   EXPECT_FALSE(Bot::CanTap("Confirm"));
+  EXPECT_TRUE(Bot::CanTap("TopBar/Back")) << "with nothing left to sell the dialog closes";
+  EXPECT_FALSE(Bot::CanTap("Row0/Sell"));
+  bot.SavePicture("play-map-sold-all");
 
+  Tap("Row1/Sell");
+  EXPECT_TRUE(Bot::CanTap("Confirm"));
   PressBack();
   EXPECT_TRUE(Bot::CanTap("TopBar/Back"));
   PressBack();

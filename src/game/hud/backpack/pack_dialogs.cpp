@@ -88,6 +88,8 @@ void UI_Map_PackSell::ClickedSell() {
   }
   Overlay().uiBackMoneyBlood->UpdateMoney();
   Refill();
+  // Once all are sold there is nothing left to choose, and the row behind has lost its Sell.
+  if (GoodsLoader::GetDropGoodNumber(goodType) == 0) Hide(false);
 }
 
 void UI_Map_PackExpand::Describe(Fields& fields) {
