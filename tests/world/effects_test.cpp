@@ -80,6 +80,25 @@ TEST_F(EffectsTest, EveryMarkerReportsItsOwnKindToARiderAndStopsNoBullet) {
   EXPECT_EQ(Instances().size(), 4);  // one of each look served them all
 }
 
+// One instance serves every game in turn, and each time shows the pin that marks that game on the
+// maps, so that no stand passes for another's.
+TEST_F(EffectsTest, AGamesStandShowsThatGamesPin) {
+  const std::pair<Effects, std::string_view> pins[] = {{QuickDrawEffect, "pin-duel"},
+                                                       {HorseRideEffect, "pin-race"},
+                                                       {ShootPracticeEffect, "pin-practice"},
+                                                       {DartEffect, "pin-dart"},
+                                                       {TwentyOneEffect, "pin-cards"}};
+  for (const auto& [game, pin] : pins) {
+    SCOPED_TRACE(EnumName(game));
+    Mark(game, 0);
+    ASSERT_EQ(Instances().size(), 1);
+    const Renderer& card = Instances()[0]->Find("Emblem/Card")->Require<Renderer>();
+    EXPECT_EQ(card.SharedMaterial()->GetTexture(),
+              Texture::Load(fmt::format("Textures/{}", pin), nullptr, {.mipmaps = true}));
+    pool.DeleteEffect(game, 0);
+  }
+}
+
 TEST_F(EffectsTest, LeavingAStandKeepsTheButtonOfTheDoorEnteredSince) {
   Mark(DartEffect, 0);
   Mark(SceneInOut_Bar_Door, 2.5f);

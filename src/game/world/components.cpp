@@ -31,7 +31,7 @@ void RegisterWorldComponents() {
   RegisterComponents<SetStaticBatch, CombineTexture, ShrinkNearCamera>();
   RegisterComponents<CameraCtrl, CameraTBOrbit, CameraLayer>();
   RegisterComponents<ColliderSend, ColliderReceive, ColliderCollectable, DropItemCtrl>();
-  RegisterComponents<GunParticalEffectsCtrl, ParticalEffectCtrl, MissionEffect>();
+  RegisterComponents<GunParticalEffectsCtrl, ParticalEffectCtrl, MissionEffect, MiniGameEmblem>();
   RegisterComponents<BulletShellFactory, BulletShellCtrl, BulletTailFactory, BulletTailCtrl>();
 }
 

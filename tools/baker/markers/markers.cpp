@@ -12,6 +12,11 @@ namespace {
 using namespace marker_models;
 
 constexpr char kEmblemFolder[] = "content/markers";
+// The games' stands show the pins that mark them on the maps.
+constexpr char kPinFolder[] = "content/sprites/maps";
+constexpr std::string_view kGamePins[] = {"pin-practice", "pin-duel", "pin-race", "pin-dart",
+                                          "pin-cards"};
+constexpr float kPinZoom = 9;  // a pin of 28 units is drawn as large as an emblem
 
 // Enough to stand out in the mine, and little enough for the facets to show.
 constexpr float kSignGlow = .55f;
@@ -84,13 +89,19 @@ Files BakeMarkers(const JobInputs& inputs) {
     const std::string name = std::filesystem::path(path).stem();
     files["Resources/Textures/" + name + ".png"] = EncodePng(RasteriseSvg(svg, 2));
   }
+  const Files pins = inputs.Sources(kPinFolder);
+  for (const std::string_view name : kGamePins) {
+    const std::string& svg = pins.at(std::string(name) + ".svg");
+    files["Resources/Textures/" + std::string(name) + ".png"] =
+        EncodePng(RasteriseSvg(svg, kPinZoom));
+  }
   return files;
 }
 
 }  // namespace
 
 void AddMarkerJobs(Jobs& jobs) {
-  jobs.push_back({.name = "markers", .run = BakeMarkers, .sources = {kEmblemFolder}});
+  jobs.push_back({.name = "markers", .run = BakeMarkers, .sources = {kEmblemFolder, kPinFolder}});
 }
 
 }  // namespace dw::baker

@@ -5,18 +5,13 @@
 
 namespace dw {
 
-void MissionEffect::Describe(Fields& fields) {
-  fields("MissionMainTex", MissionMainTex)("MissionSideTex", MissionSideTex);
-  fields.Required("meshRender", meshRender);
+void PostEmblem::Describe(Fields& fields) { fields.Required("meshRender", meshRender); }
+
+void PostEmblem::SetPicture(const TexturePtr& picture) {
+  meshRender->OwnMaterial().SetTexture(kMainTexture, picture);
 }
 
-void MissionEffect::SetMissionTexture(MissionUnlockType kind) {
-  if (kind == MissionUnlockType::Daily) return;
-  const bool isMain = kind == MissionUnlockType::Main;
-  meshRender->OwnMaterial().SetTexture(kMainTexture, isMain ? MissionMainTex : MissionSideTex);
-}
-
-void MissionEffect::OnUpdate() {
+void PostEmblem::OnUpdate() {
   constexpr float kGrowsBeyond = 14;  // metres
   constexpr float kMostGrowth = 3;
   const Camera* camera = Camera::Main();
@@ -26,9 +21,43 @@ void MissionEffect::OnUpdate() {
   GetNode().SetLocalScale(Vec3(Clamp(glm::length(away) / kGrowsBeyond, 1.f, kMostGrowth)));
 }
 
+void MissionEffect::Describe(Fields& fields) {
+  PostEmblem::Describe(fields);
+  fields("MissionMainTex", MissionMainTex)("MissionSideTex", MissionSideTex);
+}
+
+void MissionEffect::SetMissionTexture(MissionUnlockType kind) {
+  if (kind == MissionUnlockType::Daily) return;
+  SetPicture(kind == MissionUnlockType::Main ? MissionMainTex : MissionSideTex);
+}
+
+void MiniGameEmblem::Describe(Fields& fields) {
+  PostEmblem::Describe(fields);
+  fields("ShootPracticeTex", ShootPracticeTex)("QuickDrawTex", QuickDrawTex);
+  fields("HorseRideTex", HorseRideTex)("DartTex", DartTex)("TwentyOneTex", TwentyOneTex);
+}
+
+void MiniGameEmblem::SetGame(Effects game) {
+  switch (game) {
+    case Effects::ShootPracticeEffect:
+      return SetPicture(ShootPracticeTex);
+    case Effects::QuickDrawEffect:
+      return SetPicture(QuickDrawTex);
+    case Effects::HorseRideEffect:
+      return SetPicture(HorseRideTex);
+    case Effects::DartEffect:
+      return SetPicture(DartTex);
+    case Effects::TwentyOneEffect:
+      return SetPicture(TwentyOneTex);
+    default:
+      throw Error("{} is no game's stand", EnumName(game));
+  }
+}
+
 void ParticalEffectCtrl::Describe(Fields& fields) {
   fields.Optional("myCollider", myCollider).Optional("colliderSend", colliderSend);
   fields.Optional("missionMeshRender", missionMeshRender).Optional("missionEffect", missionEffect);
+  fields.Optional("gameEmblem", gameEmblem);
 }
 
 void ParticalEffectCtrl::OnCreate() {

@@ -12,20 +12,44 @@ namespace dw {
 
 class GunParticalEffectsCtrl;
 
-// The emblem over a giver's post. It keeps its face to the camera, and grows with distance so that
-// it can be read from down the street.
-class MissionEffect final : public Component {
+// A picture over a post. It keeps its face to the camera, and grows with distance so that it can be
+// read from down the street.
+class PostEmblem : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ protected:
+  void SetPicture(const TexturePtr& picture);
+
+ private:
+  void OnUpdate() override;
+
+  Ref<Renderer> meshRender;
+};
+
+// A giver's: main and side missions have emblems of their own.
+class MissionEffect final : public PostEmblem {
  public:
   void Describe(Fields& fields) override;
 
   void SetMissionTexture(MissionUnlockType kind);
 
  private:
-  void OnUpdate() override;
-
   TexturePtr MissionMainTex;
   TexturePtr MissionSideTex;
-  Ref<Renderer> meshRender;
+};
+
+// A game's stand: each game shows the pin that marks it on the maps, so that the duel's stand is
+// not taken for the race's.
+class MiniGameEmblem final : public PostEmblem {
+ public:
+  void Describe(Fields& fields) override;
+
+  // One of the stands' effects, from ShootPracticeEffect to TwentyOneEffect.
+  void SetGame(Effects game);
+
+ private:
+  TexturePtr ShootPracticeTex, QuickDrawTex, HorseRideTex, DartTex, TwentyOneTex;
 };
 
 class ParticalEffectCtrl final : public Component {
@@ -38,11 +62,12 @@ class ParticalEffectCtrl final : public Component {
   void Play();
   void Stop();
 
-  // Only markers have these two, and only a giver's marker the next two.
+  // Only markers have these two, only a giver's marker the next two, and a game's stand the last.
   Ref<BoxCollider> myCollider;
   Ref<ColliderSend> colliderSend;
   Ref<Renderer> missionMeshRender;
   Ref<MissionEffect> missionEffect;
+  Ref<MiniGameEmblem> gameEmblem;
 
   Effects effects = Effects::Null;
   std::optional<ColliderMissionParam> extraParam;

@@ -123,6 +123,7 @@ void GunParticalEffectsCtrl::PlaceMarker(Effects effect, const EffectParam& para
   ParticalEffectCtrl& marker = GetParticalEffect(type, param.pos, param.rot);
   marker.Init(*this, effect, false, param.duration, param.enableBoxCollider, mission);
   if (type == EffectType::MissionReceiveEffect) DressPost(marker, param.scenePosType);
+  if (type == EffectType::MiniGameEffect) marker.gameEmblem->SetGame(effect);
   if (type == EffectType::SceneOpenDoor) {
     marker.myCollider->size.z = effect == Effects::SceneInOut_Bar_Door ? kBarDoorDepth : kDoorDepth;
   }
