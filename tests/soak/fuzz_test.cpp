@@ -365,7 +365,7 @@ std::string SkinnedModel() {
 
 TEST(Fuzz, Models) {
   const std::vector<std::string> seeds = {SkinnedModel(), Resource("Models/LootSack.glb"),
-                                          Resource("Models/Horseshoe.glb")};
+                                          Resource("Models/WhiskyBottle.glb")};
   Fuzz("models", seeds, [](const std::string& bytes) {
     // What is read has every index inside what it indexes.
     const ModelData model = ReadGlb(bytes);

@@ -21,7 +21,6 @@ constexpr float kPinZoom = 9;  // a pin of 28 units is drawn as large as an embl
 // Enough to stand out in the mine, and little enough for the facets to show.
 constexpr float kSignGlow = .55f;
 constexpr float kThingGlow = .4f;
-constexpr float kLampGlow = .85f;  // gold must stand out against the saloon's wood too
 
 std::string ModelOf(MeshData mesh) {
   return WriteGlb(
@@ -67,7 +66,6 @@ Files BakeMarkers(const JobInputs& inputs) {
   const Files models{{"MainPointer", Glowing(Pointer(Hex(0xffc63a)), kSignGlow)},
                      {"SidePointer", Glowing(Pointer(Hex(0x5cc8ff)), kSignGlow)},
                      {"DownArrow", Glowing(DownArrow(Hex(0x62d83c)), kSignGlow)},
-                     {"Horseshoe", Glowing(Horseshoe(), kLampGlow)},
                      {"LootSack", Glowing(LootSack(), kThingGlow)},
                      {"WhiskyBottle", Glowing(WhiskyBottle(), kThingGlow)},
                      {"Cup", ModelOf(Cup().Weld().ToMeshData())},

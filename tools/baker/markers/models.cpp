@@ -154,27 +154,6 @@ Shape DownArrow(Rgb colour) {
   return arrow += Lathe({{.17f, .55f}, {.22f, 1.1f}, {0, 1.1f}}, 4, colour * .85f);
 }
 
-// Open end up, to hold the luck in.
-Shape Horseshoe() {
-  constexpr int kSteps = 12;
-  constexpr float kSweep = 270;
-  constexpr Rgb kShoe = Hex(0xdc9c2c);
-  const auto at = [](float step) {
-    const float angle = glm::radians((step / kSteps - .5f) * kSweep);
-    return Vec3(sin(angle) * .3f, -cos(angle) * .36f, 0);
-  };
-  Shape shoe;
-  for (int i = 0; i < kSteps; ++i) {
-    const auto inner = [&](int step) { return Vec2(at(step) * .76f); };
-    const auto outer = [&](int step) { return Vec2(at(step) * 1.2f); };
-    shoe +=
-        Extrude({inner(i), outer(i), outer(i + 1), inner(i + 1)}, .14f, kShoe * (i % 2 ? 1 : .9f));
-    if (i % 3 == 1) shoe += Box({.045f, .045f, .15f}, kDarkWood).At(at(i + .5f));
-  }
-  for (const int end : {0, kSteps}) shoe += Box({.2f, .09f, .17f}, kShoe * .85f, .02f).At(at(end));
-  return shoe += Star(.17f, Hex(0xfff3d6));
-}
-
 Shape LootSack() {
   constexpr Rgb kBurlap = Hex(0xd9bc88);
   Shape sack = Lathe({{0, 0},

@@ -25,7 +25,6 @@ Shape Glow();
 // A star over an arrowhead that points down at the origin.
 Shape Pointer(Rgb colour);
 Shape DownArrow(Rgb colour);
-Shape Horseshoe();
 Shape LootSack();
 // Centred on the origin.
 Shape WhiskyBottle();
