@@ -23,6 +23,7 @@
 #include "game/menus/mission_relate/mission_failed.h"
 #include "game/overlay/ui_common.h"
 #include "game/player/combat/gunfire.h"
+#include "game/world/camera/camera_ctrl.h"
 #include "game/world/exits.h"
 #include "game/world/posts.h"
 
@@ -123,13 +124,23 @@ std::vector<TouchArea*> Bot::Tappable(const std::function<bool(const TouchArea&)
 }
 
 std::string Bot::Whereabouts() {
-  std::string text = fmt::format("in {}, at time scale {}", Scene::Name(), Time::Scale());
+  // Where he stands and how the camera looks at him come first, since a picture's name is cut
+  // short.
+  std::string text = fmt::format("in {}", Scene::Name());
   if (GameCtrl::GetInstance()) {
     const Vec3 at = Position();
-    text += fmt::format(", {} at ({:.1f}, {:.1f}, {:.1f}) facing {:.0f}",
-                        Game().isOnHorse ? "riding" : "on foot", at.x, at.y, at.z,
-                        Game().ControlledNode().Euler().y);
+    text += fmt::format(", {} at ({:.1f}, {:.1f}, {:.1f})", Game().isOnHorse ? "riding" : "on foot",
+                        at.x, at.y, at.z);
+    if (const CameraCtrl* rig = CameraCtrl::GetInstance()) {
+      const CameraTBOrbit& orbit = *rig->cameraTBOrbit;
+      const float away =
+          rig->LookTarget ? distance(rig->GetPosition(), rig->LookTarget->Position()) : 0;
+      text += fmt::format(", camera {:.0f} {:.0f} {:.1f}", CameraTBOrbit::Range180(orbit.Yaw()),
+                          orbit.Pitch(), away);
+    }
+    text += fmt::format(", facing {:.0f}", Game().ControlledNode().Euler().y);
   }
+  text += fmt::format(", at time scale {}", Time::Scale());
   if (UI_Common_Loading::IsLoadingActive) text += ", behind the loading screen";
   text += "; within a finger's reach:";
   for (const TouchArea* area : Tappable()) text += "\n  " + area->GetNode().Path();
