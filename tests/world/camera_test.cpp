@@ -89,7 +89,9 @@ TEST_F(CameraTest, ItStaysClearOfWallsAndBacksOutGently) {
   Node& wall = Wall({0, 2, -2}, {20, 9, 1});
   Wall({0, 2, -0.8f}, Vec3(0.5f)).SetLayer(LayerByName("Enemy"));
   Play(2);
-  EXPECT_TRUE(Near(rig->GetPosition(), {0, 2.05f, -1.15f}));
+  // With its back to the wall, it keeps only its clearance and turns lower to see more of him.
+  EXPECT_NEAR(rig->GetPosition().z, -1.5f + CameraTBOrbit::kClearance, 0.01f);
+  EXPECT_LT(rig->GetPosition().y, 1.8f);
 
   // At this angle the line of sight itself just misses the wall.
   Drag(61, 0);
@@ -125,7 +127,7 @@ TEST_F(CameraTest, UnderAPorchRoofItKeepsClearOfTheBoardsAndRisesGentlyAfter) {
   Node& roof = Wall({0, kUnderside + 0.075f, -1.5f}, {8, 0.15f, 3.5f});
   for (const float pitch : {40.f, 20.f, 0.f}) {
     Drag(0, pitch - rig->cameraTBOrbit->IdealPitch());
-    EXPECT_GT(kUnderside - rig->GetPosition().y, CameraTBOrbit::kClearance) << pitch;
+    EXPECT_GT(kUnderside - rig->GetPosition().y, CameraTBOrbit::kClearance - 1e-4f) << pitch;
   }
   EXPECT_NEAR(Distance(), 3, 0.35f);
   const Vec3 seen = rig->MainCamera->WorldToViewport(rig->LookTarget->Position());
@@ -289,7 +291,7 @@ TEST_F(CameraTest, ItComesInFrontOfABarAtACutAndNeverBacksOutPastOne) {
 
   Node& wall = Wall({0, 2, -1.4f}, {4, 4, 0.1f});
   Play(1);
-  EXPECT_LT(Distance(), 1.3f);
+  EXPECT_GT(rig->GetPosition().z, -1.35f);
   Destroy(wall);
   for (int frame = 0; frame < 180; ++frame) {
     Play(kFrame);
@@ -325,6 +327,35 @@ TEST_F(CameraTest, AtTheJailGateItComesInFrontOfTheBarsBetweenItAndThePlayer) {
     const Vec3 him = cowboy.Position() + kUp * height;
     EXPECT_FALSE(NearestDrawn(cell, {lens, normalize(him - lens)}, glm::distance(lens, him)))
         << height;
+  }
+}
+
+// In the Mine's tunnels the rock stands close beside the line of sight wherever the camera looks
+// across the way. Rather than stop within a stride of his hat, with the rest of him hanging below
+// the picture, it backs out to its clearance from the rock and turns lower: from his middle to his
+// hat he is in the picture, and nothing of the rock stands between.
+TEST_F(CameraTest, InTheMinesTunnelsItKeepsThePlayerInThePicture) {
+  const auto pack = BundleRequest::Load(FileUrl(DataFolder() / "ServerDownload/scenes1.scnpack"));
+  ASSERT_TRUE(StepUntil([&] { return pack->IsDone(); }));
+  MountResources(pack->Bundle());
+  Template::Load("Places/Mine").Instantiate();
+  const LayerMask kRock = LayerMask::Named({"Default", "CameraStop", "SightStop"});
+  rig->cameraTBOrbit->SetDis(1, 4.3f);  // as the game sets it
+  const std::pair<Vec3, float> spots[] = {
+      {{52.9f, -2.3f, 7.2f}, 120}, {{102.3f, -4.1f, 28.2f}, -120}, {{4.7f, 0, 6.6f}, -30}};
+  for (const auto& [feet, yaw] : spots) {
+    SCOPED_TRACE(fmt::format("at ({}, {}, {}) looking {}", feet.x, feet.y, feet.z, yaw));
+    cowboy.SetPosition(feet);
+    rig->SetPosition(feet);
+    rig->cameraTBOrbit->SetXAngle(yaw);
+    rig->cameraTBOrbit->SetYAngle(15);
+    Play(2);
+    const Vec3 lens = rig->GetPosition();
+    for (const float height : {1.f, 2.05f}) {
+      const Vec3 seen = rig->MainCamera->WorldToViewport(feet + kUp * height);
+      EXPECT_TRUE(seen.z > 0 && seen.y > 0.1f && seen.y < 0.9f) << height << " m up at " << seen.y;
+      EXPECT_FALSE(Physics::Linecast(lens, feet + kUp * height, kRock)) << height;
+    }
   }
 }
 

@@ -27,6 +27,11 @@ constexpr float kFacingDown = 0.5f;  // the cosine from straight down
 // Turning the orbit lower lifts the hat in the picture. It stays within this tangent above the
 // middle, halfway to the top of the view.
 constexpr float kHatAboveMiddle = 0.29f;
+// Close before rock, the orbit turns lower until the cowboy's middle is within this tangent below
+// the middle of the view, two thirds of the way to its bottom.
+constexpr float kBodyBelowMiddle = 0.4f;
+// Nearer than this to the centre, the camera sees too little of him to keep its berth.
+constexpr float kCramped = 1.5f;
 // A centre that has come this near where it is going rests there, on the berth that it was given.
 constexpr float kSettled = 1e-3f;
 // The balls that find walls, widest first, and the one that finds bars, which the camera may pass
@@ -76,6 +81,18 @@ Room RoomAlong(Ray line, float length, LayerMask layers,
         return hit->distance;
       },
       length, balls);
+}
+
+// In a tunnel the rock beside the line of sight would hold the camera within a stride of his hat,
+// from where it sees nothing of him below it. There the berth gives way: out to where it is no
+// longer cramped the camera keeps only its clearance, and beyond that its berth again, so that the
+// room grows and shrinks smoothly as the view swings.
+Room RoomBesideRock(Ray line, float length, LayerMask layers) {
+  const Room wide = RoomAlong(line, length, layers);
+  if (wide.distance >= std::min(kCramped, length)) return wide;
+  const Room narrow = RoomAlong(line, length, layers, kBarBalls);
+  if (narrow.distance <= wide.distance) return wide;
+  return narrow.distance > kCramped ? Room{kCramped, 0} : narrow;
 }
 
 // Where the camera, standing `lens` along the line, must stand to have behind it every post within
@@ -222,8 +239,9 @@ void CameraTBOrbit::Apply() {
   // over the camera's own way out it sinks as gently, since the camera is kept out of it meanwhile.
   const Vec3 centre = lookPoint->Position() + panOffset, back = -GetNode().Forward();
   const float overHat = Overhead(centre);
+  const Ray unsunk{centre - kUp * overHat, back};
   const float goal =
-      std::min(overHat + Overhang({centre - kUp * overHat, back}), kBodyBelowLookPoint);
+      std::min(overHat + std::max(Overhang(unsunk), CloseBefore(unsunk)), kBodyBelowLookPoint);
   sunk = std::max(overHat, Lerp(sunk, goal, smoothZoomSpeed * Time::Delta()));
   if (std::abs(sunk - goal) < kSettled) sunk = goal;
   const Ray backward{centre - kUp * sunk, back};
@@ -286,6 +304,24 @@ float CameraTBOrbit::Overhang(Ray backward) const {
   return std::min(full, kHatAboveMiddle * hit->distance * rise / (run * steepness));
 }
 
+// Held close before rock, as in a tunnel or with his back to a wall, a camera that looked at the
+// hat would have the rest of him hang below the picture, and looking down from higher up would show
+// only the crown of the hat. The orbit turns lower instead, toward his middle, as far as keeps the
+// hat in the picture.
+float CameraTBOrbit::CloseBefore(Ray backward) const {
+  const float room = RoomBesideRock(backward, idealDistance, collisionLayerMask).distance;
+  const float rise = backward.direction.y, run = std::sqrt(1 - rise * rise);
+  // Sunk by s, the middle stands kBodyBelowLookPoint - s below the middle of the view, and the hat
+  // s above it. What the orbit's own distance leaves below the picture, as when it looks up from
+  // low down, is as it always was; only what the rock takes away is made good.
+  const auto toMiddle = [&](float away) {
+    return kBodyBelowLookPoint -
+           kBodyBelowMiddle * away / std::max(run - kBodyBelowMiddle * rise, 1e-3f);
+  };
+  const float hatInView = kHatAboveMiddle * room / (run + kHatAboveMiddle * rise);
+  return Clamp(toMiddle(room) - std::max(toMiddle(idealDistance), 0.f), 0.f, hatInView);
+}
+
 void CameraTBOrbit::Turn(const Node& lookPoint) {
   AimTargetPlayer = services::PlayerControl().GetAimTargetForCamera();
   if (!isPressing && AimTargetPlayer && AimTargetPlayer->IsLive()) {
@@ -311,7 +347,7 @@ void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
 }
 
 float CameraTBOrbit::PullIn(Ray backward) {
-  Room room = RoomAlong(backward, distance, collisionLayerMask);
+  Room room = RoomBesideRock(backward, distance, collisionLayerMask);
   // The horse's body stands lower than the look point over the cowboy's hat, so the line of sight
   // passes over its back while the body fills the picture: it is kept out of the line to his
   // middle. Its neck and head are kept out of the line of sight itself.

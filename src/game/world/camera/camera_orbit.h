@@ -84,6 +84,8 @@ class CameraTBOrbit final : public Component {
   float Overhead(Vec3 centre) const;
   // How much farther down it must turn to have room under what hangs over the camera's way out.
   float Overhang(Ray backward) const;
+  // How much farther down it must turn to keep the player in the picture from close before rock.
+  float CloseBefore(Ray backward) const;
 
   Ref<CameraCtrl> cameraCtrl;
   Ref<Node> AimTargetPlayer;
