@@ -265,6 +265,18 @@ TEST_F(CameraTest, ItComesInFrontOfAPostCloseBesideTheLens) {
   EXPECT_NEAR(Distance(), 3, 0.01f);
 }
 
+// He stands against a banister that runs back beside the line of sight, with a wall behind the
+// camera. It may come in front of the posts close before the lens, but it does not go on from post
+// to post into his hat.
+TEST_F(CameraTest, BesideABanisterItComesNoNearerThanKeepsHimInThePicture) {
+  Wall({0, 2, -2.2f}, {8, 4, 0.2f});
+  for (float z = -0.3f; z > -2.1f; z -= 0.25f) Bar(0.25f, z);
+  Play(4);
+  EXPECT_GT(Distance(), 1.4f);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(cowboy.Position() + kUp * 1.f);
+  EXPECT_TRUE(seen.y > 0.05f) << seen.y;
+}
+
 // Walking past a row of posts a hand's breadth beside the line of sight, each one close before the
 // lens only for a moment, the cowboy keeps the camera where it was.
 TEST_F(CameraTest, WalkingPastPostsBesideTheLensItStaysSteady) {

@@ -97,14 +97,17 @@ Room RoomBesideRock(Ray line, float length, LayerMask layers) {
 
 // Where the camera, standing `lens` along the line, must stand to have behind it every post within
 // its berth of the line close to the lens. The ball sets out from farther than that, since one that
-// starts beside a post passes through it.
+// starts beside a post passes through it. A post that close beside the player himself, as a
+// banister that he stands against, is no reason to come in so far that he is lost from the picture:
+// in front of it the camera would find the next post close before the lens, and the next, until it
+// stood in his hat.
 float BeforePostsBeside(Ray backward, float lens, LayerMask layers) {
   const float from = std::max(lens - kNearLens - kBerth, 0.f);
   const Ray near{backward.At(from), backward.direction};
   const auto hit = Physics::SphereCast(near, kBerth, lens - from, layers, Triggers::Ignore);
   if (!hit) return lens;
   const float post = glm::dot(hit->point - backward.origin, backward.direction);
-  return Clamp(post - kClearance, 0.f, lens);
+  return Clamp(post - kClearance, std::min(kCramped, lens), lens);
 }
 
 // The neck and head are a box in the horse's own space; a ball that starts inside it has met it at
