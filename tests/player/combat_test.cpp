@@ -211,6 +211,24 @@ TEST_F(Combat, ABoxOnTheEnemyLayerThatIsNobodysStopsTheShot) {
   EXPECT_EQ(BloodOf(outlaw), 100);
 }
 
+// Under a roof just over his hat the camera turns about a point lower than the look point. The shot
+// must still go where the crosshair is, in the middle of the view, near and far.
+TEST_F(Combat, UnderALowRoofTheShotStillGoesWhereTheCrosshairIs) {
+  const Vec3 lookPoint = PlayCamera().LookTarget->Position();
+  Node& roof = Node::Create("Roof");
+  roof.SetPosition(lookPoint + Vec3(0, 0.15f, 0));
+  roof.Add<BoxCollider>().size = {8, 0.15f, 8};
+  bot.Wait(1);
+  ASSERT_GT(glm::distance(PlayCamera().AimOrigin(), lookPoint), 0.2f);
+
+  const Ray aim = Gunfire::CameraRay();
+  for (const float reach : {3.f, 30.f}) {
+    const Vec3 seen = PlayCamera().MainCamera->WorldToViewport(aim.At(reach));
+    EXPECT_NEAR(seen.x, 0.5f, 0.005f) << reach;
+    EXPECT_NEAR(seen.y, 0.5f, 0.005f) << reach;
+  }
+}
+
 TEST_F(Combat, ABottleCountsOnceHoweverOftenItIsPutUp) {
   TakeUp(kRustyPocket, 6, 0);
   for (int shot = 0; shot < 2; ++shot) {

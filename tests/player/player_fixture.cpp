@@ -62,7 +62,7 @@ void PlayerTest::TakeUp(int gunID, int loaded, int spare) {
 }
 
 void PlayerTest::AimAt(Vec3 point) {
-  PlayCamera().SetRotation(LookRotation(point - PlayCamera().LookTarget->Position()));
+  PlayCamera().SetRotation(LookRotation(point - PlayCamera().AimOrigin()));
   StepFrames(2);
 }
 

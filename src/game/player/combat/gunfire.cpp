@@ -196,7 +196,7 @@ void Gunfire::PlayGunShootEffect(int gunKindId, bool isRight) const {
 }
 
 Ray Gunfire::CameraRay() {
-  return {PlayCamera().LookTarget->Position(), PlayCamera().GetRotation() * kForward};
+  return {PlayCamera().AimOrigin(), PlayCamera().GetRotation() * kForward};
 }
 
 const ColliderBody* Gunfire::HitBoxOf(const RayHit& hit) {

@@ -45,6 +45,9 @@ class CameraCtrl final : public ComponentSingleton<CameraCtrl> {
   Vec3 GetPosition() const { return GetNode().Position(); }
   Quat GetRotation() const { return GetNode().Rotation(); }
   bool IsDragingCamera() const { return cameraTBOrbit->IsPressing(); }
+  // Where the player's aim begins: on the line through the middle of the view, where the crosshair
+  // is, even when the orbit has turned lower than the look point under a roof or close before rock.
+  Vec3 AimOrigin() const { return cameraTBOrbit->Centre(); }
 
   // Hands the player to a camera of his own while the rig is very close, so that nothing cuts
   // through him. `toTarget` is the squared distance to the look point.
@@ -53,7 +56,7 @@ class CameraCtrl final : public ComponentSingleton<CameraCtrl> {
   Ref<Camera> MainCamera;
   Ref<Camera> PlayerCamera;
   Ref<Node> FollowPeople;
-  Ref<Node> LookTarget;  // also where the player's aim begins
+  Ref<Node> LookTarget;
   Ref<CameraTBOrbit> cameraTBOrbit;
   CameraFieldViewState currentFieldViewState = CameraFieldViewState::Normal;
 

@@ -251,6 +251,11 @@ void CameraTBOrbit::Apply() {
   GetNode().SetPosition(backward.At(PullIn(backward)));
 }
 
+Vec3 CameraTBOrbit::Centre() const {
+  const Vec3 lookPoint = cameraCtrl->LookTarget->Position();
+  return IsEnabled() ? lookPoint + panOffset - kUp * sunk : lookPoint;
+}
+
 // A man shot down often lies against the cover that he fought from, where the camera would look
 // at his hat from a hand's width. It swings to the nearest side with room for the orbit's distance,
 // or failing that to the roomiest, if that is worth the turn.

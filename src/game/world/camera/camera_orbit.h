@@ -64,6 +64,8 @@ class CameraTBOrbit final : public Component {
   float Pitch() const { return pitch; }
   float IdealPitch() const { return idealPitch; }
   Vec3 PanOffset() const { return panOffset; }
+  // The point that it turns around; the look point itself while it is switched off.
+  Vec3 Centre() const;
   bool IsPressing() const { return isPressing; }
 
   // Lets the camera drift round behind a rider.
