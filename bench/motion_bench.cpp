@@ -93,6 +93,29 @@ void BakeGround(benchmark::State& state) {
 }
 BENCHMARK(BakeGround)->Name("Navigation/Bake300m")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// As a place loads, with the room about each polygon measured.
+void LoadGround(benchmark::State& state) {
+  const std::string bytes = BuildNavMesh(LandWithHouses());
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(NavMesh(bytes));
+}
+BENCHMARK(LoadGround)->Name("Navigation/Load300m")->Unit(benchmark::kMillisecond);
+
+// A walker's way across the town, and with a berth the minimap's, which keeps to open ground.
+void FindPathInTown(benchmark::State& state) {
+  const NavMesh ground(BuildNavMesh(LandWithHouses()));
+  const float berth = static_cast<float>(state.range(0)) / 10;
+  Random random(2);
+  for ([[maybe_unused]] auto iteration : state) {
+    benchmark::DoNotOptimize(ground.FindPath(InTown(random), InTown(random), kAllAreas, berth));
+  }
+}
+BENCHMARK(FindPathInTown)
+    ->Name("Navigation/PathInTown")
+    ->ArgName("berth_dm")
+    ->Arg(0)
+    ->Arg(15)
+    ->Unit(benchmark::kMicrosecond);
+
 void MoveAgents(benchmark::State& state) {
   Node::Create("Ground").Add<NavSurface>().mesh =
       std::make_shared<NavMesh>(BuildNavMesh(LandWithHouses()));

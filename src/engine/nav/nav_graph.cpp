@@ -4,8 +4,10 @@
 #include <DetourNavMeshBuilder.h>
 
 #include <bit>
+#include <utility>
 
 #include "engine/base/error.h"
+#include "engine/nav/nav_area.h"
 
 namespace dw {
 namespace {
@@ -15,6 +17,20 @@ constexpr int kLongestStraightWalk = 128;  // polygons
 constexpr float kSnapRadii[] = {1, 4, 16, 64};
 constexpr float kSnapHeightWeight = 0.2f;
 constexpr float kWidestSearch = 1000;  // a search visits every tile's place, even an empty one
+constexpr int kRoomClasses = 64;
+
+int RoomClass(float room) {
+  return std::min(static_cast<int>(room / NavGraph::kRoomStep), kRoomClasses - 1);
+}
+
+Vec3 MiddleOf(const dtMeshTile& tile, const dtPoly& polygon) {
+  Vec3 sum{0};
+  for (int corner = 0; corner < polygon.vertCount; ++corner) {
+    const float* point = &tile.verts[3 * polygon.verts[corner]];
+    sum += Vec3(point[0], point[1], point[2]);
+  }
+  return sum / static_cast<float>(polygon.vertCount);
+}
 
 class NearestSearch final : public dtPolyQuery {
  public:
@@ -72,6 +88,26 @@ NavGraph::NavGraph(const NavFile& file) {
     throw Error("the navigation mesh is too large");
   }
   for (size_t index = 0; index < file.tiles.size(); ++index) AddTile(file, index);
+  MeasureRoom();
+}
+
+void NavGraph::MeasureRoom() {
+  const dtQueryFilter everywhere = Filter(kAllAreas);
+  const float widest = (kRoomClasses - 1) * kRoomStep;
+  for (int index = 0; index < mesh_.getMaxTiles(); ++index) {
+    const dtMeshTile& tile = *std::as_const(mesh_).getTile(index);
+    if (!tile.header) continue;
+    const dtPolyRef base = mesh_.getPolyRefBase(&tile);
+    for (int polygon = 0; polygon < tile.header->polyCount; ++polygon) {
+      const Vec3 middle = MiddleOf(tile, tile.polys[polygon]);
+      float room = widest;
+      Vec3 edge, normal;
+      query_.findDistanceToWall(base | static_cast<dtPolyRef>(polygon), &middle.x, widest,
+                                &everywhere, &room, &edge.x, &normal.x);
+      mesh_.setPolyArea(base | static_cast<dtPolyRef>(polygon),
+                        static_cast<unsigned char>(RoomClass(room)));
+    }
+  }
 }
 
 void NavGraph::AddTile(const NavFile& file, size_t index) {
@@ -109,10 +145,17 @@ void NavGraph::AddTile(const NavFile& file, size_t index) {
   }
 }
 
-dtQueryFilter NavGraph::Filter(int areas) {
+dtQueryFilter NavGraph::Filter(int areas, float berth) {
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<uint16_t>(areas));
+  for (int room = 0; room < RoomClass(berth); ++room) filter.setAreaCost(room, kNarrowCost);
   return filter;
+}
+
+bool NavGraph::IsNarrow(dtPolyRef polygon, float berth) const {
+  unsigned char room = 0;
+  mesh_.getPolyArea(polygon, &room);
+  return room < RoomClass(berth);
 }
 
 NavSpot NavGraph::Nearest(Vec3 point, float radius, int areas) const {
@@ -134,7 +177,8 @@ Vec3 NavGraph::ClosestOn(dtPolyRef polygon, Vec3 point) const {
   return closest;
 }
 
-std::vector<dtPolyRef> NavGraph::StraightWalk(NavSpot from, NavSpot to, int areas) const {
+std::vector<dtPolyRef> NavGraph::StraightWalk(NavSpot from, NavSpot to, int areas,
+                                              float berth) const {
   const dtQueryFilter filter = Filter(areas);
   std::array<dtPolyRef, kLongestStraightWalk> crossed;
   int count = 0;
@@ -143,14 +187,18 @@ std::vector<dtPolyRef> NavGraph::StraightWalk(NavSpot from, NavSpot to, int area
                  crossed.data(), &count, kLongestStraightWalk);
   // The walk ignores height, and may have ended on another floor.
   if (count == 0 || crossed[count - 1] != to.polygon) return {};
+  // Its ends may lie on narrow ground: the way out of an alley is still a way.
+  const auto between = std::span(crossed.begin() + 1, crossed.begin() + std::max(count - 1, 1));
+  if (std::ranges::any_of(between, [&](dtPolyRef polygon) { return IsNarrow(polygon, berth); }))
+    return {};
   return {crossed.begin(), crossed.begin() + count};
 }
 
-NavRoute NavGraph::FindRoute(NavSpot from, NavSpot to, int areas) const {
-  NavRoute route{StraightWalk(from, to, areas), to.position, true};
+NavRoute NavGraph::FindRoute(NavSpot from, NavSpot to, int areas, float berth) const {
+  NavRoute route{StraightWalk(from, to, areas, berth), to.position, true};
   if (!route.polygons.empty()) return route;
 
-  const dtQueryFilter filter = Filter(areas);
+  const dtQueryFilter filter = Filter(areas, berth);
   std::array<dtPolyRef, kLongestRoute> found{from.polygon};
   int count = 0;
   query_.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter, found.data(),

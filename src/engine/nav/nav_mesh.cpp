@@ -13,30 +13,70 @@ constexpr int kMostCorners = 256;
 
 std::vector<const NavSurface*> runningSurfaces;
 
-std::vector<NavSpot> CornersOf(const NavGraph& graph, Vec3 start, const NavRoute& route) {
+// From the start to the end of the route, with the corners where it bends between.
+std::vector<Vec3> CornersOf(const NavGraph& graph, Vec3 start, const NavRoute& route) {
   std::array<Vec3, kMostCorners> positions;
-  std::array<dtPolyRef, kMostCorners> polygons{};
   int count = 0;
   graph.Query().findStraightPath(&start.x, &route.end.x, route.polygons.data(),
                                  static_cast<int>(route.polygons.size()), &positions[0].x, nullptr,
-                                 polygons.data(), &count, kMostCorners);
-  std::vector<NavSpot> corners;
-  for (int index = 0; index < count; ++index) {
-    corners.push_back(
-        {polygons[index] ? polygons[index] : route.polygons.back(), positions[index]});
-  }
+                                 nullptr, &count, kMostCorners);
+  std::vector<Vec3> corners{start};
+  for (int index = 1; index + 1 < count; ++index) corners.push_back(positions[index]);
+  corners.push_back(route.end);
   return corners;
 }
 
-// The search goes from edge to edge, and so bends around the corners of tiles on open ground.
-bool CanCutCorner(const NavGraph& graph, NavSpot from, NavSpot to, int areas) {
-  // Corners lie on several polygons at once; a little way along the line there is only one.
+// Corners lie on several polygons at once; a little way along the line there is only one.
+bool CanWalkStraight(const NavGraph& graph, Vec3 from, Vec3 to, int areas) {
   constexpr float kInset = 0.05f;
   constexpr float kReach = 0.5f;
-  const Vec3 inset = Normalised(to.position - from.position) * kInset;
-  from = graph.Nearest(from.position + inset, kReach, areas);
-  to = graph.Nearest(to.position - inset, kReach, areas);
-  return from && to && !graph.StraightWalk(from, to, areas).empty();
+  const Vec3 inset = Normalised(to - from) * kInset;
+  const NavSpot start = graph.Nearest(from + inset, kReach, areas);
+  const NavSpot end = graph.Nearest(to - inset, kReach, areas);
+  return start && end && !graph.StraightWalk(start, end, areas).empty();
+}
+
+// The search goes from edge to edge, and so bends around the corners of tiles on open ground.
+void CutCorners(const NavGraph& graph, std::vector<Vec3>& corners, int areas) {
+  std::vector<Vec3> kept{corners.front()};
+  for (size_t index = 1; index + 1 < corners.size(); ++index) {
+    if (!CanWalkStraight(graph, kept.back(), corners[index + 1], areas)) {
+      kept.push_back(corners[index]);
+    }
+  }
+  kept.push_back(corners.back());
+  corners = std::move(kept);
+}
+
+// A corner that the straight walks on either side of it allow to move out, away from what the path
+// bends round, to `berth` from the nearest edge, or half as far.
+Vec3 OffTheEdge(const NavGraph& graph, Vec3 before, Vec3 corner, Vec3 after, int areas,
+                float berth) {
+  constexpr float kNudge = 0.01f;      // off the edge, where the distance to it is no longer 0
+  constexpr float kLevelSlip = 0.05f;  // how far the ground may be from under a moved corner
+  constexpr float kLeastBend = 0.01f;  // less, and the path goes on nearly straight
+  const Vec3 bend =
+      Flattened(Normalised(Flattened(corner - before)) - Normalised(Flattened(after - corner)));
+  if (glm::length(bend) < kLeastBend) return corner;
+  const Vec3 out = Normalised(bend);
+  const NavSpot spot = graph.Nearest(corner + out * kNudge, 1, areas);
+  if (!spot) return corner;
+  const dtQueryFilter filter = NavGraph::Filter(areas);
+  float room = berth;
+  Vec3 edge, normal;
+  graph.Query().findDistanceToWall(spot.polygon, &spot.position.x, berth, &filter, &room, &edge.x,
+                                   &normal.x);
+  if (room >= berth) return corner;
+  for (const float share : {1.f, .5f}) {
+    const Vec3 wanted = corner + out * (berth - room) * share;
+    const NavSpot moved = graph.Nearest(wanted, 1, areas);
+    if (moved && glm::distance(Flattened(moved.position), Flattened(wanted)) < kLevelSlip &&
+        CanWalkStraight(graph, before, moved.position, areas) &&
+        CanWalkStraight(graph, moved.position, after, areas)) {
+      return moved.position;
+    }
+  }
+  return corner;
 }
 
 Vec3 DetailVertex(const dtMeshTile& tile, int polygon, int vertex) {
@@ -70,22 +110,22 @@ std::optional<NavPoint> NavMesh::Nearest(Vec3 point, float radius, int areas) co
   return NavPoint{spot.position, static_cast<NavArea>(std::countr_zero(mask))};
 }
 
-NavPath NavMesh::FindPath(Vec3 from, Vec3 to, int areas) const {
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to, int areas, float berth) const {
   if (!graph_) return {};
   const NavSpot start = graph_->Snap(from, areas);
   const NavSpot goal = graph_->Snap(to, areas);
   if (!start || !goal) return {};
 
-  const NavRoute route = graph_->FindRoute(start, goal, areas);
-  const std::vector<NavSpot> corners = CornersOf(*graph_, start.position, route);
-  NavPath path{{start.position}, route.complete};
-  NavSpot last = start;
-  for (size_t index = 1; index + 1 < corners.size(); ++index) {
-    if (CanCutCorner(*graph_, last, corners[index + 1], areas)) continue;
-    last = corners[index];
-    path.corners.push_back(last.position);
+  const NavRoute route = graph_->FindRoute(start, goal, areas, berth);
+  NavPath path{CornersOf(*graph_, start.position, route), route.complete};
+  CutCorners(*graph_, path.corners, areas);
+  if (berth <= 0) return path;
+
+  for (size_t index = 1; index + 1 < path.corners.size(); ++index) {
+    path.corners[index] = OffTheEdge(*graph_, path.corners[index - 1], path.corners[index],
+                                     path.corners[index + 1], areas, berth);
   }
-  path.corners.push_back(route.end);
+  CutCorners(*graph_, path.corners, areas);
   return path;
 }
 

@@ -43,8 +43,10 @@ class NavMesh {
 
   // The nearest point of those areas that is no farther than `radius`.
   std::optional<NavPoint> Nearest(Vec3 point, float radius, int areas = kAllAreas) const;
-  // Both ends are first snapped to the mesh. Obstacles are not considered.
-  NavPath FindPath(Vec3 from, Vec3 to, int areas = kAllAreas) const;
+  // Both ends are first snapped to the mesh. Obstacles are not considered. With a berth it is a
+  // way for something broad: it keeps out of ground with less room than that where it can, even at
+  // several times the length, and its corners stand that far from the edge where there is room.
+  NavPath FindPath(Vec3 from, Vec3 to, int areas = kAllAreas, float berth = 0) const;
   // Three points a triangle, for maps and for debugging.
   std::vector<Vec3> Triangles(int areas = kAllAreas) const;
 

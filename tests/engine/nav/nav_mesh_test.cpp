@@ -63,6 +63,59 @@ TEST(NavMesh, PathsGoRoundWallsAndUpRampsOrEndAsNearAsTheyCan) {
   EXPECT_TRUE(Near(partial.corners.back(), {-0.4f, 0, 0}, 0.5f));
 }
 
+// A square 40 m across about the origin, with two houses 3 m high across the middle and an alley
+// 1.5 m wide between them, at x = 0.
+constexpr Rect kHouses[] = {{{-12, -4}, {-0.75f, 4}}, {{0.75f, -4}, {12, 4}}};
+
+NavGeometry Alley() {
+  NavGeometry ground;
+  test::AddFloor(ground, {{-20, -20}, {20, 20}}, 0);
+  for (const auto& [low, high] : kHouses) {
+    const Vec3 corners[] = {
+        {low.x, 0, low.y}, {low.x, 0, high.y}, {high.x, 0, high.y}, {high.x, 0, low.y}};
+    for (int side = 0; side < 4; ++side) {
+      const Vec3 from = corners[side], to = corners[(side + 1) % 4];
+      test::AddQuad(ground, from, from + kUp * 3.f, to + kUp * 3.f, to);
+    }
+    test::AddFloor(ground, {low, high}, 3);
+  }
+  return ground;
+}
+
+float DistanceToHouses(Vec3 point) {
+  float nearest = kInfinity;
+  for (const auto& [low, high] : kHouses) {
+    const Vec2 spot(point.x, point.z);
+    nearest = std::min(nearest, glm::distance(spot, glm::clamp(spot, low, high)));
+  }
+  return nearest;
+}
+
+TEST(NavMesh, ABroadPathGoesRoundAnAlleyUnlessItIsTheOnlyWay) {
+  constexpr float kBerth = 1.5f;
+  const Vec3 south(0, 0, -10), north(0, 0, 10);
+  const NavMesh street(BuildNavMesh(Alley()));
+  EXPECT_NEAR(street.FindPath(south, north).Length(), 20, 0.1f);
+
+  const NavPath round = street.FindPath(south, north, kAllAreas, kBerth);
+  EXPECT_TRUE(round.complete);
+  ASSERT_GT(round.corners.size(), 2u);
+  for (size_t index = 1; index + 1 < round.corners.size(); ++index) {
+    const Vec3 corner = round.corners[index];
+    EXPECT_GT(std::abs(corner.x), 12) << corner.x << ", " << corner.z;
+    // The ground stops 0.3 m short of the walls.
+    EXPECT_GT(DistanceToHouses(corner), kBerth) << corner.x << ", " << corner.z;
+  }
+
+  NavGeometry closed = Alley();
+  for (const float side : {-1.f, 1.f}) {
+    closed.volumes.push_back({{{11 * side, -4}, {21 * side, -4}, {21 * side, 4}, {11 * side, 4}}});
+  }
+  const NavPath through = NavMesh(BuildNavMesh(closed)).FindPath(south, north, kAllAreas, kBerth);
+  EXPECT_TRUE(through.complete);
+  EXPECT_NEAR(through.Length(), 20, 0.1f);
+}
+
 TEST(NavMesh, KeepsOnlyPermittedGroundThatTheSeedsReach) {
   NavGeometry yard = test::Yard();
   test::AddFloor(yard, {{-15, -15}, {-10, -10}}, 5);
