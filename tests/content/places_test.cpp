@@ -15,6 +15,7 @@
 #include "game/data/mini_games.h"
 #include "game/data/population.h"
 #include "game/device/scene_ctrl.h"
+#include "game/overlay/minimap/minimap_ctrl.h"
 #include "game/world/camera/camera_orbit.h"
 #include "game/world/exits.h"
 #include "game/world/posts.h"
@@ -264,6 +265,63 @@ TEST_P(Place, HasItsBottlesOnTheirPerchesAndInLineOfFire) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Place, testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+class Ridden : public Place {};
+
+// The minimap's route is one that a rider can follow. Away from its ends it passes houses and rock
+// with room for a horse on either side, down the street rather than along an alley between two
+// houses, and it bends well clear of a wall or the foot of a mesa rather than brushing past.
+TEST_P(Ridden, TheMinimapsRouteLeavesARiderRoomToPass) {
+  constexpr float kRiderHeight = 1.5f, kReach = 3, kLeastRoom = 3, kCornerBerth = 1.5f;
+  constexpr float kEnds = 4, kStep = .5f;
+  const std::tuple<GameScenes, const char*, const char*> routes[] = {
+      {NoviceVillage, "Exits/ToBar", "Exits/ToCanyon"},
+      {NoviceVillage, "Posts/NV_DilapidatedHouse", "Posts/NV_StableMission"},
+      {Canyon, "Exits/ToNoviceVillage", "Posts/Canyon_CemeteryZombies"},
+      {Canyon, "Exits/ToForest", "Exits/ToCemetery"},
+      {Forest, "Exits/ToCanyon", "Posts/Forest_GoodsDropC"}};
+  // How far a rider over that spot of the ground sees that way, up to the reach.
+  const auto clearance = [&](Vec3 spot, Vec3 way) {
+    const Vec3 rider = NavSurface::Current().Nearest(spot, 3)->position + kUp * kRiderHeight;
+    const auto wall =
+        Physics::Linecast(rider, rider + way * kReach, LayerMask::All(), Triggers::Ignore);
+    return wall ? wall->distance : kReach;
+  };
+  for (const auto& [scene, from, to] : routes) {
+    if (scene != place) continue;
+    SCOPED_TRACE(fmt::format("{} to {}", from, to));
+    const Node *start = root->Find(from), *end = root->Find(to);
+    ASSERT_TRUE(start && end);
+    const NavPath route = MiniMapCtrl::Route(start->Position(), end->Position());
+    ASSERT_TRUE(route.complete);
+
+    float narrowest = kInfinity, along = 0;
+    Vec3 where{0};
+    for (size_t i = 1; i < route.corners.size(); ++i) {
+      const Vec3 a = route.corners[i - 1], b = route.corners[i];
+      const Vec3 side = Normalised(cross(kUp, Flattened(b - a)));
+      for (float gone = 0; gone < distance(a, b); gone += kStep) {
+        if (along + gone < kEnds || along + gone > route.Length() - kEnds) continue;
+        const Vec3 spot = mix(a, b, gone / distance(a, b));
+        const float room = clearance(spot, side) + clearance(spot, -side);
+        if (room < narrowest) std::tie(narrowest, where) = std::tuple(room, spot);
+      }
+      along += distance(a, b);
+    }
+    EXPECT_GE(narrowest, kLeastRoom) << "at " << where.x << ", " << where.z;
+
+    for (size_t i = 1; i + 1 < route.corners.size(); ++i) {
+      const Vec3 corner = route.corners[i];
+      float nearest = kReach;
+      for (float bearing = 0; bearing < 360; bearing += 22.5f)
+        nearest = std::min(nearest, clearance(corner, AngleAxis(bearing, kUp) * kForward));
+      EXPECT_GE(nearest, kCornerBerth) << "the corner at " << corner.x << ", " << corner.z;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(The, Ridden, testing::Values(NoviceVillage, Canyon, Forest),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 class Village : public Place {};

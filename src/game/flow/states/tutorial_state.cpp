@@ -4,7 +4,6 @@
 // the narration and the end. Every milestone goes to the host as one of 18 guide steps.
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/nav/nav_mesh.h"
 #include "game/characters/body/player.h"
 #include "game/core/input_pool.h"
 #include "game/data/loadout.h"
@@ -154,9 +153,7 @@ void RefreshPathToTown(GameCtrlEntity& flow) {
   refresh.ReEnableRegulator();
   MiniMapCtrl* map = MiniMapCtrl::GetInstance();
   if (!map) return;
-  const NavPath path = NavSurface::Current().FindPath(
-      game.m_pCtrlPlayer->GetPosition(), flow.m_dGCEdata.Destination, PlayState::NavMeshAllMask);
-  path.corners.empty() ? map->ClearPath() : map->DrawPath(path.corners);
+  map->DrawRoute(game.m_pCtrlPlayer->GetPosition(), flow.m_dGCEdata.Destination);
 }
 
 // True once the player has come to the marker in town.

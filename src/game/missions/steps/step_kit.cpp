@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/nav/nav_mesh.h"
 #include "game/data/daily_quests.h"
 #include "game/missions/running_mission.h"
 #include "game/missions/signposts.h"
@@ -57,13 +56,8 @@ void RefreshRoute(MissionEntity& entity) {
   if (!data.m_tFirstTimeRegulator.IsTimeEnd() || !Play().missionCanDrawPath || !map) return;
   data.m_tFirstTimeRegulator.ReEnableRegulator();
 
-  NavPath path;
-  if (data.m_dTargetPos) {
-    path = NavSurface::Current().FindPath(PlayerPosition(), *data.m_dTargetPos,
-                                          PlayState::NavMeshAllMask);
-  }
-  if (path.corners.empty()) return map->ClearPath();
-  map->DrawPath(path.corners);
+  if (!data.m_dTargetPos) return map->ClearPath();
+  map->DrawRoute(PlayerPosition(), *data.m_dTargetPos);
 }
 
 Vec3 OffsetToPlayer(const Player& body) { return Flattened(PlayerPosition() - body.GetPosition()); }

@@ -1,11 +1,17 @@
 #include "game/overlay/minimap/minimap_ctrl.h"
 
 #include "engine/base/clock.h"
+#include "game/core/play_state.h"
 #include "game/core/scene_status.h"
 #include "game/overlay/ui_common.h"
 
 namespace dw {
 namespace {
+
+// How much room the route wants on either side, beyond the 0.3 m by which the ground stops short
+// of walls and rock: a horse and its rider pass in the middle of the main street, not between two
+// houses.
+constexpr float kRouteBerth = 1.5f;
 
 bool IsUnderground() { return SceneStatus::GetCurrentScene() == GameScenes::Mine; }
 
@@ -143,6 +149,15 @@ void MiniMapCtrl::Show(MiniMapState state) {
 void MiniMapCtrl::Hide() {
   GetNode().SetActiveWithChildren(false);
   Overlay().Hide(UICommonType::UIMiniMap);
+}
+
+NavPath MiniMapCtrl::Route(Vec3 from, Vec3 to) {
+  return NavSurface::Current().FindPath(from, to, PlayState::NavMeshAllMask, kRouteBerth);
+}
+
+void MiniMapCtrl::DrawRoute(Vec3 from, Vec3 to) {
+  const NavPath route = Route(from, to);
+  route.corners.empty() ? ClearPath() : DrawPath(route.corners);
 }
 
 MapCamera* MiniMapCtrl::GetMapCamera() const {

@@ -1,13 +1,15 @@
 // The map rig of a fighting scene ("Prefabs/MiniMap"): the projection from the ground to the map
 // plane, the two cameras that look at that plane, and the route.
 //
-//   if (MiniMapCtrl* map = MiniMapCtrl::GetInstance()) map->DrawPath(corners);
+//   if (MiniMapCtrl* map = MiniMapCtrl::GetInstance()) map->DrawRoute(from, to);
+//   if (MiniMapCtrl* map = MiniMapCtrl::GetInstance()) map->DrawPath(checkpoints);
 //
 // Icons outlive the scene, and are asked for at MiniMapIcons() (ui_minimap.h).
 #pragma once
 
 #include <span>
 
+#include "engine/nav/nav_mesh.h"
 #include "game/core/singleton.h"
 #include "game/overlay/minimap/full_screen_ctrl.h"
 
@@ -74,6 +76,12 @@ class MiniMapCtrl final : public ComponentSingleton<MiniMapCtrl> {
 
   void DrawPath(std::span<const Vec3> path) { miniCtrl->DrawPath(path); }
   void ClearPath() { miniCtrl->ClearPath(); }
+  // The way that the route shows, over all the ground that the player walks. It keeps to open
+  // ground, so that a rider can follow it: the alleys between houses and the foot of a cliff are
+  // taken only where there is no other way.
+  static NavPath Route(Vec3 from, Vec3 to);
+  // Draws that way, or clears the route when there is none.
+  void DrawRoute(Vec3 from, Vec3 to);
 
   // These act only on the full-screen map.
   void OnPress(bool isDown);
