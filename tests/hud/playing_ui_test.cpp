@@ -244,6 +244,14 @@ TEST_F(PlayingUI, TheMissionPanelComesOutForANewGoalAndTucksItselfAway) {
   bot.Tap("MissionPanel/Tab");
   bot.Wait(0.5);
   EXPECT_EQ(panel.State(), State::Showing);
+  // Its key, on the cap beside the tab, does the same for a player on a captured mouse.
+  EXPECT_EQ(Part("MissionPanel", "Tab/Key").Require<Label>().Text(), "Q");
+  Type(Key::Q);
+  bot.Wait(0.5);
+  EXPECT_EQ(panel.State(), State::Hiding);
+  Type(Key::Q);
+  bot.Wait(0.5);
+  EXPECT_EQ(panel.State(), State::Showing);
 
   Save::MissionTypeCurrentIndex = 99;  // no goal, like the step before it
   Hud().UpdateMissionDescribeState();
