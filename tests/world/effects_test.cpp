@@ -99,6 +99,30 @@ TEST_F(EffectsTest, AGamesStandShowsThatGamesPin) {
   }
 }
 
+// A stand's or a giver's emblem keeps to its size as the camera comes near, but the one that the
+// camera brushes past, following him by a post, shrinks away rather than fill the view.
+TEST_F(EffectsTest, AnEmblemRightBeforeTheLensShrinksAway) {
+  Mark(QuickDrawEffect, 0);
+  Node& stand = *Instances()[0];
+  const Node& emblem = *stand.Find("Emblem");
+  const Node& lens = rig->MainCamera->GetNode();
+  // It bobs, so it is put there again until it is near enough where it should be.
+  const auto placeAt = [&](float distance) {
+    for (int frame = 0; frame < 10; ++frame) {
+      stand.SetPosition(stand.Position() + lens.Position() + lens.Forward() * distance -
+                        emblem.Position());
+      Play(0.02f);
+    }
+    return glm::distance(emblem.Position(), lens.Position());
+  };
+  for (const auto& [distance, least, most] :
+       {std::tuple(0.6f, 0.f, 0.01f), {1.85f, 0.3f, 0.7f}, {3.f, 1.f, 1.f}, {28.f, 2.f, 2.f}}) {
+    EXPECT_NEAR(placeAt(distance), distance, 0.1f);
+    EXPECT_GE(emblem.LocalScale().x, least - 1e-3f) << distance;
+    EXPECT_LE(emblem.LocalScale().x, most + 1e-3f) << distance;
+  }
+}
+
 TEST_F(EffectsTest, LeavingAStandKeepsTheButtonOfTheDoorEnteredSince) {
   Mark(DartEffect, 0);
   Mark(SceneInOut_Bar_Door, 2.5f);

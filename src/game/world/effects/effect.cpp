@@ -14,11 +14,18 @@ void PostEmblem::SetPicture(const TexturePtr& picture) {
 void PostEmblem::OnUpdate() {
   constexpr float kGrowsBeyond = 14;  // metres
   constexpr float kMostGrowth = 3;
+  // One that the camera passes close by, as it follows him past a post, would fill half the view.
+  constexpr float kGoneWithin = 1.2f;
+  constexpr float kWholeFrom = 2.5f;
+  constexpr float kSpeck = 0.001f;  // a scale of 0 has no normals
   const Camera* camera = Camera::Main();
   if (!camera) return;
   const Vec3 away = GetNode().Position() - camera->GetNode().Position();
+  const float distance = glm::length(away);
   GetNode().SetRotation(LookRotation(away));
-  GetNode().SetLocalScale(Vec3(Clamp(glm::length(away) / kGrowsBeyond, 1.f, kMostGrowth)));
+  const float growth = Clamp(distance / kGrowsBeyond, 1.f, kMostGrowth);
+  const float near = Lerp(kSpeck, 1.f, InverseLerp(kGoneWithin, kWholeFrom, distance));
+  GetNode().SetLocalScale(Vec3(growth * near));
 }
 
 void MissionEffect::Describe(Fields& fields) {
