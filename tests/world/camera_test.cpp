@@ -421,6 +421,46 @@ TEST_F(CameraTest, OnFootTheOwnHorseIsInTheWayButFromTheSaddleItIsNot) {
   EXPECT_NEAR(Distance(), 1.94f, 0.01f);
 }
 
+// Called, the horse appears 2 m before the cowboy on the camera's side and walks up to him along
+// the line of sight, until the screen goes black and he swings up. The camera looks past it as it
+// does past a post, and comes in front only of a horse that stays. Wherever the horse may walk, the
+// camera never stands inside its body, its neck or its head.
+TEST_F(CameraTest, ItLooksPastTheHorseCalledUpBehindTheCowboyButNeverStandsInsideIt) {
+  horse.SetLayer(LayerByName("MyHorse"));
+  auto& body = horse.Add<BoxCollider>();
+  body.centre = {0, 0.75f, -0.7f};
+  body.size = {0.6f, 1.5f, 1.9f};
+  horse.SetPosition({0, -9, 0});
+  Play(1);
+  float nearest = kInfinity;
+  for (float z = -2; z < -1.2f; z += 1.2f * kFrame) {
+    horse.SetPosition({0, 0, z});
+    Play(kFrame);
+    nearest = std::min(nearest, Distance());
+  }
+  Play(0.2f);
+  EXPECT_GT(nearest, 2.95f);
+  Play(1);
+  EXPECT_LT(Distance(), 1) << "it came in front of the horse that stays";
+
+  // From behind the camera, the horse walks into it head first; and looking up from low, it turns
+  // broadside across the camera.
+  struct Case {
+    float pitch;
+    Vec3 horseAt;
+    float horseYaw, horseFrom;  // that far along the line of sight
+  };
+  for (const Case& walk :
+       {Case{0, {0, 0, -3.52f}, 0, 2.32f}, Case{-45, {0.7f, 0, -1.37f}, 90, 1.51f}}) {
+    horse.SetPosition({0, -9, 0});
+    Drag(0, walk.pitch - rig->cameraTBOrbit->IdealPitch());
+    horse.SetPosition(walk.horseAt);
+    horse.SetEuler({0, walk.horseYaw, 0});
+    Play(kFrame);
+    EXPECT_LT(Distance(), walk.horseFrom - CameraTBOrbit::kClearance) << walk.pitch;
+  }
+}
+
 TEST_F(CameraTest, UnevenFramesDoNotShakeARiderOnTheScreen) {
   rig->SetTarget(RunWithHorse);
   Play(2);

@@ -15,6 +15,7 @@ namespace dw {
 namespace {
 
 constexpr float kClearance = CameraTBOrbit::kClearance;
+using Room = CameraTBOrbit::Room;
 // Where there is room, it keeps this far from everything beside its line of sight too.
 constexpr float kBerth = 0.35f;
 // On foot, the cowboy's middle lies this far below the look point, and in the saddle his chest.
@@ -45,11 +46,9 @@ constexpr float kNearLens = 0.6f;
 // Such a post hides nothing of the player, and walking along a fence each one stands there for a
 // moment: it brings the camera in front only once it has stood there this many seconds.
 constexpr float kBesideLongEnough = 1.5f;
-
-struct Room {
-  float distance;  // that the camera may stand along the line
-  float standoff;  // beyond it, that the orbit's distance is then cut to
-};
+// A horse called up from behind the cowboy walks into the line of sight for up to 0.7 s, and the
+// screen is black 0.2 s after it halts.
+constexpr float kHorsePassing = 1;
 
 // How far a ball of a radius, 0 for the bare ray, goes along the line before it meets something.
 using Sweep = std::function<std::optional<float>(float radius)>;
@@ -110,31 +109,51 @@ float BeforePostsBeside(Ray backward, float lens, LayerMask layers) {
   return Clamp(post - kClearance, std::min(kCramped, lens), lens);
 }
 
-// The neck and head are a box in the horse's own space; a ball that starts inside it has met it at
-// once, and the bare ray that starts inside misses it.
-Room RoomBeforeHead(Ray line, float length, const Node& horse) {
+// Where a line at least `radius` wide enters and leaves the neck and head, which are a box in the
+// horse's own space.
+std::optional<std::pair<float, float>> CrossesHead(Ray line, float length, float radius,
+                                                   const Node& horse) {
   const Vec3 from = horse.ToLocal(line.origin);
   const Vec3 way = glm::inverse(horse.Rotation()) * line.direction;
+  const Vec3 half = kHeadSize / 2.f + radius;
+  float enter = 0, leave = length;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float low = kHeadCentre[axis] - half[axis] - from[axis];
+    const float high = kHeadCentre[axis] + half[axis] - from[axis];
+    if (std::abs(way[axis]) < 1e-6f) {
+      if (low > 0 || high < 0) return std::nullopt;
+      continue;
+    }
+    const float a = low / way[axis], b = high / way[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+    if (enter > leave) return std::nullopt;
+  }
+  return std::pair(enter, leave);
+}
+
+// A ball that starts inside the neck and head has met them at once, and the bare ray that starts
+// inside misses them.
+Room RoomBeforeHead(Ray line, float length, const Node& horse) {
   return RoomAlong(
       [&](float radius) -> std::optional<float> {
-        const Vec3 half = kHeadSize / 2.f + radius;
-        float enter = 0, leave = length;
-        for (int axis = 0; axis < 3; ++axis) {
-          const float low = kHeadCentre[axis] - half[axis] - from[axis];
-          const float high = kHeadCentre[axis] + half[axis] - from[axis];
-          if (std::abs(way[axis]) < 1e-6f) {
-            if (low > 0 || high < 0) return std::nullopt;
-            continue;
-          }
-          const float a = low / way[axis], b = high / way[axis];
-          enter = std::max(enter, std::min(a, b));
-          leave = std::min(leave, std::max(a, b));
-          if (enter > leave) return std::nullopt;
-        }
-        if (radius == 0 && enter == 0) return std::nullopt;
-        return enter;
+        const auto crossing = CrossesHead(line, length, radius, horse);
+        if (!crossing || (radius == 0 && crossing->first == 0)) return std::nullopt;
+        return crossing->first;
       },
       length);
+}
+
+// Whether the camera, standing `lens` along the line, would be within its clearance of the horse.
+// The body is a box, so a point is in it when balls sent along the line from either side both
+// reach it.
+bool InsideHorse(Ray backward, float lens, LayerMask layers, const Node* horse) {
+  if (horse && CrossesHead({backward.At(lens), backward.direction}, 0, kClearance, *horse))
+    return true;
+  constexpr float kPastTheHorse = 10;
+  const Ray in{backward.At(lens + kPastTheHorse), -backward.direction};
+  return Physics::SphereCast(backward, kClearance, lens, layers, Triggers::Ignore) &&
+         Physics::SphereCast(in, kClearance, kPastTheHorse, layers, Triggers::Ignore);
 }
 
 }  // namespace
@@ -219,6 +238,7 @@ void CameraTBOrbit::EnforceDistance() {
   UpdateIdealDistance(pitch);
   distance = idealDistance;
   barredFor = kBesideLongEnough;
+  horseFor = kHorsePassing;
 }
 
 // Looking up from below brings the camera closer, which keeps it off the ground.
@@ -356,23 +376,37 @@ void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
 
 float CameraTBOrbit::PullIn(Ray backward) {
   Room room = RoomBesideRock(backward, distance, collisionLayerMask);
-  // The horse's body stands lower than the look point over the cowboy's hat, so the line of sight
-  // passes over its back while the body fills the picture: it is kept out of the line to his
-  // middle. Its neck and head are kept out of the line of sight itself.
-  if (horseInTheWay) {
-    const Ray toBody{backward.origin - kUp * kBodyBelowLookPoint, backward.direction};
-    const Room beforeHorse = RoomAlong(toBody, distance, horseLayerMask);
-    if (beforeHorse.distance < room.distance) room = beforeHorse;
-    const auto play = PlayState::GetInstance();
-    if (const Node* horse = play ? play->horseNode.Get() : nullptr; horse && horse->IsLive()) {
-      const Room beforeHead = RoomBeforeHead(backward, distance, *horse);
-      if (beforeHead.distance < room.distance) room = beforeHead;
-    }
-  }
+  if (horseInTheWay) room = BeforeHorse(backward, room);
   const auto bars = BeforeBars(backward, room.distance);
   if (bars && *bars < room.distance) room = {*bars, 0};
   distance = std::min(distance, room.distance + room.standoff);
   return standing = room.distance;
+}
+
+// The horse's body stands lower than the look point over the cowboy's hat, so the line of sight
+// passes over its back while the body fills the picture: it is kept out of the line to his middle.
+// Its neck and head are kept out of the line of sight itself. A horse that walks into the view, as
+// one called up from behind him does until he swings into the saddle, is looked past meanwhile as
+// bars are, with the camera backing out no further; but the camera never stands inside it.
+CameraTBOrbit::Room CameraTBOrbit::BeforeHorse(Ray backward, Room room) {
+  const auto play = PlayState::GetInstance();
+  const Node* horse = play ? play->horseNode.Get() : nullptr;
+  if (horse && !horse->IsLive()) horse = nullptr;
+  const Ray toBody{backward.origin - kUp * kBodyBelowLookPoint, backward.direction};
+  Room before = RoomAlong(toBody, distance, horseLayerMask);
+  if (horse) {
+    const Room beforeHead = RoomBeforeHead(backward, distance, *horse);
+    if (beforeHead.distance < before.distance) before = beforeHead;
+  }
+  if (before.distance >= room.distance) {
+    horseFor = 0;
+    return room;
+  }
+  horseFor += Time::Delta();
+  const float hold = std::min(standing, room.distance);
+  if (horseFor < kHorsePassing && !InsideHorse(backward, hold, horseLayerMask, horse))
+    return {hold, 0};
+  return before;
 }
 
 // Bars, rails and posts are thin. The camera keeps only its clearance from them, save from those

@@ -16,6 +16,12 @@ class CameraTBOrbit final : public Component {
   // The camera keeps this far from scenery on every side.
   static constexpr float kClearance = 0.1f;
 
+  // How far the camera may stand along a line from the look point.
+  struct Room {
+    float distance;
+    float standoff;  // beyond it, that the orbit's distance is then cut to
+  };
+
   // In [-180, 180].
   static float Range180(float angle);
   // Limits an angle on the scale of the limits, so 230..320 serves as well as -75..75.
@@ -78,6 +84,8 @@ class CameraTBOrbit final : public Component {
   void UpdateIdealDistance(float forPitch);
   // How far from the centre the camera may stand. It also shortens `distance`.
   float PullIn(Ray backward);
+  // The room left by the own horse, on foot, of the `room` left by scenery.
+  Room BeforeHorse(Ray backward, Room room);
   // How far it may stand when bars in its line of sight, within `reach`, hold it in.
   std::optional<float> BeforeBars(Ray backward, float reach);
   // Sets the ideal yaw to the nearest from which the camera has room back from `centre`.
@@ -115,6 +123,7 @@ class CameraTBOrbit final : public Component {
   float sunk = 0;       // of the orbit's centre below where it would be
   float standing = 0;   // from the centre, where the camera stood last frame
   float barredFor = 0;  // seconds that bars have stood in its line of sight
+  float horseFor = 0;   // and that the own horse has
   float idealDistance = 0, idealYaw = 0, idealPitch = 0;
   Vec3 panOffset{0};
   bool isPressing = false;
