@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
@@ -41,6 +42,22 @@ inline std::optional<float> NearestDrawn(const Node& root, Ray ray, float reach)
     }
   }
   return nearest;
+}
+
+// The share of the picture in which something drawn under `root` stands within `reach` of the lens,
+// from rays spread evenly over the view.
+inline float ShareDrawnWithin(const Node& root, const Camera& camera, float reach) {
+  constexpr int kAcross = 12, kDown = 7;
+  const Vec3 lens = camera.GetNode().Position();
+  int near = 0;
+  for (int i = 0; i < kAcross; ++i) {
+    for (int j = 0; j < kDown; ++j) {
+      const Vec2 spot{(i + .5f) / kAcross, (j + .5f) / kDown};
+      const Vec3 through = camera.ViewportToWorld({spot, camera.nearClip});
+      near += NearestDrawn(root, {lens, Normalised(through - lens)}, reach).has_value();
+    }
+  }
+  return float(near) / (kAcross * kDown);
 }
 
 }  // namespace dw::test

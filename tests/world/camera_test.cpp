@@ -53,6 +53,15 @@ class CameraTest : public RigTest {
     return bar;
   }
 
+  // As the game downloads it.
+  static const Node& BakedPlace(std::string_view pack, std::string_view place) {
+    const auto bundle = BundleRequest::Load(
+        FileUrl(DataFolder() / "ServerDownload" / fmt::format("{}.scnpack", pack)));
+    EXPECT_TRUE(StepUntil([&] { return bundle->IsDone(); }));
+    MountResources(bundle->Bundle());
+    return Template::Load(fmt::format("Places/{}", place)).Instantiate();
+  }
+
   bool BarredFromLookPoint() const {
     return Physics::Linecast(rig->GetPosition(), rig->LookTarget->Position(),
                              LayerMask::Named({"SightStop"}))
@@ -317,10 +326,7 @@ TEST_F(CameraTest, ItComesInFrontOfABarAtACutAndNeverBacksOutPastOne) {
 // the camera comes in front of them, and from where it rests nothing drawn stands between him and
 // the lens.
 TEST_F(CameraTest, AtTheJailGateItComesInFrontOfTheBarsBetweenItAndThePlayer) {
-  const auto pack = BundleRequest::Load(FileUrl(DataFolder() / "ServerDownload/scenes3.scnpack"));
-  ASSERT_TRUE(StepUntil([&] { return pack->IsDone(); }));
-  MountResources(pack->Bundle());
-  const Node& cell = Template::Load("Places/Cell").Instantiate();
+  const Node& cell = BakedPlace("scenes3", "Cell");
   const Vec2 hinge{-2.6f, -12.4f}, end{-2.13f, -9.74f};
   const Vec2 along = normalize(end - hinge), inside{along.y, -along.x};
   const Vec2 spot = (hinge + end) / 2.f + inside * 1.5f;
@@ -368,6 +374,30 @@ TEST_F(CameraTest, InTheMinesTunnelsItKeepsThePlayerInThePicture) {
       EXPECT_TRUE(seen.z > 0 && seen.y > 0.1f && seen.y < 0.9f) << height << " m up at " << seen.y;
       EXPECT_FALSE(Physics::Linecast(lens, feet + kUp * height, kRock)) << height;
     }
+  }
+}
+
+// A dead tree in the Cemetery, where the cowboy walks round it with the camera turned to have the
+// tree behind him: once it stood among the boughs, which filled the picture, looked at him through
+// the trunk's hollow inside, or stood in it. Its limbs keep the camera out now, as they are drawn.
+TEST_F(CameraTest, AmongADeadTreesBoughsItNeitherStandsInThemNorLooksThroughThem) {
+  const Node& cemetery = BakedPlace("scenes2", "Cemetery");
+  rig->cameraTBOrbit->SetDis(1, 4.3f);  // as in play
+  const struct {
+    Vec2 at;
+    float yaw, pitch;
+  } walks[] = {{{-7, -32.5f}, 340, 40}, {{-9.2f, -36.2f}, 260, 40}, {{-5.8f, -37.2f}, 130, 35}};
+  for (const auto& [at, yaw, pitch] : walks) {
+    const auto ground = NavSurface::Current().Nearest({at.x, 0, at.y}, 1);
+    ASSERT_TRUE(ground);
+    cowboy.SetPosition(ground->position);
+    rig->cameraTBOrbit->SetXAngle(yaw);
+    rig->cameraTBOrbit->SetYAngle(pitch);
+    Play(2);
+    const Vec3 lens = rig->GetPosition(), hat = rig->LookTarget->Position();
+    EXPECT_LT(ShareDrawnWithin(cemetery, *rig->MainCamera, 0.3f), 0.05f) << at.x << ", " << at.y;
+    EXPECT_FALSE(NearestDrawn(cemetery, {lens, normalize(hat - lens)}, glm::distance(lens, hat)))
+        << at.x << ", " << at.y;
   }
 }
 

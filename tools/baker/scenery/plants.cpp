@@ -22,6 +22,10 @@ struct Bough {
   Vec3 from, direction;
   float length, radius;
   int forks;
+  // Bare, with no leaves to hide the camera's way among the boughs, which would fill its view: the
+  // thick ones stop it as walls do, and the thin ones and the twigs only its line of sight, as
+  // posts do.
+  bool bare = false;
 };
 
 // Thick boughs go into the solid and twigs into the detail. Notes where the last ones end.
@@ -30,10 +34,11 @@ void Grow(const Bough& bough, Rgb bark, Dice& dice, Piece& tree, std::vector<Vec
   const Vec3 knee = bough.from + (bough.direction * .5f + stray() * .09f) * bough.length;
   const Vec3 tip = bough.from + bough.direction * bough.length;
   const float tipRadius = bough.radius * (bough.forks ? .62f : .15f);
-  (bough.forks ? tree.solid : tree.detail) += Loft({{bough.from, Vec2(bough.radius), bark},
-                                                    {knee, Vec2(bough.radius * .76f), bark * 1.08f},
-                                                    {tip, Vec2(tipRadius), bark}},
-                                                   bough.radius > .15f ? 6 : 3);
+  const Rings rings = {{bough.from, Vec2(bough.radius), bark},
+                       {knee, Vec2(bough.radius * .76f), bark * 1.08f},
+                       {tip, Vec2(tipRadius), bark}};
+  (bough.forks ? tree.solid : tree.detail) += Loft(rings, bough.radius > .15f ? 6 : 3);
+  if (bough.bare) (bough.radius > .15f ? tree.cameraStop : tree.sightStop) += Loft(rings, 3);
   if (!bough.forks) return tips.push_back(tip);
   const int count = bough.radius > .15f ? 3 : 2;
   const float twist = dice(0, kTau);
@@ -41,7 +46,7 @@ void Grow(const Bough& bough, Rgb bark, Dice& dice, Piece& tree, std::vector<Vec
     const float angle = twist + kTau * i / count;
     const Vec3 way = bough.direction + Vec3(sin(angle), .15f, cos(angle)) * dice(.55f, .95f);
     Grow({tip - bough.direction * tipRadius, normalize(way), bough.length * dice(.62f, .85f),
-          tipRadius * .85f, bough.forks - 1},
+          tipRadius * .85f, bough.forks - 1, bough.bare},
          bark, dice, tree, tips);
   }
 }
@@ -143,7 +148,7 @@ Piece DeadTree(int seed, Rgb bark) {
   Piece tree{.collision = Column(.26f, 2.2f)};
   std::vector<Vec3> tips;
   const Vec3 lean = normalize(Vec3{dice(-.15f, .15f), 1, dice(-.15f, .15f)});
-  Grow({-kY * .3f, lean, dice(2.2f, 2.9f), .32f, 3}, bark, dice, tree, tips);
+  Grow({-kY * .3f, lean, dice(2.2f, 2.9f), .32f, 3, true}, bark, dice, tree, tips);
   return tree;
 }
 

@@ -76,6 +76,9 @@ Shape Skull() {
   return skull += Panel({.05f, .05f}, kInk, kInk).At({.042f, .14f, -.126f}).Mirrored();
 }
 
+// Thicker limbs keep the camera at a distance, and thinner ones it may pass close beside.
+constexpr float kThickLimb = .15f;
+
 struct Limb {
   Vec3 from, direction;
   float length, radius;
@@ -96,6 +99,9 @@ void Grow(const Limb& limb, Dice& dice, Piece& tree, std::vector<Vec3>& perches)
   if (limb.forks) rings.push_back({at(.7f), Vec2(limb.radius * .72f), kDeadWood});
   rings.push_back({tip, Vec2(tipRadius), kDeadWood});
   (limb.forks ? tree.solid : tree.detail) += Loft(rings, limb.radius > .15f ? 5 : 3).Smoothed();
+  // No leaves hide the camera's way among bare limbs, which would fill its view: the thick ones
+  // stop it as walls do, and the thin ones and the twigs only its line of sight, as posts do.
+  (limb.radius > kThickLimb ? tree.cameraStop : tree.sightStop) += Loft(rings, 3);
   if (!limb.forks) {
     tree.far += Loft({rings.front(), rings.back()}, 3).Smoothed();
     return;
@@ -339,12 +345,12 @@ Piece GnarledTree(int seed) { return Tree(seed, .36f + .07f * Hash(seed), 3, see
 Piece HangingTree() {
   constexpr Rgb kRope = Hex(0x40342a);
   Piece tree = Tree(5, .85f, 4, 9);
-  tree.solid += Loft({{{0, 2.8f, 0}, Vec2(.45f), kDeadWood},
-                      {{2, 4.6f, -.3f}, Vec2(.3f), kDeadWood},
-                      {{4.4f, 4.8f, 0}, Vec2(.2f), kDeadWood},
-                      {{6.4f, 5.6f, .3f}, Vec2(.02f), kDeadWood}},
-                     5)
-                    .Smoothed();
+  const Rings gallows = {{{0, 2.8f, 0}, Vec2(.45f), kDeadWood},
+                         {{2, 4.6f, -.3f}, Vec2(.3f), kDeadWood},
+                         {{4.4f, 4.8f, 0}, Vec2(.2f), kDeadWood},
+                         {{6.4f, 5.6f, .3f}, Vec2(.02f), kDeadWood}};
+  tree.solid += Loft(gallows, 5).Smoothed();
+  tree.cameraStop += Loft(gallows, 3);
   Shape noose = Tube({{0, 4.8f, 0}, {0, 3.2f, 0}}, .04f, 3, kRope);
   noose += Tube({{0, 3.25f, 0}, {0, 3, 0}}, .08f, 5, kRope);
   noose += Tube({{0, 3, 0}, {.17f, 2.72f, 0}, {.13f, 2.52f, 0}, {0, 2.46f, 0}}, .04f, 3, kRope)
