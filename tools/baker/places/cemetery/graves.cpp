@@ -100,8 +100,9 @@ void Grow(const Limb& limb, Dice& dice, Piece& tree, std::vector<Vec3>& perches)
   rings.push_back({tip, Vec2(tipRadius), kDeadWood});
   (limb.forks ? tree.solid : tree.detail) += Loft(rings, limb.radius > .15f ? 5 : 3).Smoothed();
   // No leaves hide the camera's way among bare limbs, which would fill its view: the thick ones
-  // stop it as walls do, and the thin ones and the twigs only its line of sight, as posts do.
-  (limb.radius > kThickLimb ? tree.cameraStop : tree.sightStop) += Loft(rings, 3);
+  // stop it as walls do, and the thinner ones its line of sight, as posts do. The twigs at their
+  // ends are too slight to matter.
+  if (limb.forks) (limb.radius > kThickLimb ? tree.cameraStop : tree.sightStop) += Loft(rings, 3);
   if (!limb.forks) {
     tree.far += Loft({rings.front(), rings.back()}, 3).Smoothed();
     return;
