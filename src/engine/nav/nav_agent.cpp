@@ -30,8 +30,8 @@ NavAgent::NavAgent() : walker_(std::make_unique<NavWalker>()) {}
 NavAgent::~NavAgent() = default;
 
 void NavAgent::Describe(Fields& fields) {
-  fields("speed", speed)("radius", radius)("areas", areas)("avoidsOthers", avoidsOthers)(
-      "frontReach", frontReach);
+  fields("speed", speed)("radius", radius)("areas", areas)("avoidsOthers", avoidsOthers);
+  fields("frontReach", frontReach)("backReach", backReach)("bodyClearance", bodyClearance);
 }
 
 void NavAgent::SetDestination(Vec3 destination) {
@@ -156,11 +156,28 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
       velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
     }
   }
+  // A body that turns on the spot swings its length round, so this is done whether it moved or not.
+  KeepEndClear(frontReach, true);
+  KeepEndClear(backReach, false);
   PlaceNode();
   if (travelling && toEnd_ < kArrived) {
     ClearDestination();
     velocity_ = Vec3(0);
   }
+}
+
+void NavAgent::KeepEndClear(float reach, bool front) {
+  constexpr float kSpacing = 0.5f;  // between the points that are kept clear
+  if (reach <= 0) return;
+  const Vec3 along = Normalised(Flattened(GetNode().Forward())) * (front ? 1.f : -1.f);
+  // Its front, which a wall across its way holds up already, is only turned aside from a rock
+  // that it would go round; so it still slips through a cleft that its middle passes.
+  std::vector<NavWalker::BodyPoint> points;
+  for (float at = kSpacing; at < reach; at += kSpacing) {
+    points.push_back({along * at, bodyClearance, front});
+  }
+  points.push_back({along * reach, bodyClearance, front});
+  walker_->KeepClear(points, radius);
 }
 
 void NavAgent::PlaceNode() {

@@ -32,6 +32,13 @@ class NavAgent final : public Component {
   // How far ahead of its middle, along a written velocity, the ground must go on: a long body
   // stops with its front, not its middle, at a wall.
   float frontReach = 0;
+  // How far behind its middle a long body goes on, and how much farther than its middle the rest of
+  // it keeps from the ground's edge. Its length, from `frontReach` ahead to `backReach` behind, the
+  // way its node faces, stays on the ground that a straight line from its middle reaches: it is
+  // pushed off a rock that it slides or turns against, and its front is turned aside from one
+  // that it would go round.
+  float backReach = 0;
+  float bodyClearance = 0;
 
   NavAgent();
   ~NavAgent() override;
@@ -71,6 +78,8 @@ class NavAgent final : public Component {
   Vec3 Steer(const CrowdMember& self, float seconds) const;
   float Acceleration() const;
   void PlaceNode();
+  // Keeps the length of its body ahead of its middle, or behind it, on the ground.
+  void KeepEndClear(float reach, bool front);
 
   std::unique_ptr<NavWalker> walker_;
   std::optional<Vec3> destination_;

@@ -15,10 +15,20 @@ constexpr int kMostVisited = 64;  // polygons under a step of a metre or two, wi
 // A walker that strays by more than this share of a step was turned from it.
 constexpr float kTurned = 0.1f;
 constexpr float kHair = 1e-4f;
+constexpr float kLongestPush = 0.12f;  // that keeps a long body clear, in a frame
+constexpr float kSteepestPush = 1;     // rise for each metre of it
 
 // Whether a walker that was sent on `planned` and went on `went` was turned from it.
 bool Strays(Vec3 went, Vec3 planned) {
   return glm::distance(went, planned) > kTurned * glm::length(planned) + kHair;
+}
+
+// The part of a push on a point ahead that turns it aside from an edge along its way. An edge
+// across its way is left to the step, which that edge holds up.
+Vec3 Aside(Vec3 push, Vec3 ahead) {
+  constexpr float kAcross = 0.7f;  // of the push's direction along the way, about 45 degrees
+  if (std::abs(glm::dot(Normalised(push), ahead)) > kAcross) return Vec3(0);
+  return push - ahead * glm::dot(push, ahead);
 }
 
 }  // namespace
@@ -70,6 +80,58 @@ Vec3 NavWalker::KeepingFrontOn(Vec3 step, Vec3 reach) const {
   const bool turned = glm::length(followed) > kTurned * glm::length(kept) || cornered;
   if (turned && Reached(front, followed).position == front.position + followed) return followed;
   return step;
+}
+
+Vec3 NavWalker::Clearing(Vec3 point, float clearance) const {
+  const NavSpot from = Spot();
+  std::array<dtPolyRef, kMostVisited> crossed;
+  int count = 0;
+  float fraction = 0;
+  Vec3 normal(0);
+  graph_->Query().raycast(from.polygon, &from.position.x, &point.x, &filter_, &fraction, &normal.x,
+                          crossed.data(), &count, kMostVisited);
+  if (count == 0) return Vec3(0);
+  const Vec3 offset = Flattened(point - from.position);
+  if (fraction < 1) {
+    // Past the edge: back over it, and on by the clearance.
+    normal = Normalised(Flattened(normal));
+    if (glm::dot(normal, offset) > 0) normal = -normal;
+    return normal * ((1 - fraction) * -glm::dot(offset, normal) + clearance);
+  }
+  if (clearance <= 0) return Vec3(0);
+  float distance = 0;
+  Vec3 wall(0);
+  graph_->Query().findDistanceToWall(crossed[count - 1], &point.x, clearance, &filter_, &distance,
+                                     &wall.x, &normal.x);
+  if (distance >= clearance) return Vec3(0);
+  return Normalised(Flattened(normal)) * (clearance - distance);
+}
+
+void NavWalker::KeepClear(std::span<const BodyPoint> points, float radius) {
+  if (!onMesh_) return;
+  // A push from one edge may bring another point against the next.
+  constexpr int kMostPushes = 3;
+  for (int push = 0; push < kMostPushes; ++push) {
+    Vec3 widest(0);
+    for (const auto& [offset, clearance, onlyAside] : points) {
+      Vec3 clearing = Clearing(position_ + Flattened(offset), clearance);
+      if (onlyAside) clearing = Aside(clearing, Normalised(Flattened(offset)));
+      if (glm::length(clearing) > glm::length(widest)) widest = clearing;
+    }
+    if (glm::length(widest) < kHair) return;
+    // Swung round at once, as a body that stands may be, it is eased out over a few frames.
+    widest = ClampLength(widest, kLongestPush);
+    const NavSpot before = Spot();
+    Step(widest, radius);
+    // A push slides the body on the floor that it stands on; over the edge of a ledge, or up
+    // onto one, it would throw the body from one floor to the other and back.
+    if (std::abs(position_.y - before.position.y) > kSteepestPush * glm::length(widest) + kHair) {
+      corridor_.reset(before.polygon, &before.position.x);
+      position_ = before.position;
+      return;
+    }
+    if (glm::distance(before.position, position_) < kHair) return;
+  }
 }
 
 void NavWalker::Step(Vec3 step, float radius) {

@@ -4,6 +4,7 @@
 #include <DetourPathCorridor.h>
 
 #include <memory>
+#include <span>
 
 #include "engine/nav/nav_graph.h"
 
@@ -33,6 +34,19 @@ class NavWalker {
   // turn of the body would get it through, as in a cleft, the step is left as it is.
   Vec3 KeepingFrontOn(Vec3 step, Vec3 reach) const;
 
+  // A point of a long body, from its middle, and how far it keeps from the ground's edge. One that
+  // is only pushed aside is never pushed back toward the middle, so that it is the walker's own
+  // step, not the push, that a wall across its way holds up.
+  struct BodyPoint {
+    Vec3 offset;
+    float clearance;
+    bool onlyAside = false;
+  };
+  // Moves it as little as it must for each of these points to stand on the ground that a straight
+  // line from the middle reaches, and clear of its edge. Where the ground is too narrow for that,
+  // it does what it can.
+  void KeepClear(std::span<const BodyPoint> points, float radius);
+
   bool HasRoute() const { return hasRoute_; }
   void PlanRoute(Vec3 destination);
   void DropRoute();
@@ -44,6 +58,8 @@ class NavWalker {
   // Where a point on the ground ends that steps from there, sliding along the mesh's edge.
   NavSpot Reached(NavSpot from, Vec3 step) const;
   Heading FollowCorridor();
+  // How far and which way the walker must move for the point to be clear; zero when it is.
+  Vec3 Clearing(Vec3 point, float clearance) const;
 
   std::shared_ptr<const NavGraph> graph_;
   dtPathCorridor corridor_;
