@@ -39,7 +39,8 @@ TEST(Giver, GreetsOnceEachTimeTheUserStepsIntoHisMarkerAndFacesHim) {
   for (int visit = 1; visit <= 2; ++visit) {
     SCOPED_TRACE(visit);
     talked = false;
-    bot.GoTo(marker, 0.3f, count);
+    // Up to him, in the middle of his marker.
+    bot.GoTo(marker, 1, count);
     bot.WaitUntil("the talk to end", [&] {
       count();
       return person.m_sCurrentEnterMissionAreaState == EnterMissionAreaStates::FinishTalkingAni;

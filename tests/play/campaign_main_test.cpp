@@ -125,12 +125,16 @@ namespace {
 
 using GivingUp = CampaignMain;
 
-// Quarlo freed, he stands among the guards until they shoot him dead. The retry begins the rescue
-// afresh; dead again, he gives up, and Jebbit offers the mission again.
-TEST_P(GivingUp, DeadInTheEscortHeRetriesThenGivesUpAndCanTakeItAgain) {
+// The guards shoot him dead, while he fights his way to Quarlo or, Quarlo freed, as he stands among
+// them. The retry begins the rescue afresh; dead again, he gives up, and Jebbit offers the mission
+// again.
+TEST_P(GivingUp, DeadAmongTheGuardsHeRetriesThenGivesUpAndCanTakeItAgain) {
   ASSERT_NO_FATAL_FAILURE(Accept());
-  while (Step() != BringNpcBack) ASSERT_NO_FATAL_FAILURE(PlayStep());
   const auto dead = [&] {
+    try {
+      while (Step() != BringNpcBack) PlayStep();
+    } catch (const Fallen&) {
+    }
     bot.WaitUntil(
         "the failed page", [] { return Bot::CanTap("Frame/Close"); }, 600);
   };
@@ -140,7 +144,6 @@ TEST_P(GivingUp, DeadInTheEscortHeRetriesThenGivesUpAndCanTakeItAgain) {
   EXPECT_TRUE(MissionCtrl::IsInMission());
   EXPECT_LT(StepIndex(), 2);
 
-  while (Step() != BringNpcBack) ASSERT_NO_FATAL_FAILURE(PlayStep());
   dead();
   bot.Tap("Frame/Close");
   bot.WaitUntil("the question", [] { return Bot::CanTap("Content/GiveUp"); });

@@ -10,6 +10,7 @@ constexpr float kRange = 4;          // metres
 constexpr float kOtherFloor = 1.8f;  // metres up or down
 constexpr float kForesight = 1.5f;   // seconds
 constexpr float kElbowRoom = 0.2f;   // metres
+constexpr float kStill = 1e-4f;      // metres a second
 
 void Separate(CrowdMember& a, CrowdMember& b, Vec3 toB) {
   const float distance = glm::length(toB);
@@ -38,9 +39,35 @@ void Foresee(CrowdMember& a, CrowdMember& b, Vec3 toB) {
   b.swerve += swerve;
 }
 
+// One that bumps stops where his body meets the other's, rather than walking into him, and slides
+// round him; one that comes straight at him keeps to his right and brushes past. Wedged, he presses
+// on at a shuffle into one who gives way, and shoves that one out of a gap that he could not get
+// through otherwise.
+void HoldOff(CrowdMember& a, const CrowdMember& b, Vec3 toB, float seconds) {
+  constexpr float kLeastSlide = 0.3f;  // of his speed
+  constexpr float kShuffle = 0.5f;     // metres a second
+  if (!a.bumps) return;
+  const float distance = glm::length(toB);
+  if (distance <= 0) return;
+  const Vec3 toward = toB / distance;
+  const Vec3 velocity = a.velocity - a.blocked;
+  const float into = glm::dot(velocity, toward);
+  const float room = std::max(std::max(distance - a.radius - b.radius, 0.f) / seconds,
+                              a.wedged && b.yields ? kShuffle : 0.f);
+  if (into <= room) return;
+  a.blocked += toward * (into - room);
+
+  const Vec3 along = velocity - toward * into;
+  const float least = kLeastSlide * glm::length(velocity);
+  const float slide = glm::length(along);
+  if (slide >= least) return;
+  const Vec3 side = slide > kStill ? along / slide : glm::cross(toward, kUp);
+  a.blocked -= side * (least - slide);
+}
+
 }  // namespace
 
-void WeighUpNeighbours(std::span<CrowdMember> members) {
+void WeighUpNeighbours(std::span<CrowdMember> members, float seconds) {
   std::vector<CrowdMember*> byX;
   for (CrowdMember& member : members) byX.push_back(&member);
   std::ranges::stable_sort(byX, {}, [](const CrowdMember* member) { return member->position.x; });
@@ -52,6 +79,8 @@ void WeighUpNeighbours(std::span<CrowdMember> members) {
       if (std::abs(offset.z) > kRange || std::abs(offset.y) > kOtherFloor) continue;
       Separate(*byX[first], *byX[second], Flattened(offset));
       Foresee(*byX[first], *byX[second], Flattened(offset));
+      HoldOff(*byX[first], *byX[second], Flattened(offset), seconds);
+      HoldOff(*byX[second], *byX[first], -Flattened(offset), seconds);
     }
   }
 }

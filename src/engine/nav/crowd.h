@@ -11,13 +11,19 @@ struct CrowdMember {
   Vec3 position;
   Vec3 velocity;  // level: what it would like to do
   float radius;
-  bool yields;  // one that does not is still avoided by the others
+  bool yields;          // one that does not is still avoided by the others
+  bool bumps = false;   // comes up against the others, and slides round them
+  bool wedged = false;  // one that bumps, and was held up in the last frame
 
-  // The results, both level.
+  // The results, all level.
   Vec3 swerve{0};   // away from those it is about to meet; of length 1 for one that is dead ahead
   Vec3 overlap{0};  // the move that would take it clear of those it touches
+  // For one that bumps: the part of its velocity that would carry it into another within the
+  // frame. Left out, it comes up against them and slides along them.
+  Vec3 blocked{0};
 };
 
-void WeighUpNeighbours(std::span<CrowdMember> members);
+// Over a frame of `seconds`.
+void WeighUpNeighbours(std::span<CrowdMember> members, float seconds);
 
 }  // namespace dw

@@ -30,7 +30,8 @@ NavAgent::NavAgent() : walker_(std::make_unique<NavWalker>()) {}
 NavAgent::~NavAgent() = default;
 
 void NavAgent::Describe(Fields& fields) {
-  fields("speed", speed)("radius", radius)("areas", areas)("avoidsOthers", avoidsOthers);
+  fields("speed", speed)("radius", radius)("girth", girth)("areas", areas);
+  fields("avoidsOthers", avoidsOthers)("bumps", bumps);
   fields("frontReach", frontReach)("backReach", backReach)("bodyClearance", bodyClearance);
 }
 
@@ -68,7 +69,7 @@ void NavAgent::MoveAll(float seconds) {
   std::vector<CrowdMember> crowd;
   crowd.reserve(runningAgents.size());
   for (NavAgent* agent : runningAgents) crowd.push_back(agent->Intend());
-  WeighUpNeighbours(crowd);
+  WeighUpNeighbours(crowd, seconds);
   for (size_t index = 0; index < crowd.size(); ++index) {
     runningAgents[index]->Move(crowd[index], seconds);
   }
@@ -101,8 +102,9 @@ bool NavAgent::FollowNode() {
 
 CrowdMember NavAgent::Intend() {
   const bool isLed = FollowNode() || (velocityWritten_ && velocity_ != Vec3(0));
-  CrowdMember self{walker_->Position(), velocityWritten_ ? velocity_ : Vec3(0), radius,
-                   avoidsOthers && !isLed};
+  CrowdMember self{walker_->Position(),       velocityWritten_ ? velocity_ : Vec3(0),
+                   std::max(radius, girth),   avoidsOthers && !isLed,
+                   bumps && velocityWritten_, wedged_};
   if (!IsTravelling()) return self;
 
   if (std::exchange(needsRoute_, false) || !walker_->HasRoute()) walker_->PlanRoute(*destination_);
@@ -138,7 +140,11 @@ Vec3 NavAgent::Steer(const CrowdMember& self, float seconds) const {
 void NavAgent::Move(const CrowdMember& self, float seconds) {
   const bool travelling = IsTravelling();
   const bool written = std::exchange(velocityWritten_, false);
-  if (!written) velocity_ = travelling ? Steer(self, seconds) : Vec3(0);
+  if (written) {
+    velocity_ -= self.blocked;
+  } else {
+    velocity_ = travelling ? Steer(self, seconds) : Vec3(0);
+  }
   Vec3 push(0);
   if (self.yields) {
     const float fastest =
@@ -147,15 +153,17 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
   }
 
   const Vec3 step = velocity_ * seconds + push;
-  if (step != Vec3(0)) {
+  bool heldUp = step == Vec3(0);
+  if (!heldUp) {
     const Vec3 front = written ? Normalised(velocity_) * frontReach : Vec3(0);
-    walker_->Step(walker_->KeepingFrontOn(step, front), radius);
+    const Vec3 against = written ? Normalised(self.blocked) : Vec3(0);
+    walker_->Step(walker_->KeepingFrontOn(step, front), radius, against);
     // Held up by a wall or a fence, it must not seem to run on the spot.
     const Vec3 covered = Flattened(walker_->Position() - self.position);
-    if (glm::length(covered) < glm::length(step) / 2) {
-      velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
-    }
+    heldUp = glm::length(covered) < glm::length(step) / 2;
+    if (heldUp) velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
   }
+  wedged_ = heldUp && self.blocked != Vec3(0);
   // A body that turns on the spot swings its length round, so this is done whether it moved or not.
   KeepEndClear(frontReach, true);
   KeepEndClear(backReach, false);

@@ -2,8 +2,8 @@
 // routines. It never turns the node. There are three ways to move it:
 //
 //   SetDestination   it finds its way, makes room for others, and ends exactly there
-//   SetVelocity      it goes that way for one frame, sliding along edges and obstacles, and
-//                    keeping its front (see `frontReach`) on the ground
+//   SetVelocity      it goes that way for one frame, sliding along edges and obstacles (and
+//                    others, see `bumps`), and keeping its front (see `frontReach`) on the ground
 //   moving the node  it follows: a short move slides likewise, and a long one is a jump
 //
 // Enabling snaps it to the ground and forgets the destination, so off, move, on is a teleport.
@@ -26,9 +26,16 @@ class NavAgent final : public Component {
  public:
   float speed = 3.5f;  // on the way to a destination
   float radius = 0.3f;
+  // How far out from its middle others keep, for a body that is broader than the room it needs
+  // to walk, such as an ogre's. A girth within `radius` changes nothing.
+  float girth = 0;
   int areas = kAllAreas;  // read when it is enabled
   // Swerves, and gives way when pushed. Others make room for it regardless.
   bool avoidsOthers = true;
+  // Driven by a written velocity, it comes up against the others and slides round them, where
+  // otherwise it would walk into them. Wedged between a wall and one who gives way, it shoves that
+  // one aside at a shuffle.
+  bool bumps = false;
   // How far ahead of its middle, along a written velocity, the ground must go on: a long body
   // stops with its front, not its middle, at a wall.
   float frontReach = 0;
@@ -90,6 +97,7 @@ class NavAgent final : public Component {
   bool needsRoute_ = false;
   bool stopped_ = false;
   bool velocityWritten_ = false;
+  bool wedged_ = false;  // between another and a wall, in the last frame
 };
 
 }  // namespace dw

@@ -134,7 +134,7 @@ void NavWalker::KeepClear(std::span<const BodyPoint> points, float radius) {
   }
 }
 
-void NavWalker::Step(Vec3 step, float radius) {
+void NavWalker::Step(Vec3 step, float radius, Vec3 against) {
   Vec3 goal = position_ + NavObstacle::Deflect(position_, step, radius);
   if (!onMesh_) {
     position_ = goal;
@@ -148,8 +148,10 @@ void NavWalker::Step(Vec3 step, float radius) {
   corridor_.movePosition(&goal.x, &graph_->Query(), &filter_);
   const float* moved = corridor_.getPos();
   const Vec3 reached(moved[0], moved[1], moved[2]);
-  // The mesh's edge may have led it round into an obstacle.
-  if (NavObstacle::Blocks(position_, Flattened(reached - position_), radius)) {
+  // The mesh's edge may have led it round into an obstacle, or into another body.
+  const Vec3 went = Flattened(reached - position_);
+  const float toward = glm::dot(went, against) - std::max(glm::dot(step, against), 0.f);
+  if (NavObstacle::Blocks(position_, went, radius) || toward > kHair) {
     corridor_.reset(before.polygon, &before.position.x);
     hasRoute_ = false;
     return;

@@ -27,8 +27,9 @@ class NavWalker {
 
   // Snaps to the scene's ground, and forgets the route.
   void Place(Vec3 position, int areas);
-  // Takes a level step, sliding along the mesh's edge and along obstacles.
-  void Step(Vec3 step, float radius);
+  // Takes a level step, sliding along the mesh's edge and along obstacles. Where the edge would
+  // turn it toward `against` (a direction, or zero), farther than the step goes, it stays put.
+  void Step(Vec3 step, float radius, Vec3 against = Vec3(0));
   // The part of a level step that keeps a point `reach` ahead on the ground: that point slides
   // along the edge it meets, and the walker with it, and in a corner it stops there. Where only a
   // turn of the body would get it through, as in a cleft, the step is left as it is.

@@ -251,6 +251,43 @@ TEST_F(NavAgentTest, WalksRoundOthersAndPushesAsideOneWhoStandsOnItsDestination)
   EXPECT_EQ(idler.Velocity(), Vec3(0));
 }
 
+// A man driven by the stick walks into nobody: he comes up against one who stands and slides round
+// him, and brushes past one that he makes straight for, whatever his speed and the frame rate. He
+// shoves nobody out of the way on the open ground; one who will not give way he cannot shove at
+// all.
+TEST_F(NavAgentTest, ADrivenBodyComesUpAgainstOthersAndSlidesRoundThem) {
+  struct Case {
+    float speed;
+    float frame;
+    float aside;  // metres beside the other that he makes for
+    bool givesWay;
+  };
+  for (const Case& walk : {Case{3, 1 / 60.f, 0, true},
+                           {6, 1 / 30.f, 0.2f, true},
+                           {14, 0.1f, -0.3f, true},
+                           {6, 1 / 30.f, 0, false}}) {
+    SCOPED_TRACE(walk.speed);
+    NavAgent& stander = Spawn({-10, 0, 0});
+    stander.avoidsOthers = walk.givesWay;
+    NavAgent& walker = Spawn({-10, 0, -4});
+    walker.bumps = true;
+    const float touching = stander.radius + walker.radius;
+    const Vec3 way = Normalised(Vec3(walk.aside, 0, 4));
+    float closest = kInfinity;
+    for (float time = 0; time < 3; time += walk.frame) {
+      walker.SetVelocity(walk.speed * way);
+      StepFrame(walk.frame);
+      closest = std::min(closest, glm::distance(Where(walker), Where(stander)));
+    }
+    EXPECT_GT(Where(walker).z, 2);
+    EXPECT_GT(closest, touching - 0.03f);
+    EXPECT_LT(closest, touching + 0.3f) << "he never came near";
+    EXPECT_TRUE(Near(Where(stander), {-10, 0, 0}, 0.05f));
+    Destroy(stander.GetNode());
+    Destroy(walker.GetNode());
+  }
+}
+
 TEST_F(NavAgentTest, EveryoneInACrossingCrowdArrivesAndTwoRunsAgree) {
   const auto cross = [] {
     std::vector<std::pair<NavAgent*, Vec3>> underWay;

@@ -121,11 +121,12 @@ std::function<bool()> MissionPlayer::Passed(int step) {
 void MissionPlayer::Accept(MissionUnlockType kind, int id) {
   bot_.WaitUntil("the giver", [&] { return Ctrl().GetMissionPlayer(kind, id); });
   if (kind == MissionUnlockType::Main) {
-    // The marker at his post, where he may not stand himself. Other markers on the way bring the
-    // button up too, and one entered while the finger is down swallows the tap: he stops on the
-    // marker, and taps once the button has settled.
+    // The marker at his post, in the middle of which the giver stands. Other markers on the way
+    // bring the button up too, and one entered while the finger is down swallows the tap: he stops
+    // on the marker, at the giver's elbow, and taps once the button has settled.
+    constexpr float kAtHisElbow = 1;
     const Vec3 post = *FindPost(MissionCtrl::MissionRow(kind, id).missionRecPosType);
-    bot_.GoTo(post, 0.5f);
+    bot_.GoTo(post, kAtHisElbow);
     bot_.Wait(0.5);
   } else {
     // Another post's zone may lie on the way, and its action button looks the same.
