@@ -19,6 +19,18 @@ namespace {
 constexpr float kAgentRadius = 0.3f;
 constexpr Vec3 ShadowOffset{0, 0.03f, 0};
 
+// The broad bodies keep the others, the user among them, off their bellies.
+float GirthOf(ModelBonesType rig) {
+  switch (rig) {
+    case ModelBonesType::Ogre:
+      return 0.6f;
+    case ModelBonesType::OgreBoss:
+      return 0.7f;
+    default:
+      return 0;
+  }
+}
+
 template <class T>
 T& GetOrAdd(Node& node) {
   T* found = node.Get<T>();
@@ -33,14 +45,15 @@ Player& SetUpBody(Node& root, Node& model, PlayerBaseType type, AnimalType kind,
   SetFigureLighting(model, DeviceTier::ShouldAIUseLightProbe());
 
   GetOrAdd<AnimationCtrl>(root);
+  const ModelBonesType rig = ModelTypeConvert::ConvertAnimal2ModelBoneType(kind);
   NavAgent& agent = GetOrAdd<NavAgent>(root);
   agent.radius = kAgentRadius;
+  agent.girth = GirthOf(rig);
   agent.avoidsOthers = true;
   agent.Resume();
 
   Player& body = GetOrAdd<Player>(root);
   body.InitPlayer(type);
-  const ModelBonesType rig = ModelTypeConvert::ConvertAnimal2ModelBoneType(kind);
   body.m_player->Property().modelType = rig;
   body.m_player->AI().animalType = kind;
   body.SetPlayerBones(model, rig);

@@ -1,0 +1,127 @@
+// Bodies keep apart: the cowboy comes up against a giver that he walks into, and ogres that charge
+// him stop where they strike from, however he goes at them.
+#include "engine/scene/scene.h"
+#include "game/core/mathf_vec.h"
+#include "game/missions/mission_ctrl.h"
+#include "game/missions/signposts.h"
+#include "game/npc/monsters/monster.h"
+#include "game/player/staging.h"
+#include "play/bot/bot.h"
+#include "play/bot/saves.h"
+
+namespace dw {
+namespace {
+
+using test::Bot;
+
+constexpr double kFrame = 1.0 / 30;
+constexpr float kSlack = 0.05f;  // metres: a shove leaves the two a hair's breadth in each other
+
+float Apart(const Player& body) {
+  return glm::length(Flattened(body.GetPosition() - Bot::Position()));
+}
+
+// Where the user's body and this one touch, middle to middle.
+float Touching(const Player& body) {
+  const NavAgent& user = *Bot::Game().playerNode->Get<Player>()->navMeshAgent;
+  const NavAgent& other = *body.navMeshAgent;
+  return user.radius + std::max(other.radius, other.girth);
+}
+
+// Pushes the stick for that long toward the body, or toward a point `aside` metres to its right,
+// and gives the nearest that the two came.
+float WalkAt(Bot& bot, const Player& body, double seconds, float aside = 0) {
+  const Vec3 toward = Flattened(body.GetPosition() - Bot::Position());
+  const Vec3 way = toward + aside * Normalised(glm::cross(kUp, toward));
+  float nearest = kInfinity;
+  for (double time = 0; time < seconds; time += kFrame) {
+    bot.Steer(way);
+    bot.Wait(kFrame);
+    nearest = std::min(nearest, Apart(body));
+  }
+  bot.LetGoOfStick();
+  return nearest;
+}
+
+TEST(Bodies, HeComesUpAgainstTheGiverThatHeWalksIntoOrBrushesPastHerAndSheKeepsHerPost) {
+  // Blondie, who gives the story's third mission, stands at the bar with the counter at her back.
+  constexpr int kBlondies = 2;
+  Bot bot{test::VeteranIn(GameScenes::Bar, {{"MissionMainID_Name", kBlondies}})};
+  bot.WaitForPlay();
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  bot.WaitUntil("the giver",
+                [&] { return missions.GetMissionPlayer(MissionUnlockType::Main, kBlondies); });
+  const Player& giver = *missions.GetMissionPlayer(MissionUnlockType::Main, kBlondies);
+  const Vec3 post = giver.GetPosition();
+  // Out on the floor, three metres from her.
+  Vec3 approach = post + 3.f * Normalised(Flattened(Bot::Position() - post));
+  MathfVec::SampleNavMesh(approach, PlayState::NavMeshAllMask, approach, 2);
+
+  struct Walk {
+    float aside;  // metres to her right that he makes for
+    bool passes;
+  };
+  // Straight at her, when he keeps to her right; to her right, along the counter, where there is no
+  // room for him; to her left.
+  for (const auto [aside, passes] : {Walk{0, true}, Walk{0.4f, false}, Walk{-0.4f, true}}) {
+    SCOPED_TRACE(aside);
+    bot.GoTo(approach, 0.3f);
+    EXPECT_GT(WalkAt(bot, giver, 2.5, aside), Touching(giver) - kSlack);
+    EXPECT_LT(glm::distance(giver.GetPosition(), post), kSlack);
+    if (passes) {
+      EXPECT_GT(glm::distance(Bot::Position(), approach), 5.f) << "held up at her shoulder";
+    } else {
+      EXPECT_LT(Apart(giver), Touching(giver) + 0.1f) << "he stopped short of her";
+      bot.SavePicture("play-bodies-giver");
+    }
+  }
+}
+
+TEST(Bodies, OgresThatChargeHimStopWhereTheyStrikeFromAndHeCannotWalkIntoThem) {
+  Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
+  bot.WaitForPlay();
+  MyPlayerRealtimeData& user = Loadout();
+  user.max_blood = user.current_blood = 5000;
+  const Vec3 post = *FindPost(ScenePosType::NV_DilapidatedHouse);
+  Vec3 spot = post + 8.f * Normalised(Flattened(post - Bot::Position()));
+  MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 5);
+  bot.GoTo(spot, 1);
+  bot.AimAt(post + kUp);
+
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  const std::vector<int> rows{0, 0};
+  missions.StartRoutine(
+      missions.GenerateEnemyModel({ModelBonesType::OgreBoss, ModelBonesType::Ogre}, rows,
+                                  ScenePosType::NV_DilapidatedHouse, true));
+  const auto& enemies = missions.Entity().Data().enemyList;
+  bot.WaitUntil("the ogres", [&] { return enemies.size() == rows.size(); });
+  std::vector<Monster*> ogres;
+  for (PlayerBase* enemy : enemies) ogres.push_back(dynamic_cast<Monster*>(enemy));
+
+  const int blood = user.current_blood;
+  std::vector<float> nearest(ogres.size(), kInfinity);
+  for (double time = 0; time < 20; time += kFrame) {
+    bot.Wait(kFrame);
+    for (size_t index = 0; index < ogres.size(); ++index) {
+      nearest[index] = std::min(nearest[index], Apart(ogres[index]->m_dPlayer));
+    }
+  }
+  // Each comes within its reach and strikes from there. The two may jostle each other nearer,
+  // but neither into him.
+  for (size_t index = 0; index < ogres.size(); ++index) {
+    const Monster& ogre = *ogres[index];
+    SCOPED_TRACE(EnumName(ogre.m_dPlayer.Rig()));
+    EXPECT_LT(Apart(ogre.m_dPlayer), ogre.AttackRange());
+    EXPECT_GT(nearest[index], Touching(ogre.m_dPlayer) - kSlack);
+  }
+  EXPECT_LT(user.current_blood, blood) << "they never struck";
+
+  for (const Monster* ogre : ogres) {
+    SCOPED_TRACE(EnumName(ogre->m_dPlayer.Rig()));
+    EXPECT_GT(WalkAt(bot, ogre->m_dPlayer, 1), Touching(ogre->m_dPlayer) - kSlack);
+    bot.SavePicture(fmt::format("play-bodies-{}", EnumName(ogre->m_dPlayer.Rig())));
+  }
+}
+
+}  // namespace
+}  // namespace dw
