@@ -5,6 +5,7 @@
 #include "game/core/device_tier.h"
 #include "game/core/scene_status.h"
 #include "game/data/save/game_data_save.h"
+#include "game/world/effects/effect.h"
 #include "game/world/effects/effect_pool.h"
 #include "game/world/posts.h"
 
@@ -74,8 +75,7 @@ void ShrinkNearCamera::OnLateUpdate() {
   const Camera* camera = Camera::Main();
   if (!camera) return;
   const float distance = glm::distance(camera->GetNode().Position(), GetNode().Position());
-  constexpr float kSpeck = 0.001f;  // a scale of 0 has no normals
-  GetNode().SetLocalScale(Vec3(Lerp(kSpeck, 1.f, InverseLerp(kGoneWithin, kWholeFrom, distance))));
+  GetNode().SetLocalScale(Vec3(ScaleNearLens(distance, kGoneWithin, kWholeFrom)));
 }
 
 void SceneInOutPosCtrl::OnCreate() {

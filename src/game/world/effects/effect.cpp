@@ -5,6 +5,11 @@
 
 namespace dw {
 
+float ScaleNearLens(float distance, float goneWithin, float wholeFrom) {
+  constexpr float kSpeck = 0.001f;  // a scale of 0 has no normals
+  return Lerp(kSpeck, 1.f, InverseLerp(goneWithin, wholeFrom, distance));
+}
+
 void PostEmblem::Describe(Fields& fields) { fields.Required("meshRender", meshRender); }
 
 void PostEmblem::SetPicture(const TexturePtr& picture) {
@@ -17,15 +22,13 @@ void PostEmblem::OnUpdate() {
   // One that the camera passes close by, as it follows him past a post, would fill half the view.
   constexpr float kGoneWithin = 1.2f;
   constexpr float kWholeFrom = 2.5f;
-  constexpr float kSpeck = 0.001f;  // a scale of 0 has no normals
   const Camera* camera = Camera::Main();
   if (!camera) return;
   const Vec3 away = GetNode().Position() - camera->GetNode().Position();
   const float distance = glm::length(away);
   GetNode().SetRotation(LookRotation(away));
   const float growth = Clamp(distance / kGrowsBeyond, 1.f, kMostGrowth);
-  const float near = Lerp(kSpeck, 1.f, InverseLerp(kGoneWithin, kWholeFrom, distance));
-  GetNode().SetLocalScale(Vec3(growth * near));
+  GetNode().SetLocalScale(Vec3(growth * ScaleNearLens(distance, kGoneWithin, kWholeFrom)));
 }
 
 void MissionEffect::Describe(Fields& fields) {

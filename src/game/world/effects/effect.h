@@ -12,6 +12,10 @@ namespace dw {
 
 class GunParticalEffectsCtrl;
 
+// The scale of a sign that shrinks away as the camera comes up to it, rather than fill its view:
+// none within `goneWithin` of the lens, whole from `wholeFrom`.
+float ScaleNearLens(float distance, float goneWithin, float wholeFrom);
+
 // A picture over a post. It keeps its face to the camera, and grows with distance so that it can be
 // read from down the street.
 class PostEmblem : public Component {
