@@ -269,15 +269,18 @@ INSTANTIATE_TEST_SUITE_P(Each, Place, testing::ValuesIn(kPlaces),
 
 class Ridden : public Place {};
 
-// The minimap's route is one that a rider can follow. Away from its ends it passes houses and rock
-// with room for a horse on either side, down the street rather than along an alley between two
-// houses, and it bends well clear of a wall or the foot of a mesa rather than brushing past.
+// The minimap's route is one that a rider can follow. It keeps to the horse's ground, off the
+// porches and the smithy's floor. Away from its ends it passes houses and rock with room for a
+// horse on either side, down the street rather than along an alley between two houses, and it
+// bends well clear of a wall or the foot of a mesa rather than brushing past.
 TEST_P(Ridden, TheMinimapsRouteLeavesARiderRoomToPass) {
   constexpr float kRiderHeight = 1.5f, kReach = 3, kLeastRoom = 3, kCornerBerth = 1.5f;
   constexpr float kEnds = 4, kStep = .5f;
   const std::tuple<GameScenes, const char*, const char*> routes[] = {
       {NoviceVillage, "Exits/ToBar", "Exits/ToCanyon"},
       {NoviceVillage, "Posts/NV_DilapidatedHouse", "Posts/NV_StableMission"},
+      {NoviceVillage, "Posts/NV_Blacksmith", "Exits/ToBar"},
+      {NoviceVillage, "Posts/NV_PoliceStation", "Posts/NV_GoodsDropA"},
       {Canyon, "Exits/ToNoviceVillage", "Posts/Canyon_CemeteryZombies"},
       {Canyon, "Exits/ToForest", "Exits/ToCemetery"},
       {Forest, "Exits/ToCanyon", "Posts/Forest_GoodsDropC"}};
@@ -298,18 +301,26 @@ TEST_P(Ridden, TheMinimapsRouteLeavesARiderRoomToPass) {
 
     float narrowest = kInfinity, along = 0;
     Vec3 where{0};
+    std::optional<Vec3> offTheHorsesGround;
     for (size_t i = 1; i < route.corners.size(); ++i) {
       const Vec3 a = route.corners[i - 1], b = route.corners[i];
       const Vec3 side = Normalised(cross(kUp, Flattened(b - a)));
       for (float gone = 0; gone < distance(a, b); gone += kStep) {
-        if (along + gone < kEnds || along + gone > route.Length() - kEnds) continue;
         const Vec3 spot = mix(a, b, gone / distance(a, b));
+        const auto ground = NavSurface::Current().Nearest(spot, 3);
+        const auto horses = NavSurface::Current().Nearest(spot, 3, PlayState::NavMeshDefaultMask);
+        if (!horses || distance(horses->position, ground->position) > .05f)
+          offTheHorsesGround = spot;
+        if (along + gone < kEnds || along + gone > route.Length() - kEnds) continue;
         const float room = clearance(spot, side) + clearance(spot, -side);
         if (room < narrowest) std::tie(narrowest, where) = std::tuple(room, spot);
       }
       along += distance(a, b);
     }
     EXPECT_GE(narrowest, kLeastRoom) << "at " << where.x << ", " << where.z;
+    const Vec3 off = offTheHorsesGround.value_or(Vec3(0));
+    EXPECT_FALSE(offTheHorsesGround)
+        << "it leaves the horse's ground at " << off.x << ", " << off.z;
 
     for (size_t i = 1; i + 1 < route.corners.size(); ++i) {
       const Vec3 corner = route.corners[i];

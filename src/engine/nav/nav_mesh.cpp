@@ -79,6 +79,43 @@ Vec3 OffTheEdge(const NavGraph& graph, Vec3 before, Vec3 corner, Vec3 after, int
   return corner;
 }
 
+bool IsOn(const NavGraph& graph, Vec3 point, int areas, int keptTo) {
+  constexpr float kReach = 0.5f;
+  const NavSpot spot = graph.Nearest(point, kReach, areas);
+  uint16_t mask = 0;
+  return spot && dtStatusSucceed(graph.Mesh().getPolyFlags(spot.polygon, &mask)) &&
+         (mask & keptTo) != 0;
+}
+
+struct Landing {
+  size_t cornersBefore;
+  Vec3 position;
+};
+
+// Where a walk through these corners first steps onto the ground of `keptTo`: sampled along each
+// leg, then narrowed down between the last sample off that ground and the first on it.
+std::optional<Landing> FirstOnto(const NavGraph& graph, std::span<const Vec3> corners, int areas,
+                                 int keptTo) {
+  constexpr float kStep = 0.25f;
+  constexpr int kHalvings = 5;
+  const auto on = [&](Vec3 point) { return IsOn(graph, point, areas, keptTo); };
+  if (on(corners.front())) return Landing{0, corners.front()};
+  for (size_t leg = 0; leg + 1 < corners.size(); ++leg) {
+    const Vec3 a = corners[leg], b = corners[leg + 1];
+    const float length = glm::distance(a, b);
+    for (float off = 0, at = std::min(kStep, length); off < length;
+         off = at, at = std::min(at + kStep, length)) {
+      if (!on(mix(a, b, at / length))) continue;
+      for (int halving = 0; halving < kHalvings; ++halving) {
+        const float middle = (off + at) / 2;
+        (on(mix(a, b, middle / length)) ? at : off) = middle;
+      }
+      return Landing{leg + 1, mix(a, b, at / length)};
+    }
+  }
+  return std::nullopt;
+}
+
 Vec3 DetailVertex(const dtMeshTile& tile, int polygon, int vertex) {
   const dtPoly& outline = tile.polys[polygon];
   const int inner = tile.detailMeshes[polygon].vertBase + vertex - outline.vertCount;
@@ -127,6 +164,26 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, int areas, float berth) const {
   }
   CutCorners(*graph_, path.corners, areas);
   return path;
+}
+
+NavPath NavMesh::FindPathKeptTo(Vec3 from, Vec3 to, int areas, int keptTo, float berth) const {
+  if (!graph_) return {};
+  if (IsOn(*graph_, from, areas, keptTo) && IsOn(*graph_, to, areas, keptTo)) {
+    NavPath kept = FindPath(from, to, keptTo, berth);
+    if (kept.complete) return kept;
+  }
+  NavPath walk = FindPath(from, to, areas, berth);
+  if (walk.corners.empty()) return walk;
+  const std::optional<Landing> onto = FirstOnto(*graph_, walk.corners, areas, keptTo);
+  if (!onto) return walk;
+  const std::vector<Vec3> back(walk.corners.rbegin(), walk.corners.rend());
+  const Vec3 leaving = FirstOnto(*graph_, back, areas, keptTo).value_or(*onto).position;
+  NavPath kept = FindPath(onto->position, leaving, keptTo, berth);
+  if (!kept.complete) return walk;
+  kept.corners.insert(kept.corners.begin(), walk.corners.begin(),
+                      walk.corners.begin() + static_cast<std::ptrdiff_t>(onto->cornersBefore));
+  kept.complete = walk.complete;
+  return kept;
 }
 
 std::vector<Vec3> NavMesh::Triangles(int areas) const {

@@ -47,6 +47,12 @@ class NavMesh {
   // way for something broad: it keeps out of ground with less room than that where it can, even at
   // several times the length, and its corners stand that far from the edge where there is room.
   NavPath FindPath(Vec3 from, Vec3 to, int areas = kAllAreas, float berth = 0) const;
+  // The way for something that goes only over the areas `keptTo`, between ends that may lie on
+  // other ground of `areas`, such as a horse's between a porch and a room. It walks from the start
+  // to the first ground of its own, keeps to that ground, and stops where the walk to the goal
+  // last leaves it. Where the walk never comes onto such ground, the walk is the way. `complete`
+  // says whether the walk reaches the goal.
+  NavPath FindPathKeptTo(Vec3 from, Vec3 to, int areas, int keptTo, float berth = 0) const;
   // Three points a triangle, for maps and for debugging.
   std::vector<Vec3> Triangles(int areas = kAllAreas) const;
 

@@ -62,8 +62,8 @@ class PlayState : public Component {
   static inline LayerMask GunHitLayer;   // what the player's shots can hit
   static inline LayerMask EnemyGunMask;  // what enemies' shots can hit
 
-  static inline int NavMeshDefaultMask = 0;
-  static inline int NavMeshJumpMask = 0;  // where the horse cannot be called
+  static inline int NavMeshDefaultMask = 0;  // where the horse goes
+  static inline int NavMeshJumpMask = 0;     // where the horse cannot be called
   static inline int NavMeshAllMask = 0;
 
  protected:

@@ -116,6 +116,64 @@ TEST(NavMesh, ABroadPathGoesRoundAnAlleyUnlessItIsTheOnlyWay) {
   EXPECT_NEAR(through.Length(), 20, 0.1f);
 }
 
+// A square 40 m across about the origin with a deck in the middle, 8 m along x and 6 m along z,
+// level with the ground, that only walkers may use.
+NavGeometry Deck() {
+  NavGeometry ground;
+  test::AddFloor(ground, {{-4, -3}, {4, 3}}, 0, NavArea::Jump);
+  for (const Rect& around : {Rect{{-20, -20}, {20, -3}}, Rect{{-20, 3}, {20, 20}},
+                             Rect{{-20, -3}, {-4, 3}}, Rect{{4, -3}, {20, 3}}}) {
+    test::AddFloor(ground, around, 0);
+  }
+  return ground;
+}
+
+// How far along the path it first comes onto the deck, if it does after `from` metres. Running
+// along the deck's edge is not on it.
+std::optional<float> FirstOnTheDeck(const NavPath& path, float from = 0) {
+  float along = 0;
+  for (size_t index = 1; index < path.corners.size(); ++index) {
+    const Vec3 a = path.corners[index - 1], b = path.corners[index];
+    for (float gone = 0; gone <= glm::distance(a, b); gone += 0.1f) {
+      const Vec3 spot = mix(a, b, gone / glm::distance(a, b));
+      if (along + gone >= from && std::abs(spot.x) < 3.9f && std::abs(spot.z) < 2.9f)
+        return along + gone;
+    }
+    along += glm::distance(a, b);
+  }
+  return std::nullopt;
+}
+
+TEST(NavMesh, AWayKeptToSomeGroundWalksOnlyToAndFromIt) {
+  constexpr int kGround = AreaMask(NavArea::Default);
+  const NavMesh yard(BuildNavMesh(Deck()));
+  for (const float berth : {0.f, 1.5f}) {
+    SCOPED_TRACE(berth);
+    const NavPath across = yard.FindPathKeptTo({-15, 0, 0}, {15, 0, 0}, kAllAreas, kGround, berth);
+    EXPECT_TRUE(across.complete);
+    EXPECT_FALSE(FirstOnTheDeck(across));
+    EXPECT_TRUE(FirstOnTheDeck(yard.FindPath({-15, 0, 0}, {15, 0, 0}, kAllAreas, berth)));
+
+    // To the middle of the deck it stops at its foot, on the side it comes from.
+    const NavPath in = yard.FindPathKeptTo({1, 0, -15}, {1, 0, 0}, kAllAreas, kGround, berth);
+    EXPECT_TRUE(in.complete);
+    EXPECT_TRUE(Near(in.corners.back(), {1, 0, -3}, 0.1f));
+    EXPECT_FALSE(FirstOnTheDeck(in));
+
+    // From it, it walks off the deck first, and then keeps off it.
+    const NavPath out = yard.FindPathKeptTo({-1, 0, 0}, {-15, 0, 15}, kAllAreas, kGround, berth);
+    EXPECT_TRUE(out.complete);
+    EXPECT_TRUE(Near(out.corners.front(), {-1, 0, 0}, 0.01f));
+    EXPECT_TRUE(Near(out.corners.back(), {-15, 0, 15}, 0.01f));
+    EXPECT_FALSE(FirstOnTheDeck(out, 4));
+
+    // With no ground of its own on the way, it is the walk.
+    const NavPath on = yard.FindPathKeptTo({-2, 0, 0}, {2, 0, 1}, kAllAreas, kGround, berth);
+    EXPECT_TRUE(on.complete);
+    EXPECT_EQ(on.corners.size(), 2u);
+  }
+}
+
 TEST(NavMesh, KeepsOnlyPermittedGroundThatTheSeedsReach) {
   NavGeometry yard = test::Yard();
   test::AddFloor(yard, {{-15, -15}, {-10, -10}}, 5);

@@ -152,7 +152,8 @@ void MiniMapCtrl::Hide() {
 }
 
 NavPath MiniMapCtrl::Route(Vec3 from, Vec3 to) {
-  return NavSurface::Current().FindPath(from, to, PlayState::NavMeshAllMask, kRouteBerth);
+  return NavSurface::Current().FindPathKeptTo(from, to, PlayState::NavMeshAllMask,
+                                              PlayState::NavMeshDefaultMask, kRouteBerth);
 }
 
 void MiniMapCtrl::DrawRoute(Vec3 from, Vec3 to) {

@@ -76,9 +76,11 @@ class MiniMapCtrl final : public ComponentSingleton<MiniMapCtrl> {
 
   void DrawPath(std::span<const Vec3> path) { miniCtrl->DrawPath(path); }
   void ClearPath() { miniCtrl->ClearPath(); }
-  // The way that the route shows, over all the ground that the player walks. It keeps to open
-  // ground, so that a rider can follow it: the alleys between houses and the foot of a cliff are
-  // taken only where there is no other way.
+  // The way that the route shows: a rider's. It keeps to the ground that the horse goes on, and
+  // to open ground there: the alleys between houses and the foot of a cliff are taken only where
+  // there is no other way. For a goal on a porch or indoors it ends at the foot of the porch, where
+  // he gets down, and the goal's marker shows the last steps; from a porch it first walks him down
+  // to the street. Where he cannot ride at all, as in the saloon, it is the walk.
   static NavPath Route(Vec3 from, Vec3 to);
   // Draws that way, or clears the route when there is none.
   void DrawRoute(Vec3 from, Vec3 to);
