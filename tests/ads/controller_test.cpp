@@ -98,6 +98,24 @@ TEST_F(GameAds, TheInterstitialFreezesAndSilencesTheGameCountsDownAndGivesBackPl
   EXPECT_FALSE(SlotShows()) << "an interstitial the game asked for forgets the slot";
 }
 
+// Bought while the poster covers the screen, or switched on in the settings: the ad goes, and the
+// dim and the close button go with it, before the countdown has ended.
+TEST_F(GameAds, GoingAdFreeTakesTheWholeInterstitialAwayAndGivesBackPlay) {
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return Ready("overlay_interstitial"); }));
+  Time::SetScale(0.5f);
+  ASSERT_TRUE(ShowInterstitial());
+  StepSeconds(1);
+  ASSERT_FALSE(Panel()->closeButton->IsRunning()) << "still counting down";
+
+  PellarkitAds::SetAdsEnabled(false);
+  EXPECT_FALSE(AdsInstance::IsFullInterstitialShowing());
+  EXPECT_FALSE(Panel()->dim->IsRunning());
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  EXPECT_FALSE(AudioSource::AreAllPaused());
+  EXPECT_TRUE(StepUntil([] { return Ui::IsInputEnabled(); }, 1));
+}
+
 // Where on the screen's stack, from the bottom, the topmost element at or below that node lies.
 size_t TopOf(const Node& node) {
   const std::vector<StackedElement> stack = StackElements();

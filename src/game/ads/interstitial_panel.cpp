@@ -38,6 +38,15 @@ void ImmersiveInterstitialPanelCanvas::OnCreate() {
   if (closeButton) closeButton->clicked.Connect(*this, [this] { Close(); });
   SetCloseAvailable(false);
   SetCountdown(false, 0);
+  // The library takes its ad away by itself; the dim and the close button are ours to take.
+  const Ref<ImmersiveInterstitialPanelCanvas> self = this;
+  adsEnabledListener_ = PellarkitAds::OnAdsEnabledChanged().Add([self](bool enabled) {
+    if (!enabled && self && self->showing_) self->ForceClose();
+  });
+}
+
+void ImmersiveInterstitialPanelCanvas::OnDestroy() {
+  PellarkitAds::OnAdsEnabledChanged().Remove(adsEnabledListener_);
 }
 
 bool ImmersiveInterstitialPanelCanvas::Show(std::function<void()> onHide) {

@@ -1,11 +1,13 @@
 // The game's full-screen interstitial: the overlay ad "overlay_interstitial" fitted into its host
 // on the ad canvas, a dim behind it, the windows deaf, and a countdown where the close button
 // comes after five seconds of real time. Closing it hides the ad and calls the close action once.
+// Ads turned off while it shows (the ad-free purchase) close it at once, as its button would.
 // AdsBootstrap starts the ad library when the device is new enough for it.
 #pragma once
 
 #include <functional>
 
+#include "adlib/listeners.h"
 #include "adlib/screen_overlay.h"
 #include "engine/scene/component.h"
 
@@ -41,6 +43,7 @@ class ImmersiveInterstitialPanelCanvas final : public Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void OnDisable() override;
   void OnLateUpdate() override;
 
@@ -55,6 +58,7 @@ class ImmersiveInterstitialPanelCanvas final : public Component {
   bool showing_ = false;
   std::function<void()> onHide_;
   Ref<CanvasRect> host_;
+  Listeners<bool>::Id adsEnabledListener_ = 0;
 };
 
 class AdsBootstrap final : public Component {
