@@ -99,9 +99,10 @@ TEST_F(EffectsTest, AGamesStandShowsThatGamesPin) {
   }
 }
 
-// A stand's or a giver's emblem keeps to its size as the camera comes near, but the one that the
-// camera brushes past, following him by a post, shrinks away rather than fill the view.
-TEST_F(EffectsTest, AnEmblemRightBeforeTheLensShrinksAway) {
+// A stand's or a giver's emblem looks much the same size from anywhere down the street and no
+// more than half as big again near by; the one that the camera brushes past, following him by a
+// post, shrinks away rather than fill the view.
+TEST_F(EffectsTest, AnEmblemNeverFillsTheViewAndRightBeforeTheLensShrinksAway) {
   Mark(QuickDrawEffect, 0);
   Node& stand = *Instances()[0];
   const Node& emblem = *stand.Find("Emblem");
@@ -115,11 +116,18 @@ TEST_F(EffectsTest, AnEmblemRightBeforeTheLensShrinksAway) {
     }
     return glm::distance(emblem.Position(), lens.Position());
   };
-  for (const auto& [distance, least, most] :
-       {std::tuple(0.6f, 0.f, 0.01f), {1.85f, 0.3f, 0.7f}, {3.f, 1.f, 1.f}, {28.f, 2.f, 2.f}}) {
-    EXPECT_NEAR(placeAt(distance), distance, 0.1f);
-    EXPECT_GE(emblem.LocalScale().x, least - 1e-3f) << distance;
-    EXPECT_LE(emblem.LocalScale().x, most + 1e-3f) << distance;
+  // Its size on screen goes as its scale over its distance: 1/14 from 14 m to 42 m.
+  for (const auto& [distance, least, most] : {std::tuple(0.6f, 0.f, 0.01f),
+                                              {1.85f, 0.05f, 0.15f},
+                                              {3.f, 0.32f, 0.32f},
+                                              {6.f, 0.64f, 0.64f},
+                                              {10.f, 1.f, 1.f},
+                                              {28.f, 2.f, 2.f}}) {
+    const float placed = placeAt(distance);
+    EXPECT_NEAR(placed, distance, 0.1f);
+    EXPECT_GE(emblem.LocalScale().x, least - 0.02f) << distance;
+    EXPECT_LE(emblem.LocalScale().x, most + 0.02f) << distance;
+    EXPECT_LE(emblem.LocalScale().x / placed, 1.5f / 14 + 1e-3f) << distance;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/world/effects/effect.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "game/world/effects/effect_pool.h"
 
@@ -19,7 +21,10 @@ void PostEmblem::SetPicture(const TexturePtr& picture) {
 void PostEmblem::OnUpdate() {
   constexpr float kGrowsBeyond = 14;  // metres
   constexpr float kMostGrowth = 3;
-  // One that the camera passes close by, as it follows him past a post, would fill half the view.
+  // Near by, it looks no bigger than half as big again as from down the street: at a few metres a
+  // whole one would hide a fifth of the view.
+  constexpr float kShrinksWithin = kGrowsBeyond / 1.5f;
+  // One that the camera passes close by, as it follows him past a post, goes altogether.
   constexpr float kGoneWithin = 1.2f;
   constexpr float kWholeFrom = 2.5f;
   const Camera* camera = Camera::Main();
@@ -27,8 +32,9 @@ void PostEmblem::OnUpdate() {
   const Vec3 away = GetNode().Position() - camera->GetNode().Position();
   const float distance = glm::length(away);
   GetNode().SetRotation(LookRotation(away));
-  const float growth = Clamp(distance / kGrowsBeyond, 1.f, kMostGrowth);
-  GetNode().SetLocalScale(Vec3(growth * ScaleNearLens(distance, kGoneWithin, kWholeFrom)));
+  const float size =
+      Clamp(distance / kGrowsBeyond, 1.f, kMostGrowth) * std::min(1.f, distance / kShrinksWithin);
+  GetNode().SetLocalScale(Vec3(size * ScaleNearLens(distance, kGoneWithin, kWholeFrom)));
 }
 
 void MissionEffect::Describe(Fields& fields) {
