@@ -54,7 +54,7 @@ class CameraTest : public RigTest {
   }
 
   // As the game downloads it.
-  static const Node& BakedPlace(std::string_view pack, std::string_view place) {
+  static Node& BakedPlace(std::string_view pack, std::string_view place) {
     const auto bundle = BundleRequest::Load(
         FileUrl(DataFolder() / "ServerDownload" / fmt::format("{}.scnpack", pack)));
     EXPECT_TRUE(StepUntil([&] { return bundle->IsDone(); }));
@@ -98,9 +98,10 @@ TEST_F(CameraTest, ItStaysClearOfWallsAndBacksOutGently) {
   Node& wall = Wall({0, 2, -2}, {20, 9, 1});
   Wall({0, 2, -0.8f}, Vec3(0.5f)).SetLayer(LayerByName("Enemy"));
   Play(2);
-  // With its back to the wall, it keeps only its clearance and turns lower to see more of him.
-  EXPECT_NEAR(rig->GetPosition().z, -1.5f + CameraTBOrbit::kClearance, 0.01f);
-  EXPECT_LT(rig->GetPosition().y, 1.8f);
+  // With its back to the wall, it keeps only its clearance and rises to see more of him.
+  EXPECT_GT(rig->GetPosition().z, -1.5f + CameraTBOrbit::kClearance - 1e-3f);
+  EXPECT_GT(Distance(), 1.4f);
+  EXPECT_GT(rig->GetPosition().y, 2.05f);
 
   // At this angle the line of sight itself just misses the wall.
   Drag(61, 0);
@@ -112,6 +113,33 @@ TEST_F(CameraTest, ItStaysClearOfWallsAndBacksOutGently) {
   EXPECT_LT(Distance(), 2);
   Play(3);
   EXPECT_NEAR(Distance(), 3, 0.01f);
+}
+
+// With his back to a wall the camera would stand in his coat. Within a second it rises and looks
+// down over his shoulder, and leaves alone the yaw, which sets the way he walks. While the player
+// holds the camera a drag turns it by just as much as he drags, and once the wall is gone it comes
+// back to the pitch that he chose.
+TEST_F(CameraTest, WithHisBackToAWallItRisesToLookOverHisShoulder) {
+  Node& wall = Wall({0, 2, -1.4f}, {20, 9, 1});
+  Play(1);
+  EXPECT_GT(Distance(), 1.45f);
+  EXPECT_GT(rig->GetPosition().z, -0.9f);
+  EXPECT_NEAR(Yaw(), 0, 0.01f);
+  for (const float height : {1.f, 2.05f}) {
+    const Vec3 seen = rig->MainCamera->WorldToViewport(cowboy.Position() + kUp * height);
+    EXPECT_TRUE(seen.z > 0 && seen.y > 0.1f && seen.y < 0.9f) << height << " m up at " << seen.y;
+  }
+
+  const auto pitch = [&] { return CameraTBOrbit::Range180(rig->GetNode().Euler().x); };
+  const float risen = pitch();
+  rig->cameraTBOrbit->OnPress(true);
+  Drag(0, -10);
+  EXPECT_NEAR(pitch(), risen - 10, 0.1f);
+  rig->cameraTBOrbit->OnPress(false);
+
+  Destroy(wall);
+  Play(3);
+  EXPECT_NEAR(pitch(), rig->cameraTBOrbit->Pitch(), 0.1f);
 }
 
 // A post or a hanging sign just beside the line of sight would fill a side of the picture.
@@ -373,6 +401,47 @@ TEST_F(CameraTest, InTheMinesTunnelsItKeepsThePlayerInThePicture) {
       const Vec3 seen = rig->MainCamera->WorldToViewport(feet + kUp * height);
       EXPECT_TRUE(seen.z > 0 && seen.y > 0.1f && seen.y < 0.9f) << height << " m up at " << seen.y;
       EXPECT_FALSE(Physics::Linecast(lens, feet + kUp * height, kRock)) << height;
+    }
+  }
+}
+
+// In the Mine with his back to the rock, and in the saloon beside the stairs, where the banister
+// runs along at the height of his hat, the camera once stood within a stride of him. It rises
+// over them instead and sees him from his middle to his hat: no wall stands between, and nothing
+// at all before his hat, though his middle may be seen between the banister's spindles.
+TEST_F(CameraTest, WithHisBackToRockOrBesideTheStairsItRisesToSeeHim) {
+  const LayerMask kWalls = LayerMask::Named({"Default", "CameraStop"});
+  const LayerMask kStops = kWalls | LayerMask::Named({"SightStop"});
+  const struct {
+    const char *pack, *place;
+    Vec3 feet;
+    std::initializer_list<float> yaws;
+  } spots[] = {{"scenes1", "Mine", {52.9f, -2.3f, 7.2f}, {150, 180}},
+               {"scenes3", "Bar", {0.6f, 0, 6.7f}, {150, 180, -150, -120}}};
+  rig->cameraTBOrbit->SetDis(1, 4.3f);  // as in play
+  Node* before = nullptr;
+  for (const auto& [pack, place, at, yaws] : spots) {
+    if (before) Destroy(*before);
+    before = &BakedPlace(pack, place);
+    const auto ground = NavSurface::Current().Nearest(at, 1);
+    ASSERT_TRUE(ground);
+    const Vec3 feet = ground->position;
+    for (const float yaw : yaws) {
+      SCOPED_TRACE(fmt::format("{} looking {}", place, yaw));
+      cowboy.SetPosition(feet);
+      rig->SetPosition(feet);
+      rig->cameraTBOrbit->SetXAngle(yaw);
+      rig->cameraTBOrbit->SetYAngle(20);
+      Play(1.5f);
+      EXPECT_GT(Distance(), 1.2f);
+      const Vec3 lens = rig->GetPosition();
+      for (const float height : {1.f, 2.05f}) {
+        const Vec3 seen = rig->MainCamera->WorldToViewport(feet + kUp * height);
+        EXPECT_TRUE(seen.z > 0 && seen.y > 0.1f && seen.y < 0.9f)
+            << height << " m up at " << seen.y;
+        EXPECT_FALSE(Physics::Linecast(lens, feet + kUp * height, height > 2 ? kStops : kWalls))
+            << height;
+      }
     }
   }
 }

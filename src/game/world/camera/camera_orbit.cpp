@@ -33,6 +33,11 @@ constexpr float kHatAboveMiddle = 0.29f;
 constexpr float kBodyBelowMiddle = 0.4f;
 // Nearer than this to the centre, the camera sees too little of him to keep its berth.
 constexpr float kCramped = 1.5f;
+// With no more room than that behind him, it rises, but never to look down more steeply than this.
+constexpr float kSteepest = 60;  // degrees
+constexpr float kRiseStep = 5;   // degrees
+// A rise that still leaves it cramped is worth it only for this much more room.
+constexpr float kWorthRising = 0.3f;  // metres
 // A centre that has come this near where it is going rests there, on the berth that it was given.
 constexpr float kSettled = 1e-3f;
 // The balls that find walls, widest first, and the one that finds bars, which the camera may pass
@@ -237,7 +242,7 @@ void CameraTBOrbit::SetIdealPitch(float angle) {
 void CameraTBOrbit::EnforceDistance() {
   UpdateIdealDistance(pitch);
   distance = idealDistance;
-  barredFor = kBesideLongEnough;
+  barredFor = barsCloseFor = kBesideLongEnough;
   horseFor = kHorsePassing;
 }
 
@@ -251,17 +256,22 @@ void CameraTBOrbit::Apply() {
   const Node* lookPoint = cameraCtrl->LookTarget;
   if (!IsEnabled() || !lookPoint) return;
 
-  if (seeksRoom && !isPressing) SwingToRoom(lookPoint->Position() + idealPanOffset - kUp * sunk);
+  panOffset = idealPanOffset;
+  const Vec3 centre = lookPoint->Position() + panOffset;
+  const float overHat = Overhead(centre);
+  if (seeksRoom && !isPressing) SwingToRoom(centre - kUp * sunk);
+  // Judged from the centre as it is before the cramp sinks it, which rising undoes.
+  if (!isPressing)
+    lift = Lerp(lift, RiseOutOfCramp(centre - kUp * overHat), smoothZoomSpeed * Time::Delta());
+
   Turn(*lookPoint);
   UpdateIdealDistance(pitch);
-  panOffset = idealPanOffset;
   distance = Lerp(distance, idealDistance, smoothZoomSpeed * Time::Delta());
 
   // Under something low over the hat the centre sinks at once, and rises again as gently as the
   // camera backs out, so that riding past the end of a porch does not make it jump. For what hangs
   // over the camera's own way out it sinks as gently, since the camera is kept out of it meanwhile.
-  const Vec3 centre = lookPoint->Position() + panOffset, back = -GetNode().Forward();
-  const float overHat = Overhead(centre);
+  const Vec3 back = -GetNode().Forward();
   const Ray unsunk{centre - kUp * overHat, back};
   const float goal =
       std::min(overHat + std::max(Overhang(unsunk), CloseBefore(unsunk)), kBodyBelowLookPoint);
@@ -300,6 +310,45 @@ void CameraTBOrbit::SwingToRoom(Vec3 centre) {
     }
   }
   SetIdealYaw(best);
+}
+
+// With his back to a wall or a rock face, or against a banister, the camera would stand within a
+// stride of his hat and show nothing of where he is going. It rises instead, as little as gives it
+// room, and looks down over his shoulder; failing that, it rises to where it has most room. It
+// never swings round by itself, since the player walks where it looks: rising leaves his way as he
+// set it. While he holds it the rise stays as it is, so that it never takes back what his hand
+// does.
+float CameraTBOrbit::RiseOutOfCramp(Vec3 centre) {
+  const float enough = std::min(kCramped, idealDistance);
+  const auto lineAt = [&](float rise) {
+    return Ray{centre, -(FromEuler({pitch + rise, yaw, 0}) * kForward)};
+  };
+  const auto barsAt = [&](float rise) {
+    return RoomAlong(lineAt(rise), enough, sightLayerMask, kBarBalls).distance;
+  };
+  // A post that crosses his line for a moment is looked past, as ever, but one that stays there
+  // would bring the camera in front of it, into his hat.
+  barsCloseFor = barsAt(0) < enough ? barsCloseFor + Time::Delta() : 0;
+  const bool barsCount = barsCloseFor >= kBarredLongEnough;
+  const auto roomAt = [&](float rise) {
+    const float walls = RoomBesideRock(lineAt(rise), idealDistance, collisionLayerMask).distance;
+    return barsCount ? std::min(walls, barsAt(rise)) : walls;
+  };
+  float below = 0, roomBelow = roomAt(0);
+  if (roomBelow >= enough) return 0;
+  float best = 0, most = roomBelow + kWorthRising;
+  for (float rise = kRiseStep; pitch + rise <= kSteepest; rise += kRiseStep) {
+    const float room = roomAt(rise);
+    // Between two steps the rise is in proportion, so that it grows smoothly as the room shrinks.
+    if (room >= enough) return below + kRiseStep * (enough - roomBelow) / (room - roomBelow);
+    if (room > most) {
+      best = rise;
+      most = room;
+    }
+    below = rise;
+    roomBelow = room;
+  }
+  return best;
 }
 
 // A rider's hat can be up against a porch roof or under a balcony, where a camera that turned
@@ -353,16 +402,18 @@ float CameraTBOrbit::CloseBefore(Ray backward) const {
 void CameraTBOrbit::Turn(const Node& lookPoint) {
   AimTargetPlayer = services::PlayerControl().GetAimTargetForCamera();
   if (!isPressing && AimTargetPlayer && AimTargetPlayer->IsLive()) {
+    lift = 0;  // the pitch that it turns from takes the rise in
     TurnByItself(LookRotation(AimTargetPlayer->Position() - GetNode().Position()),
                  FollowEnemySmooth);
   } else if (!isPressing && enableFollowPlayerLook) {
+    lift = 0;
     const Vec3 facing = lookPoint.Euler();
     TurnByItself(FromEuler({idealPitch, facing.y, facing.z}), FollowPlayerLookSpeed);
   } else {
     const float fraction = smoothOrbitSpeed * Time::Delta();
     yaw = LerpAngle(yaw, idealYaw, fraction);
     pitch = LerpAngle(pitch, idealPitch, fraction);
-    GetNode().SetEuler({pitch, yaw, 0});
+    GetNode().SetEuler({pitch + lift, yaw, 0});
   }
 }
 

@@ -90,6 +90,8 @@ class CameraTBOrbit final : public Component {
   std::optional<float> BeforeBars(Ray backward, float reach);
   // Sets the ideal yaw to the nearest from which the camera has room back from `centre`.
   void SwingToRoom(Vec3 centre);
+  // How many degrees more steeply it must look down to have room back from `centre`.
+  float RiseOutOfCramp(Vec3 centre);
   // How far below `centre` the orbit must turn to keep clear of what is over it.
   float Overhead(Vec3 centre) const;
   // How much farther down it must turn to have room under what hangs over the camera's way out.
@@ -120,10 +122,12 @@ class CameraTBOrbit final : public Component {
   float FollowPlayerLookSpeed = 0.1f;
 
   float distance = 10, yaw = 0, pitch = 0;
-  float sunk = 0;       // of the orbit's centre below where it would be
-  float standing = 0;   // from the centre, where the camera stood last frame
-  float barredFor = 0;  // seconds that bars have stood in its line of sight
-  float horseFor = 0;   // and that the own horse has
+  float sunk = 0;          // of the orbit's centre below where it would be
+  float lift = 0;          // degrees, of the pitch above the one that it turns to
+  float standing = 0;      // from the centre, where the camera stood last frame
+  float barredFor = 0;     // seconds that bars have stood in its line of sight
+  float horseFor = 0;      // and that the own horse has
+  float barsCloseFor = 0;  // and that bars have stood close behind him in the line he chose
   float idealDistance = 0, idealYaw = 0, idealPitch = 0;
   Vec3 panOffset{0};
   bool isPressing = false;
