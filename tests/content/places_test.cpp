@@ -554,5 +554,32 @@ TEST_P(Woods, WhatStandsAtTheHeightOfTheCameraStopsIt) {
 
 INSTANTIATE_TEST_SUITE_P(The, Woods, testing::Values(Forest));
 
+// A dead tree's thick limbs keep the camera out as walls do, and so they stop shots as well: a
+// bullet does not fly through a bough that the camera treats as solid. Lines are drawn every way
+// across the crown, above the reach of the trunk's collider.
+class DeadTrees : public Place {};
+
+TEST_P(DeadTrees, WhatOfThemStopsTheCameraStopsShots) {
+  const std::map<GameScenes, Vec2> trees{{Cemetery, {-7, -35}}, {Cell, {-19, 12}}};
+  const Vec2 tree = trees.at(GetParam());
+  int limbs = 0;
+  for (const float height : {3.5f, 4.f, 4.5f, 5.f}) {
+    for (float angle = 0; angle < 180; angle += 15) {
+      const Vec2 across = 3.f * Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
+      const Vec3 from = AboveGround(tree.x - across.x, tree.y - across.y, height);
+      const Vec3 to = AboveGround(tree.x + across.x, tree.y + across.y, height);
+      if (!Physics::Linecast(from, to, LayerMask::Named({"Default", "CameraStop"}),
+                             Triggers::Ignore))
+        continue;
+      ++limbs;
+      EXPECT_TRUE(StopsShotsAndCamera(from, to)) << height << " m up, " << angle << " degrees";
+    }
+  }
+  EXPECT_GT(limbs, 5) << "the lines miss the tree";
+}
+
+INSTANTIATE_TEST_SUITE_P(The, DeadTrees, testing::Values(Cemetery, Cell),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
 }  // namespace
 }  // namespace dw::test

@@ -23,8 +23,8 @@ struct Bough {
   float length, radius;
   int forks;
   // Bare, with no leaves to hide the camera's way among the boughs, which would fill its view: the
-  // thick ones stop it as walls do, and the thinner ones its line of sight, as posts do. The twigs
-  // at their ends are too slight to matter.
+  // thick ones stop it and shots as walls do, and the thinner ones its line of sight, as posts do.
+  // The twigs at their ends are too slight to matter.
   bool bare = false;
 };
 
@@ -39,7 +39,7 @@ void Grow(const Bough& bough, Rgb bark, Dice& dice, Piece& tree, std::vector<Vec
                        {tip, Vec2(tipRadius), bark}};
   (bough.forks ? tree.solid : tree.detail) += Loft(rings, bough.radius > .15f ? 6 : 3);
   if (bough.bare && bough.forks) {
-    (bough.radius > .15f ? tree.cameraStop : tree.sightStop) += Loft(rings, 3);
+    (bough.radius > .15f ? tree.shotStop : tree.sightStop) += Loft(rings, 3);
   }
   if (!bough.forks) return tips.push_back(tip);
   const int count = bough.radius > .15f ? 3 : 2;

@@ -100,9 +100,10 @@ void Grow(const Limb& limb, Dice& dice, Piece& tree, std::vector<Vec3>& perches)
   rings.push_back({tip, Vec2(tipRadius), kDeadWood});
   (limb.forks ? tree.solid : tree.detail) += Loft(rings, limb.radius > .15f ? 5 : 3).Smoothed();
   // No leaves hide the camera's way among bare limbs, which would fill its view: the thick ones
-  // stop it as walls do, and the thinner ones its line of sight, as posts do. The twigs at their
-  // ends are too slight to matter.
-  if (limb.forks) (limb.radius > kThickLimb ? tree.cameraStop : tree.sightStop) += Loft(rings, 3);
+  // stop it as walls do, and shots too, since what the camera cannot pass a bullet does not go
+  // through; the thinner ones stop its line of sight, as posts do. The twigs at their ends are too
+  // slight to matter.
+  if (limb.forks) (limb.radius > kThickLimb ? tree.shotStop : tree.sightStop) += Loft(rings, 3);
   if (!limb.forks) {
     tree.far += Loft({rings.front(), rings.back()}, 3).Smoothed();
     return;
@@ -351,7 +352,7 @@ Piece HangingTree() {
                          {{4.4f, 4.8f, 0}, Vec2(.2f), kDeadWood},
                          {{6.4f, 5.6f, .3f}, Vec2(.02f), kDeadWood}};
   tree.solid += Loft(gallows, 5).Smoothed();
-  tree.cameraStop += Loft(gallows, 3);
+  tree.shotStop += Loft(gallows, 3);
   Shape noose = Tube({{0, 4.8f, 0}, {0, 3.2f, 0}}, .04f, 3, kRope);
   noose += Tube({{0, 3.25f, 0}, {0, 3, 0}}, .08f, 5, kRope);
   noose += Tube({{0, 3, 0}, {.17f, 2.72f, 0}, {.13f, 2.52f, 0}, {0, 2.46f, 0}}, .04f, 3, kRope)
