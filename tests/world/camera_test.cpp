@@ -573,6 +573,24 @@ TEST_F(CameraTest, UnevenFramesDoNotShakeARiderOnTheScreen) {
   EXPECT_TRUE(Near(gaps.Size(), Vec3(0)));
 }
 
+// In a fight with his back to a wall it rises too, and looks down at the outlaw that it is turned
+// to. He stays under the crosshair, and the aim, which begins on this side of the wall abreast of
+// the orbit's centre, goes through the middle of the view to him.
+TEST_F(CameraTest, TurnedToAnAimTargetWithHisBackToAWallItRisesAndKeepsHimInTheCrosshair) {
+  Wall({0, 2, -1.4f}, {20, 9, 1});
+  Node& outlaw = Node::Create("Outlaw");
+  outlaw.SetPosition({2, 1, 12});
+  ON_CALL(playerControl, GetAimTargetForCamera).WillByDefault(testing::Return(&outlaw));
+  Play(2);
+  EXPECT_GT(Distance(), 1.45f);
+  const Vec3 seen = rig->MainCamera->WorldToViewport(outlaw.Position());
+  EXPECT_TRUE(Near({seen.x, seen.y, 0}, {0.5f, 0.5f, 0}, 0.005f)) << seen.x << ", " << seen.y;
+  const Ray aim{rig->AimOrigin(), rig->GetNode().Forward()};
+  EXPECT_FALSE(Physics::Linecast(rig->GetPosition(), aim.origin, LayerMask::Named({"Default"})));
+  const float along = glm::dot(outlaw.Position() - aim.origin, aim.direction);
+  EXPECT_LT(glm::distance(aim.At(along), outlaw.Position()), 0.02f);
+}
+
 TEST_F(CameraTest, ItTurnsToAnAimTargetUnlessHeldOrTheTargetIsGone) {
   Node& outlaw = Node::Create("Outlaw");
   outlaw.SetPosition({10, 1, 10});

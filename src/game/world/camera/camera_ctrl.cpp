@@ -172,6 +172,11 @@ void CameraCtrl::SetCameraFieldOfView(CameraFieldViewState state) {
   JudgeCloseUp();
 }
 
+Vec3 CameraCtrl::AimOrigin() const {
+  const Vec3 lens = GetPosition(), ahead = GetNode().Forward();
+  return lens + ahead * glm::dot(cameraTBOrbit->Centre() - lens, ahead);
+}
+
 void CameraCtrl::JudgeWhitchCamera(float toTarget) {
   Node& closeUp = PlayerCamera->GetNode();
   // During a scripted clip the second camera is off, so the first must keep the player.

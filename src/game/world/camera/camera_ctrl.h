@@ -46,8 +46,10 @@ class CameraCtrl final : public ComponentSingleton<CameraCtrl> {
   Quat GetRotation() const { return GetNode().Rotation(); }
   bool IsDragingCamera() const { return cameraTBOrbit->IsPressing(); }
   // Where the player's aim begins: on the line through the middle of the view, where the crosshair
-  // is, even when the orbit has turned lower than the look point under a roof or close before rock.
-  Vec3 AimOrigin() const { return cameraTBOrbit->Centre(); }
+  // is, abreast of the point that the orbit turns around. That is the point itself, even when the
+  // orbit has turned lower than the look point under a roof or close before rock, unless the camera
+  // has risen out of a cramp to look down at an aim target.
+  Vec3 AimOrigin() const;
 
   // Hands the player to a camera of his own while the rig is very close, so that nothing cuts
   // through him. `toTarget` is the squared distance to the look point.

@@ -264,14 +264,14 @@ void CameraTBOrbit::Apply() {
   if (!isPressing)
     lift = Lerp(lift, RiseOutOfCramp(centre - kUp * overHat), smoothZoomSpeed * Time::Delta());
 
-  Turn(*lookPoint);
+  Turn(*lookPoint, centre - kUp * sunk);
   UpdateIdealDistance(pitch);
   distance = Lerp(distance, idealDistance, smoothZoomSpeed * Time::Delta());
 
   // Under something low over the hat the centre sinks at once, and rises again as gently as the
   // camera backs out, so that riding past the end of a porch does not make it jump. For what hangs
   // over the camera's own way out it sinks as gently, since the camera is kept out of it meanwhile.
-  const Vec3 back = -GetNode().Forward();
+  const Vec3 back = -(FromEuler({pitch + lift, yaw, 0}) * kForward);
   const Ray unsunk{centre - kUp * overHat, back};
   const float goal =
       std::min(overHat + std::max(Overhang(unsunk), CloseBefore(unsunk)), kBodyBelowLookPoint);
@@ -279,6 +279,10 @@ void CameraTBOrbit::Apply() {
   if (std::abs(sunk - goal) < kSettled) sunk = goal;
   const Ray backward{centre - kUp * sunk, back};
   GetNode().SetPosition(backward.At(PullIn(backward)));
+  if (aiming) {
+    const Quat view = LookRotation(AimTargetPlayer->Position() - GetNode().Position());
+    GetNode().SetEuler(TurnByItself(GetNode().Rotation(), view, FollowEnemySmooth));
+  }
 }
 
 Vec3 CameraTBOrbit::Centre() const {
@@ -399,16 +403,26 @@ float CameraTBOrbit::CloseBefore(Ray backward) const {
   return Clamp(toMiddle(room) - std::max(toMiddle(idealDistance), 0.f), 0.f, hatInView);
 }
 
-void CameraTBOrbit::Turn(const Node& lookPoint) {
+// Turned to an aim target, the orbit turns to the line from the centre to him, and the view to
+// the line from the lens: the same line, unless the camera has risen out of a cramp, when it looks
+// down at him from above.
+void CameraTBOrbit::Turn(const Node& lookPoint, Vec3 centre) {
   AimTargetPlayer = services::PlayerControl().GetAimTargetForCamera();
-  if (!isPressing && AimTargetPlayer && AimTargetPlayer->IsLive()) {
-    lift = 0;  // the pitch that it turns from takes the rise in
-    TurnByItself(LookRotation(AimTargetPlayer->Position() - GetNode().Position()),
-                 FollowEnemySmooth);
+  aiming = !isPressing && AimTargetPlayer && AimTargetPlayer->IsLive();
+  if (aiming) {
+    const Vec3 target = AimTargetPlayer->Position();
+    const Quat orbit = FromEuler({pitch, yaw, 0});
+    const Vec3 angles = TurnByItself(orbit, LookRotation(target - centre), FollowEnemySmooth);
+    SetXAngle(angles.y);
+    SetYAngle(angles.x);
   } else if (!isPressing && enableFollowPlayerLook) {
     lift = 0;
     const Vec3 facing = lookPoint.Euler();
-    TurnByItself(FromEuler({idealPitch, facing.y, facing.z}), FollowPlayerLookSpeed);
+    const Vec3 angles = TurnByItself(
+        GetNode().Rotation(), FromEuler({idealPitch, facing.y, facing.z}), FollowPlayerLookSpeed);
+    GetNode().SetEuler(angles);
+    SetXAngle(angles.y);
+    SetYAngle(angles.x);
   } else {
     const float fraction = smoothOrbitSpeed * Time::Delta();
     yaw = LerpAngle(yaw, idealYaw, fraction);
@@ -417,12 +431,10 @@ void CameraTBOrbit::Turn(const Node& lookPoint) {
   }
 }
 
-void CameraTBOrbit::TurnByItself(Quat goal, float rate) {
-  const Vec3 angles = ToEuler(Slerp(GetNode().Rotation(), goal, rate * Time::Delta()));
+Vec3 CameraTBOrbit::TurnByItself(Quat from, Quat goal, float rate) {
+  const Vec3 angles = ToEuler(Slerp(from, goal, rate * Time::Delta()));
   // The shortest arc between two level views is not level, and would tip the horizon.
-  GetNode().SetEuler({angles.x, angles.y, 0});
-  SetXAngle(angles.y);
-  SetYAngle(angles.x);
+  return {angles.x, angles.y, 0};
 }
 
 float CameraTBOrbit::PullIn(Ray backward) {

@@ -79,8 +79,9 @@ class CameraTBOrbit final : public Component {
   Vec3 idealPanOffset{0};  // of the orbit's centre from the look point
 
  private:
-  void Turn(const Node& lookPoint);
-  void TurnByItself(Quat goal, float rate);
+  void Turn(const Node& lookPoint, Vec3 centre);
+  // The angles, level, of a turn from one way toward another at a rate.
+  static Vec3 TurnByItself(Quat from, Quat goal, float rate);
   void UpdateIdealDistance(float forPitch);
   // How far from the centre the camera may stand. It also shortens `distance`.
   float PullIn(Ray backward);
@@ -131,6 +132,7 @@ class CameraTBOrbit final : public Component {
   float idealDistance = 0, idealYaw = 0, idealPitch = 0;
   Vec3 panOffset{0};
   bool isPressing = false;
+  bool aiming = false;  // turned to an aim target
 };
 
 }  // namespace dw
