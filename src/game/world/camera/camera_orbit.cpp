@@ -33,11 +33,10 @@ constexpr float kHatAboveMiddle = 0.29f;
 constexpr float kBodyBelowMiddle = 0.4f;
 // Nearer than this to the centre, the camera sees too little of him to keep its berth.
 constexpr float kCramped = 1.5f;
-// With no more room than that behind him, it rises, but never to look down more steeply than this.
-constexpr float kSteepest = 60;  // degrees
-constexpr float kRiseStep = 5;   // degrees
-// A rise that still leaves it cramped is worth it only for this much more room.
-constexpr float kWorthRising = 0.3f;  // metres
+// With less room than this behind him the camera rises, to where it has this much, but never to
+// look down more steeply than kSteepest.
+constexpr float kRoomToRiseFor = 1.2f;
+constexpr float kSteepest = 60, kRiseStep = 5;  // degrees
 // A centre that has come this near where it is going rests there, on the berth that it was given.
 constexpr float kSettled = 1e-3f;
 // The balls that find walls, widest first, and the one that finds bars, which the camera may pass
@@ -318,12 +317,12 @@ void CameraTBOrbit::SwingToRoom(Vec3 centre) {
 
 // With his back to a wall or a rock face, or against a banister, the camera would stand within a
 // stride of his hat and show nothing of where he is going. It rises instead, as little as gives it
-// room, and looks down over his shoulder; failing that, it rises to where it has most room. It
-// never swings round by itself, since the player walks where it looks: rising leaves his way as he
-// set it. While he holds it the rise stays as it is, so that it never takes back what his hand
-// does.
+// room, and looks down over his shoulder; where no rise gives it room, as under a tunnel's roof,
+// it stays as it was rather than look at the ground. It never swings round by itself, since the
+// player walks where it looks: rising leaves his way as he set it. While he holds it the rise stays
+// as it is, so that it never takes back what his hand does.
 float CameraTBOrbit::RiseOutOfCramp(Vec3 centre) {
-  const float enough = std::min(kCramped, idealDistance);
+  const float enough = std::min(kRoomToRiseFor, idealDistance);
   const auto lineAt = [&](float rise) {
     return Ray{centre, -(FromEuler({pitch + rise, yaw, 0}) * kForward)};
   };
@@ -340,19 +339,14 @@ float CameraTBOrbit::RiseOutOfCramp(Vec3 centre) {
   };
   float below = 0, roomBelow = roomAt(0);
   if (roomBelow >= enough) return 0;
-  float best = 0, most = roomBelow + kWorthRising;
   for (float rise = kRiseStep; pitch + rise <= kSteepest; rise += kRiseStep) {
     const float room = roomAt(rise);
     // Between two steps the rise is in proportion, so that it grows smoothly as the room shrinks.
     if (room >= enough) return below + kRiseStep * (enough - roomBelow) / (room - roomBelow);
-    if (room > most) {
-      best = rise;
-      most = room;
-    }
     below = rise;
     roomBelow = room;
   }
-  return best;
+  return 0;
 }
 
 // A rider's hat can be up against a porch roof or under a balcony, where a camera that turned
