@@ -12,6 +12,41 @@ constexpr float kForesight = 1.5f;   // seconds
 constexpr float kElbowRoom = 0.2f;   // metres
 constexpr float kStill = 1e-4f;      // metres a second
 
+bool IsLong(const CrowdMember& member) {
+  return member.ahead != Vec3(0) || member.behind != Vec3(0);
+}
+
+// From the point of a's trunk nearest to b's to the point of b's nearest to a's, level, given
+// b's middle from a's.
+Vec3 Between(const CrowdMember& a, const CrowdMember& b, Vec3 middles) {
+  if (!IsLong(a) && !IsLong(b)) return middles;
+  constexpr float kPoint = 1e-8f;  // squared metres: a trunk shorter than that is a point
+  const Vec3 fromA = a.behind, alongA = a.ahead - a.behind;
+  const Vec3 fromB = middles + b.behind, alongB = b.ahead - b.behind;
+  const Vec3 apart = fromA - fromB;
+  const float lengthA = SquaredLength(alongA), lengthB = SquaredLength(alongB);
+  const float apartOnB = glm::dot(alongB, apart), apartOnA = glm::dot(alongA, apart);
+  float onA = 0, onB = 0;
+  if (lengthA <= kPoint) {
+    onB = lengthB <= kPoint ? 0 : Clamp01(apartOnB / lengthB);
+  } else if (lengthB <= kPoint) {
+    onA = Clamp01(-apartOnA / lengthA);
+  } else {
+    const float across = glm::dot(alongA, alongB);
+    const float parallel = lengthA * lengthB - across * across;
+    onA = parallel > kPoint ? Clamp01((across * apartOnB - apartOnA * lengthB) / parallel) : 0;
+    onB = (across * onA + apartOnB) / lengthB;
+    if (onB < 0) {
+      onB = 0;
+      onA = Clamp01(-apartOnA / lengthA);
+    } else if (onB > 1) {
+      onB = 1;
+      onA = Clamp01((across - apartOnA) / lengthA);
+    }
+  }
+  return fromB + alongB * onB - (fromA + alongA * onA);
+}
+
 void Separate(CrowdMember& a, CrowdMember& b, Vec3 toB) {
   const float distance = glm::length(toB);
   const float depth = a.radius + b.radius - distance;
@@ -77,10 +112,12 @@ void WeighUpNeighbours(std::span<CrowdMember> members, float seconds) {
       const Vec3 offset = byX[second]->position - byX[first]->position;
       if (offset.x > kRange) break;
       if (std::abs(offset.z) > kRange || std::abs(offset.y) > kOtherFloor) continue;
-      Separate(*byX[first], *byX[second], Flattened(offset));
-      Foresee(*byX[first], *byX[second], Flattened(offset));
-      HoldOff(*byX[first], *byX[second], Flattened(offset), seconds);
-      HoldOff(*byX[second], *byX[first], -Flattened(offset), seconds);
+      const Vec3 middles = Flattened(offset);
+      const Vec3 trunks = Between(*byX[first], *byX[second], middles);
+      Separate(*byX[first], *byX[second], trunks);
+      Foresee(*byX[first], *byX[second], middles);
+      HoldOff(*byX[first], *byX[second], trunks, seconds);
+      HoldOff(*byX[second], *byX[first], -trunks, seconds);
     }
   }
 }

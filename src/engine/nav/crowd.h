@@ -14,6 +14,10 @@ struct CrowdMember {
   bool yields;          // one that does not is still avoided by the others
   bool bumps = false;   // comes up against the others, and slides round them
   bool wedged = false;  // one that bumps, and was held up in the last frame
+  // A long body's trunk runs from its middle to these two ends, level, and `radius` is kept off
+  // the whole of it. For any other both are nought.
+  Vec3 ahead{0};
+  Vec3 behind{0};
 
   // The results, all level.
   Vec3 swerve{0};   // away from those it is about to meet; of length 1 for one that is dead ahead

@@ -31,6 +31,7 @@ NavAgent::~NavAgent() = default;
 
 void NavAgent::Describe(Fields& fields) {
   fields("speed", speed)("radius", radius)("girth", girth)("areas", areas);
+  fields("bodyAhead", bodyAhead)("bodyBehind", bodyBehind);
   fields("avoidsOthers", avoidsOthers)("bumps", bumps);
   fields("frontReach", frontReach)("backReach", backReach)("bodyClearance", bodyClearance);
 }
@@ -105,6 +106,7 @@ CrowdMember NavAgent::Intend() {
   CrowdMember self{walker_->Position(),       velocityWritten_ ? velocity_ : Vec3(0),
                    std::max(radius, girth),   avoidsOthers && !isLed,
                    bumps && velocityWritten_, wedged_};
+  MeasureTrunk(self);
   if (!IsTravelling()) return self;
 
   if (std::exchange(needsRoute_, false) || !walker_->HasRoute()) walker_->PlanRoute(*destination_);
@@ -115,6 +117,15 @@ CrowdMember NavAgent::Intend() {
   self.velocity = heading.direction * Clamp(speed, 0.f, brakingSpeed);
   if (toEnd_ < kLastStretch) self.yields = false;
   return self;
+}
+
+void NavAgent::MeasureTrunk(CrowdMember& self) const {
+  const float ahead = bodyAhead - self.radius;
+  const float behind = bodyBehind - self.radius;
+  if (ahead <= 0 && behind <= 0) return;
+  const Vec3 facing = Normalised(Flattened(GetNode().Forward()));
+  self.ahead = facing * std::max(ahead, 0.f);
+  self.behind = facing * -std::max(behind, 0.f);
 }
 
 float NavAgent::Acceleration() const {

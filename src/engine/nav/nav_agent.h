@@ -29,6 +29,10 @@ class NavAgent final : public Component {
   // How far out from its middle others keep, for a body that is broader than the room it needs
   // to walk, such as an ogre's. A girth within `radius` changes nothing.
   float girth = 0;
+  // How far a long body goes on ahead of its middle and behind it, the way its node faces, for the
+  // others to keep off, as they keep off its middle: a wolf's muzzle and a bear's rump.
+  float bodyAhead = 0;
+  float bodyBehind = 0;
   int areas = kAllAreas;  // read when it is enabled
   // Swerves, and gives way when pushed. Others make room for it regardless.
   bool avoidsOthers = true;
@@ -81,6 +85,8 @@ class NavAgent final : public Component {
   // False when the node was where the agent left it.
   bool FollowNode();
   CrowdMember Intend();
+  // Where the others meet it.
+  void MeasureTrunk(CrowdMember& self) const;
   void Move(const CrowdMember& self, float seconds);
   Vec3 Steer(const CrowdMember& self, float seconds) const;
   float Acceleration() const;

@@ -288,6 +288,36 @@ TEST_F(NavAgentTest, ADrivenBodyComesUpAgainstOthersAndSlidesRoundThem) {
   }
 }
 
+// A man walks into a long beast that stands, at its muzzle, its flank or its rump, and comes up
+// against its body there, not only against its middle.
+TEST_F(NavAgentTest, ADrivenBodyComesUpAgainstTheWholeLengthOfALongOne) {
+  constexpr float kAhead = 1.25f, kBehind = 1, kGirth = 0.5f;
+  for (const float from : {0.f, 25.f, 90.f, 160.f}) {  // degrees from the way that it faces
+    SCOPED_TRACE(from);
+    NavAgent& beast = Spawn({-10, 0, 0});
+    beast.girth = kGirth;
+    beast.bodyAhead = kAhead;
+    beast.bodyBehind = kBehind;
+    const Vec3 out = AngleAxis(from, kUp) * kForward;
+    NavAgent& man = Spawn(Vec3(-10, 0, 0) + out * 4.f);
+    man.bumps = true;
+    const auto offTrunk = [&] {
+      const float along =
+          Clamp(Where(man).z - Where(beast).z, -(kBehind - kGirth), kAhead - kGirth);
+      return glm::length(Flattened(Where(man) - (Where(beast) + kForward * along)));
+    };
+    float closest = kInfinity;
+    for (float time = 0; time < 2; time += 1 / 30.f) {
+      man.SetVelocity(-4.f * out);
+      StepFrame(1 / 30.f);
+      closest = std::min(closest, offTrunk());
+    }
+    EXPECT_GT(closest, kGirth + man.radius - 0.03f);
+    Destroy(beast.GetNode());
+    Destroy(man.GetNode());
+  }
+}
+
 TEST_F(NavAgentTest, EveryoneInACrossingCrowdArrivesAndTwoRunsAgree) {
   const auto cross = [] {
     std::vector<std::pair<NavAgent*, Vec3>> underWay;

@@ -19,15 +19,32 @@ namespace {
 constexpr float kAgentRadius = 0.3f;
 constexpr Vec3 ShadowOffset{0, 0.03f, 0};
 
-// The broad bodies keep the others, the user among them, off their bellies.
-float GirthOf(ModelBonesType rig) {
+// How far out the others keep from a body that is broader or longer than a man: its belly, its
+// flanks, its muzzle and its rump, standing or on the move, tails left out.
+struct Build {
+  float girth = 0;
+  float ahead = 0;
+  float behind = 0;
+};
+
+Build BuildOf(ModelBonesType rig) {
   switch (rig) {
     case ModelBonesType::Ogre:
-      return 0.6f;
+      return {0.6f};
     case ModelBonesType::OgreBoss:
-      return 0.7f;
+      return {0.7f};
+    case ModelBonesType::Bear:
+      return {0.5f, 1.25f, 1};
+    case ModelBonesType::Wolf:
+      return {0, 0.9f, 0.65f};
+    case ModelBonesType::Cheetah:
+      return {0, 0.9f, 0.75f};
+    case ModelBonesType::Deer:
+      return {0, 1.1f, 0.75f};
+    case ModelBonesType::Fox:
+      return {0, 0.55f, 0.4f};
     default:
-      return 0;
+      return {};
   }
 }
 
@@ -48,7 +65,10 @@ Player& SetUpBody(Node& root, Node& model, PlayerBaseType type, AnimalType kind,
   const ModelBonesType rig = ModelTypeConvert::ConvertAnimal2ModelBoneType(kind);
   NavAgent& agent = GetOrAdd<NavAgent>(root);
   agent.radius = kAgentRadius;
-  agent.girth = GirthOf(rig);
+  const Build build = BuildOf(rig);
+  agent.girth = build.girth;
+  agent.bodyAhead = build.ahead;
+  agent.bodyBehind = build.behind;
   agent.avoidsOthers = true;
   agent.Resume();
 
