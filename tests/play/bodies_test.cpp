@@ -1,10 +1,12 @@
-// Bodies keep apart: the cowboy comes up against a giver that he walks into, and ogres that charge
-// him stop where they strike from, however he goes at them.
+// Bodies keep apart: the cowboy comes up against a giver that he walks into; ogres that charge him
+// stop where they strike from, however he goes at them; and townsfolk that he rides at make way
+// for the horse, or it goes round them.
 #include "engine/scene/scene.h"
 #include "game/core/mathf_vec.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
 #include "game/npc/monsters/monster.h"
+#include "game/player/my_ctrl_player.h"
 #include "game/player/staging.h"
 #include "play/bot/bot.h"
 #include "play/bot/saves.h"
@@ -17,13 +19,15 @@ using test::Bot;
 constexpr double kFrame = 1.0 / 30;
 constexpr float kSlack = 0.05f;  // metres: a shove leaves the two a hair's breadth in each other
 
+Player& User() { return *Bot::Game().playerNode->Get<Player>(); }
+
 float Apart(const Player& body) {
   return glm::length(Flattened(body.GetPosition() - Bot::Position()));
 }
 
 // Where the user's body and this one touch, middle to middle.
 float Touching(const Player& body) {
-  const NavAgent& user = *Bot::Game().playerNode->Get<Player>()->navMeshAgent;
+  const NavAgent& user = *User().navMeshAgent;
   const NavAgent& other = *body.navMeshAgent;
   return user.radius + std::max(other.radius, other.girth);
 }
@@ -120,6 +124,51 @@ TEST(Bodies, OgresThatChargeHimStopWhereTheyStrikeFromAndHeCannotWalkIntoThem) {
     SCOPED_TRACE(EnumName(ogre->m_dPlayer.Rig()));
     EXPECT_GT(WalkAt(bot, ogre->m_dPlayer, 1), Touching(ogre->m_dPlayer) - kSlack);
     bot.SavePicture(fmt::format("play-bodies-{}", EnumName(ogre->m_dPlayer.Rig())));
+  }
+}
+
+// How near the horse's body, from its muzzle to its rump, comes to the middle of that one.
+float OffTheHorse(const Player& horse, const Player& body) {
+  const NavAgent& agent = *horse.navMeshAgent;
+  const Vec3 ahead = Normalised(Flattened(horse.GetNode().Forward()));
+  const Vec3 offset = Flattened(body.GetPosition() - horse.GetPosition());
+  const float along = Clamp(glm::dot(offset, ahead), agent.radius - agent.backReach,
+                            agent.frontReach - agent.radius);
+  return glm::length(offset - ahead * along);
+}
+
+TEST(Bodies, TheTownsfolkHeRidesAtMakeWayForTheHorseOrItGoesRoundThem) {
+  Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
+  bot.WaitForPlay();
+  bot.Mount();
+  const Player& horse = Bot::Game().m_pCtrlPlayer->ControlledBody();
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  bot.WaitUntil("the townsfolk", [&] { return missions.nonTaskNonPerNpcPlayers.size() > 1; });
+  // Those at their jobs, and those who walk the streets.
+  std::vector<Ref<Player>> people = missions.nonTaskPerNpcPlayers;
+  people.insert(people.end(), missions.nonTaskNonPerNpcPlayers.begin(),
+                missions.nonTaskNonPerNpcPlayers.end());
+  for (const Ref<Player>& person : people) {
+    if (!person) continue;
+    SCOPED_TRACE(person->GetNode().Name());
+    Vec3 from = person->GetPosition() +
+                8.f * Normalised(Flattened(Bot::Position() - person->GetPosition()));
+    MathfVec::SampleNavMesh(from, PlayState::NavMeshAllMask, from, 2);
+    bot.GoTo(from, 1);
+    const Vec3 start = Bot::Position();
+    const Vec3 way = Flattened(person->GetPosition() - start);
+    float nearest = kInfinity;
+    for (double time = 0; time < 3; time += kFrame) {
+      bot.Steer(way);
+      bot.Wait(kFrame);
+      nearest = std::min(nearest, OffTheHorse(horse, *person));
+    }
+    bot.LetGoOfStick();
+    // Nobody's middle comes inside the horse; its rump, swinging round as it turns past, may
+    // brush a body's edge.
+    EXPECT_GT(nearest, horse.navMeshAgent->radius);
+    EXPECT_GT(glm::distance(Bot::Position(), start), 5.f) << "held up";
+    bot.SavePicture(fmt::format("play-bodies-ride-{}", person->GetNode().Name()));
   }
 }
 

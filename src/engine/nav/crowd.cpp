@@ -74,11 +74,24 @@ void Foresee(CrowdMember& a, CrowdMember& b, Vec3 toB) {
   b.swerve += swerve;
 }
 
+// One who gives way, seeing a long body driven at him, steps off its way; to its left where it
+// comes straight at him, since it goes round him to its right.
+void StepAside(const CrowdMember& a, CrowdMember& b, Vec3 toward, float gap, float into) {
+  constexpr float kSeenComing = 1;  // seconds before they would meet
+  constexpr float kStepSpeed = 2;   // metres a second
+  if (!IsLong(a) || !b.yields || into <= 0 || gap > into * kSeenComing) return;
+  const Vec3 way = Normalised(a.velocity);
+  const Vec3 off = toward - way * glm::dot(toward, way);
+  constexpr float kInTheWay = 0.1f;
+  b.stepAside += (glm::length(off) > kInTheWay ? Normalised(off) : glm::cross(kUp, toward)) *
+                 (kStepSpeed * (1 - gap / (into * kSeenComing)));
+}
+
 // One that bumps stops where his body meets the other's, rather than walking into him, and slides
 // round him; one that comes straight at him keeps to his right and brushes past. Wedged, he presses
 // on at a shuffle into one who gives way, and shoves that one out of a gap that he could not get
 // through otherwise.
-void HoldOff(CrowdMember& a, const CrowdMember& b, Vec3 toB, float seconds) {
+void HoldOff(CrowdMember& a, CrowdMember& b, Vec3 toB, float seconds) {
   constexpr float kLeastSlide = 0.3f;  // of his speed
   constexpr float kShuffle = 0.5f;     // metres a second
   if (!a.bumps) return;
@@ -87,8 +100,9 @@ void HoldOff(CrowdMember& a, const CrowdMember& b, Vec3 toB, float seconds) {
   const Vec3 toward = toB / distance;
   const Vec3 velocity = a.velocity - a.blocked;
   const float into = glm::dot(velocity, toward);
-  const float room = std::max(std::max(distance - a.radius - b.radius, 0.f) / seconds,
-                              a.wedged && b.yields ? kShuffle : 0.f);
+  const float gap = std::max(distance - a.radius - b.radius, 0.f);
+  StepAside(a, b, toward, gap, into);
+  const float room = std::max(gap / seconds, a.wedged && b.yields ? kShuffle : 0.f);
   if (into <= room) return;
   a.blocked += toward * (into - room);
 

@@ -25,6 +25,9 @@ struct CrowdMember {
   // For one that bumps: the part of its velocity that would carry it into another within the
   // frame. Left out, it comes up against them and slides along them.
   Vec3 blocked{0};
+  // For one that gives way: a long body driven at it, it steps out of that body's way at this
+  // velocity.
+  Vec3 stepAside{0};
 };
 
 // Over a frame of `seconds`.

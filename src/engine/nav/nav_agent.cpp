@@ -120,8 +120,11 @@ CrowdMember NavAgent::Intend() {
 }
 
 void NavAgent::MeasureTrunk(CrowdMember& self) const {
-  const float ahead = bodyAhead - self.radius;
-  const float behind = bodyBehind - self.radius;
+  // The reaches count only while it is driven: a horse left standing would otherwise shut a man
+  // on foot out of a narrow way for good, since it gives way to nobody.
+  const bool driven = velocityWritten_;
+  const float ahead = std::max(bodyAhead, driven ? frontReach : 0) - self.radius;
+  const float behind = std::max(bodyBehind, driven ? backReach : 0) - self.radius;
   if (ahead <= 0 && behind <= 0) return;
   const Vec3 facing = Normalised(Flattened(GetNode().Forward()));
   self.ahead = facing * std::max(ahead, 0.f);
@@ -160,7 +163,8 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
   if (self.yields) {
     const float fastest =
         travelling ? glm::length(self.velocity) * kPushShareOfSpeed : kFastestPush;
-    push = ClampLength(self.overlap * Clamp01(kPushStiffness * seconds), fastest * seconds);
+    push = ClampLength(self.overlap * Clamp01(kPushStiffness * seconds) + self.stepAside * seconds,
+                       fastest * seconds);
   }
 
   const Vec3 step = velocity_ * seconds + push;

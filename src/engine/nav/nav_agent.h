@@ -30,7 +30,8 @@ class NavAgent final : public Component {
   // to walk, such as an ogre's. A girth within `radius` changes nothing.
   float girth = 0;
   // How far a long body goes on ahead of its middle and behind it, the way its node faces, for the
-  // others to keep off, as they keep off its middle: a wolf's muzzle and a bear's rump.
+  // others to keep off, as they keep off its middle: a wolf's muzzle and a bear's rump. While it is
+  // driven by a written velocity, the ends that it keeps on the ground (see `backReach`) count too.
   float bodyAhead = 0;
   float bodyBehind = 0;
   int areas = kAllAreas;  // read when it is enabled

@@ -318,6 +318,43 @@ TEST_F(NavAgentTest, ADrivenBodyComesUpAgainstTheWholeLengthOfALongOne) {
   }
 }
 
+// A long body, a horse at a run, driven at one who stands: who gives way steps off its way and
+// it keeps its pace; round one who will not, it slides. Neither comes within its length.
+TEST_F(NavAgentTest, ALongDrivenBodyIsGivenWayOrSlidesRoundKeepingOthersOffItsWholeLength) {
+  constexpr float kAhead = 1.3f, kBehind = 1.6f, kFrame = 1 / 30.f, kSpeed = 7;
+  for (const auto& [aside, givesWay] : {std::pair(0.f, true), {0.4f, true}, {0.f, false}}) {
+    SCOPED_TRACE(testing::Message() << aside << (givesWay ? " gives way" : " stands"));
+    NavAgent& stander = Spawn({-10, 0, 0});
+    stander.avoidsOthers = givesWay;
+    NavAgent& horse = Spawn({-10 - aside, 0, -8});
+    horse.radius = 0.5f;
+    horse.bodyAhead = kAhead;
+    horse.bodyBehind = kBehind;
+    horse.bumps = true;
+    // From the horse's muzzle to its rump, less its flanks' width at either end.
+    const auto offTrunk = [&] {
+      const Vec3 at = Where(horse);
+      const float along = Clamp(Where(stander).z - at.z, -(kBehind - 0.5f), kAhead - 0.5f);
+      return glm::length(Flattened(Where(stander) - (at + kForward * along)));
+    };
+    float closest = kInfinity;
+    for (float time = 0; time < 3; time += kFrame) {
+      horse.SetVelocity(kSpeed * kForward);
+      StepFrame(kFrame);
+      closest = std::min(closest, offTrunk());
+    }
+    EXPECT_GT(closest, stander.radius + horse.radius - 0.03f);
+    if (givesWay) {
+      EXPECT_GT(Where(horse).z, -8 + 3 * kSpeed * 0.9f) << "held up";
+    } else {
+      EXPECT_GT(Where(horse).z, 4);
+      EXPECT_TRUE(Near(Where(stander), {-10, 0, 0}, 0.05f));
+    }
+    Destroy(stander.GetNode());
+    Destroy(horse.GetNode());
+  }
+}
+
 TEST_F(NavAgentTest, EveryoneInACrossingCrowdArrivesAndTwoRunsAgree) {
   const auto cross = [] {
     std::vector<std::pair<NavAgent*, Vec3>> underWay;
