@@ -1,6 +1,6 @@
-// Bodies keep apart: the cowboy comes up against a giver that he walks into; ogres that charge him
-// stop where they strike from, however he goes at them; and townsfolk that he rides at make way
-// for the horse, or it goes round them.
+// Bodies keep apart: the cowboy comes up against a giver that he walks into, and does not run on
+// the spot there; ogres that charge him stop where they strike from, however he goes at them; and
+// townsfolk that he rides at make way for the horse, or it goes round them.
 #include "engine/scene/scene.h"
 #include "game/core/mathf_vec.h"
 #include "game/missions/mission_ctrl.h"
@@ -76,6 +76,7 @@ TEST(Bodies, HeComesUpAgainstTheGiverThatHeWalksIntoOrBrushesPastHerAndSheKeepsH
       EXPECT_GT(glm::distance(Bot::Position(), approach), 5.f) << "held up at her shoulder";
     } else {
       EXPECT_LT(Apart(giver), Touching(giver) + 0.1f) << "he stopped short of her";
+      EXPECT_NE(User().Move().currentRunType, RunType::RunFront) << "he runs on the spot";
       bot.SavePicture("play-bodies-giver");
     }
   }

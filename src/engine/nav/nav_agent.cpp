@@ -173,10 +173,11 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
     const Vec3 front = written ? Normalised(velocity_) * frontReach : Vec3(0);
     const Vec3 against = written ? Normalised(self.blocked) : Vec3(0);
     walker_->Step(walker_->KeepingFrontOn(step, front), radius, against);
-    // Held up by a wall or a fence, it must not seem to run on the spot.
+    // Held up by a wall, a fence or another, it must not seem to run on the spot; a written
+    // velocity reads back as the way it really went.
     const Vec3 covered = Flattened(walker_->Position() - self.position);
     heldUp = glm::length(covered) < glm::length(step) / 2;
-    if (heldUp) velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
+    if (heldUp || written) velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
   }
   wedged_ = heldUp && self.blocked != Vec3(0);
   // A body that turns on the spot swings its length round, so this is done whether it moved or not.

@@ -68,7 +68,8 @@ class NavAgent final : public Component {
   void Resume();
   bool IsStopped() const { return stopped_; }
 
-  // Level. Being pushed does not count.
+  // Level. Being pushed does not count. A written one reads back, once the agents have moved, as
+  // what it really made.
   Vec3 Velocity() const { return velocity_; }
   // For this frame only, and not limited by `speed`.
   void SetVelocity(Vec3 velocity);

@@ -27,6 +27,14 @@ void WalkTowardTarget(Player& body) {
   body.SetCurrentRotation(velocity);
 }
 
+// Of the pace that was asked of it in the last frame, the share that its agent really made. Held
+// up against a body or a wall, its legs keep to that, and do not run on the spot.
+float ShareMade(float asked, const NavAgent& agent) {
+  constexpr float kFree = 0.99f;  // of the pace asked, for the slight slips of a slope
+  const float made = glm::length(agent.Velocity());
+  return asked <= 0 || made >= asked * kFree ? 1 : made / asked;
+}
+
 struct Null final : SharedState<Null, Player> {
   void Enter(Player& body) const override {
     StandStill(body);
@@ -61,10 +69,12 @@ struct RockCtrl final : SharedState<RockCtrl, Player> {
   }
 
   void Execute(Player& body) const override {
+    NavAgent& agent = *body.navMeshAgent;
     const Vec3 velocity = body.Steering().Calculate();
-    body.navMeshAgent->SetVelocity(velocity);
+    const float share = ShareMade(glm::length(body.GetCurrentVelocity()), agent);
+    agent.SetVelocity(velocity);
     body.SetCurrentVelocity(velocity);
-    body.PlayRunAnimationWithVel(velocity, Player::User());
+    body.PlayRunAnimationWithVel(velocity * share, Player::User());
     body.SetCurrentRotation(velocity);
     if (body.m_player->Property().baseType == PlayerBaseType::Cowboy) {
       body.SetPlayerHeadDirWithRock(velocity);
