@@ -99,17 +99,15 @@ TEST_P(CampaignMain, TheBotWinsTheMissionAndIsPaid) {
   ASSERT_NO_FATAL_FAILURE(Accept());
   const int gold = GameDataSave::Gold;
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-  // The end of the story pays without a page, and rolls the credits.
-  // One with a mini-game offers no replay from its page.
-  if (id != 11) {
-    const std::vector<MissionType>& steps =
-        MissionCtrl::MissionRow(MissionUnlockType::Main, id).missionTypes;
-    const char* ok = std::ranges::count(steps, SmallGame) > 0 ? "OkAlone/OK" : "OkReplay/OK";
-    bot.WaitUntil("the success page", [&] { return Bot::CanTap(ok); });
-    bot.Tap(ok);
+  // The end of the story pays without a page, and rolls the credits; there no table has moved
+  // the purse. Elsewhere the page says what the mission paid.
+  if (id == 11) {
+    bot.Wait(1);
+    EXPECT_GT(GameDataSave::Gold, gold);
+  } else {
+    EXPECT_GE(player.CollectThePay(),
+              MissionCtrl::MissionRow(MissionUnlockType::Main, id).reward_num1);
   }
-  bot.Wait(1);
-  EXPECT_GT(GameDataSave::Gold, gold);
   EXPECT_TRUE(MissionMainLoader::GetMissionMainRealData(id).hasFinished);
   EXPECT_FALSE(MissionCtrl::IsInMission());
 }

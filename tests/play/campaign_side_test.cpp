@@ -128,12 +128,12 @@ TEST_P(CampaignSide, TheBotAcceptsAndWins) {
   ASSERT_NO_FATAL_FAILURE(player.Accept(mission.id));
   ASSERT_TRUE(MissionCtrl::IsInMission());
   ASSERT_EQ(GameDataSave::MissionBranchID, mission.id);
-  const int gold = GameDataSave::Gold;
   ASSERT_NO_FATAL_FAILURE(player.PlayToTheEnd());
   bot.Wait(0.5);  // for the page to fade in
   bot.SavePicture(fmt::format("play-side-{}-paid", mission.id));
-  ASSERT_NO_FATAL_FAILURE(player.CollectThePay());
-  EXPECT_GT(GameDataSave::Gold, gold);
+  // At least the gold of its first win, whatever a table took from him meanwhile.
+  EXPECT_GE(player.CollectThePay(),
+            MissionCtrl::MissionRow(MissionUnlockType::Branch, mission.id).reward_num1);
   EXPECT_TRUE(MissionBranchLoader::IfMissionFinished(mission.id));
   EXPECT_FALSE(MissionCtrl::IsInMission());
 }

@@ -146,8 +146,7 @@ class Campaign {
         if (quitting()) return;
         if (losing()) LoseTheEscort();
       }
-      Finish(*mission);
-      if (GameDataSave::Gold <= gold) throw Error("{} paid nothing", Named(*mission));
+      if (Finish(*mission, gold) <= 0) throw Error("{} paid nothing", Named(*mission));
       notes_.Add("won", 1);
     }
   }
@@ -157,22 +156,26 @@ class Campaign {
   }
 
  private:
-  // The end of the story pays without a page and rolls the credits; the menu then takes him back
-  // into the game.
-  void Finish(const Mission& mission) {
+  // The gold that the mission paid. Its page says what; the end of the story pays without a page
+  // and rolls the credits, and the menu then takes him back into the game. No table is played in
+  // that last stand, so there the purse tells it, against `gold` at the mission's start.
+  int Finish(const Mission& mission, int gold) {
     const auto credits = [] {
       const UI_Credits* window = UI_Credits::GetInstance();
       return window && window->IsOpen();
     };
     bot_.WaitUntil("the pay", [&] { return MissionPlayer::Paid() || credits(); });
+    int paid = 0;
     if (MissionPlayer::Paid()) {
-      player_.CollectThePay();
+      paid = player_.CollectThePay();
     } else {
+      paid = GameDataSave::Gold - gold;
       bot_.Wait(3);
       bot_.SavePicture("campaign-credits");
       StartFromTheMenu(bot_);
     }
     if (!Won(mission)) throw Error("{} is not marked won", Named(mission));
+    return paid;
   }
 
   // Goes where the quest log sends him. One who gave the mission before stands at the same post

@@ -162,7 +162,9 @@ TEST_F(MissionRoad, TheMissionPlayerAnswersTheFailedPageAtOnceAndWinsOn) {
   // With the page's opening and his getting up, well before a wait for a control would give up.
   EXPECT_LT(*up - fell, Bot::kPatience / 3);
   EXPECT_EQ(player.Retried(), 1);
-  ASSERT_NO_FATAL_FAILURE(player.CollectThePay());
+  // The page's first slot holds the mission's gold, and neither objective pays in coins.
+  EXPECT_EQ(player.CollectThePay(),
+            MissionCtrl::MissionRow(MissionUnlockType::Main, 0).reward_num1);
   EXPECT_TRUE(MissionMainLoader::GetMissionMainRealData(0).hasFinished);
 }
 

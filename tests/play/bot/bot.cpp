@@ -382,11 +382,25 @@ void Bot::AimAt(Vec3 point, float slack) {
   GiveUp("the aim to come true");
 }
 
-bool Bot::HasClearShot(const Player& body, Vec3 point) {
-  const Vec3 eye = Game().cameraCtrl->LookTarget->Position();
+namespace {
+
+// The hit box that a shot from the camera toward the point would strike first, if a body's.
+const ColliderBody* FirstBoxHit(Vec3 point) {
+  const Vec3 eye = Bot::Game().cameraCtrl->LookTarget->Position();
   const std::optional<RayHit> hit = Physics::Linecast(eye, point, PlayState::GunHitLayer);
-  const ColliderBody* box = hit ? Gunfire::HitBoxOf(*hit) : nullptr;
+  return hit ? Gunfire::HitBoxOf(*hit) : nullptr;
+}
+
+}  // namespace
+
+bool Bot::HasClearShot(const Player& body, Vec3 point) {
+  const ColliderBody* box = FirstBoxHit(point);
   return box && box->player == &body;
+}
+
+bool Bot::AnotherBodyInTheWay(const Player& body, Vec3 point) {
+  const ColliderBody* box = FirstBoxHit(point);
+  return box && box->player != &body && box->player != Game().myPlayer;
 }
 
 void Bot::PressHorseButtonUntil(bool riding) {
@@ -410,9 +424,23 @@ void Bot::TakeExit(GameScenes neighbour) {
   // Another zone on the way may bring the button up too.
   constexpr float kNearPortal = 4;
   const Vec3 portal = anchor->TransmitEffect->Position();
-  GoTo(portal, kInsidePortal,
-       [&] { return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton); });
-  Tap(kActionButton);
+  // A tap that the door did not answer, as one given while the button still came up, he gives
+  // again.
+  constexpr int kTaps = 3;
+  constexpr double kDoorSeconds = 3;
+  const auto going = [&] {
+    return SceneStatus::currentScene == neighbour || Game().isExitingGame ||
+           UI_Common_Loading::IsLoadingActive;
+  };
+  const Vec3 outside = portal + Normalised(Flattened(Position() - portal)) * kNearPortal;
+  for (int tap = 1; tap <= kTaps; ++tap) {
+    // Out of the zone and in again, for the button to come up afresh.
+    if (tap > 1 && !CanTap(kActionButton)) GoTo(outside, kInsidePortal);
+    GoTo(portal, kInsidePortal,
+         [&] { return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton); });
+    Tap(kActionButton);
+    if (Attempt([&] { WaitUntil("the door", going, kDoorSeconds); }).empty()) break;
+  }
   WaitUntil(fmt::format("the way into {}", neighbour),
             [&] { return SceneStatus::currentScene == neighbour; });
   WaitForPlay();

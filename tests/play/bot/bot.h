@@ -97,6 +97,8 @@ class Bot {
   // Whether a shot from the camera toward the point would strike this body first, and no tent,
   // trunk or wall before it.
   static bool HasClearShot(const Player& body, Vec3 point);
+  // Whether such a shot would strike another body first, as the horse that a gunman rides.
+  static bool AnotherBodyInTheWay(const Player& body, Vec3 point);
   void Mount();
   void Dismount();
   // Goes to the exit toward a neighbouring scene, and through it.

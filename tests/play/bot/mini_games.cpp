@@ -59,6 +59,29 @@ bool Again(Bot& bot, const std::function<bool()>& won) {
 using Hand = MyCtrlPlayerStates::TwentyOneStates;
 Hand HandStep() { return MyCtrlPlayerStates::TwentyOne::curTOStates; }
 
+// The book's play against a dealer who stands on every 17, by his card that shows: he stands on
+// a stiff hand where the dealer is the likelier to bust, and never doubles or insures, which
+// would only swing the purse.
+bool TakesACard(PokerPoints hand, int dealerShows) {
+  const bool dealerWeak = dealerShows >= 2 && dealerShows <= 6;
+  if (hand.soft) return hand.best < 18 || (hand.best == 18 && dealerShows >= 9);
+  if (hand.best <= 11) return true;
+  if (hand.best == 12) return dealerShows < 4 || dealerShows > 6;
+  return hand.best < 17 && !dealerWeak;
+}
+
+// The stake stays as last chosen; he sets it to the table's least before his first hand.
+void StakeTheLeast(Bot& bot) {
+  const auto stake = [] {
+    const Node& page = *UI_TwentyOne::GetInstance()->GetNode().Find("Playing/Stake");
+    return page.Require<UI_TwentyOneBet>().GetBetNumber();
+  };
+  for (int before = stake(); Bot::CanTap("Stake/Less"); before = stake()) {
+    bot.Tap("Stake/Less");
+    if (stake() >= before) return;
+  }
+}
+
 void PlayHand(Bot& bot) {
   bot.Tap("Deal");
   bot.WaitUntil("the cards", [] { return HandStep() >= Hand::WaitingInsurance; });
@@ -68,8 +91,9 @@ void PlayHand(Bot& bot) {
       if (Shows<UI_TwentyOne>("Playing/Insurance/Hint")) bot.Tap("Hint/Fit/Content/Get");
       bot.Tap("Insurance/No");
     } else if (HandStep() == Hand::WaitingHitStandDouble) {
-      const bool hit =
-          TwentyOneCtrl::GetPlayerPokerPoints().best < 17 && Bot::CanTap("Decision/Hit");
+      const bool hit = TakesACard(TwentyOneCtrl::GetPlayerPokerPoints(),
+                                  TwentyOneCtrl::GetDealerPokerPoints().best) &&
+                       Bot::CanTap("Decision/Hit");
       bot.Tap(hit ? "Decision/Hit" : "Decision/Stand");
       bot.WaitUntil("the card", [] { return HandStep() != Hand::ClickedHit; });
     } else {
@@ -199,6 +223,8 @@ void PlayTwentyOne(Bot& bot, const std::function<bool()>& won) {
     bot.PressBack();
   }
   bot.Tap("Play");
+  bot.WaitUntil("the stake", [] { return Bot::CanTap("Deal"); });
+  StakeTheLeast(bot);
   do {
     bot.WaitUntil("the stake", [] { return Bot::CanTap("Deal"); });
     PlayHand(bot);

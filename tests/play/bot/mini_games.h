@@ -14,7 +14,8 @@ namespace dw::test {
 // Walks to the post of the game in this scene and taps the action button there.
 void WalkUpTo(Bot& bot, MiniGameType game);
 
-// Hands at the card table, hitting below 17, until `won`, checked after each hand.
+// Hands at the card table, at its least stake and by the book, until `won`, checked after each
+// hand.
 void PlayTwentyOne(Bot& bot, const std::function<bool()>& won);
 // Games of 301 for one player, each won in two rounds, until `won`.
 void PlayDarts(Bot& bot, const std::function<bool()>& won);

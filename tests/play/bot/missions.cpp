@@ -2,6 +2,9 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/characters/body/ammunition.h"
 #include "game/characters/body/player.h"
 #include "game/core/mathf_vec.h"
 #include "game/core/play_state.h"
@@ -9,8 +12,10 @@
 #include "game/data/loadout.h"
 #include "game/data/save/game_data_save.h"
 #include "game/data/texts/mission_string.h"
+#include "game/data/texts/my_string.h"
 #include "game/hud/playing/mission_panel.h"
 #include "game/hud/playing/playing_ui.h"
+#include "game/menus/mission_relate/mission_success.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
 #include "game/player/combat/gunfire.h"
@@ -108,6 +113,26 @@ std::optional<std::string> HudGoal() {
   const auto panels = hud->GetNode().GetAllInSubtree<UI_PlayingUI_MissionDescribe>();
   if (panels.empty()) return std::nullopt;
   return panels.front()->GetNode().Find("Board/Goal")->Require<Label>().Text();
+}
+
+// What the success page shows in its slots of coins: the mission's pay, and that of each
+// objective met. A slot of other goods, or one left empty, counts nothing.
+int GoldPaidBy(UI_MissionSuccess& page) {
+  const std::string_view coins = MyString::GetDropItemUIName(DropGoodsType::Gold);
+  int gold = 0;
+  for (const UI_MissionRewardItem* slot : page.GetNode().GetAllInSubtree<UI_MissionRewardItem>()) {
+    const Node& item = slot->GetNode();
+    const std::vector<Component*> parts = item.Components();
+    if (!item.IsLive() || std::ranges::none_of(parts, [&](const Component* part) {
+          const auto* icon = dynamic_cast<const Sprite*>(part);
+          return icon && icon->SpriteName() == coins;
+        })) {
+      continue;
+    }
+    const std::string count = item.Require<Label>().Text();  // as "x600"
+    gold += std::stoi(count.substr(count.find_first_of("0123456789")));
+  }
+  return gold;
 }
 
 }  // namespace
@@ -229,10 +254,7 @@ void MissionPlayer::HealWhenHurt() {
 // A burst keeps the trigger down for a few shots, for what rushes at him.
 void MissionPlayer::Fire(Vec3 at, double seconds, float slack) {
   HealWhenHurt();
-  if (Player::GetCurrentGunTypeBullets() == 0) {
-    if (Bot::CanTap("buttonBulletsReload")) bot_.Tap("buttonBulletsReload");
-    bot_.Wait(Gunfire::GetReloadTime());
-  }
+  if (!Ammunition::HasBulletsClip()) Reload();
   // One at his feet, or under the camera's lowest tilt, cannot be drawn a bead on; he fires all
   // the same, as near to it as the camera goes.
   Attempt([&] { bot_.AimAt(at, slack); });
@@ -259,6 +281,22 @@ void MissionPlayer::BackAway(Vec3 from, const std::function<bool()>& over) {
   }
 }
 
+// A few steps round the body, to a side, each time to the other: where his line to it passes
+// whatever stands before it.
+void MissionPlayer::GoRound(Player& target, const std::function<bool()>& done) {
+  constexpr float kTurn = 50;  // degrees about the target
+  constexpr float kNearest = 3;
+  const Vec3 centre = target.GetNode().Position();
+  const Vec3 from = Flattened(Bot::Position() - centre);
+  const float away = std::max(glm::length(from), kNearest);
+  rightAbout_ = !rightAbout_;
+  for (const float turn : {rightAbout_ ? kTurn : -kTurn, rightAbout_ ? -kTurn : kTurn}) {
+    Vec3 spot = centre + (AngleAxis(turn, kUp) * Normalised(from)) * away;
+    if (!MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 2)) continue;
+    if (Attempt([&] { bot_.GoTo(spot, 1, done); }).empty()) return;
+  }
+}
+
 void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
   const auto stop = [&] { return over && over(); };
   const Ref<Player> body(&target);
@@ -275,8 +313,10 @@ void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
     // Closes in, as a player would on what is out of range or behind cover.
     const float near = wasted_ >= kWastedShots ? kArmsLength : kShootingRange / 2;
     wasted_ = 0;
-    Attempt(
+    const std::string hemmedIn = Attempt(
         [&] { bot_.GoTo(at, near, [&] { return stop() || !body || DistanceTo(*body) < near; }); });
+    // Hemmed in on foot, as between tents by his own horse, he gets up and rides the next time.
+    if (!hemmedIn.empty()) Saddle(bot_);
     return;
   }
   if (Bot::Game().isOnHorse) bot_.Dismount();
@@ -294,14 +334,19 @@ void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
   }
   cornered_ = false;
   // Behind a tent, a trunk or a grave he would only spend rounds on the cover: he closes in until
-  // the line is clear.
-  constexpr float kSureLine = 4;  // metres, within which the line is taken as clear
+  // the line is clear. Another body in the line, as the horse under a rider, he goes round.
+  constexpr float kSureLine = 4;  // metres, within which the line is taken as clear of cover
   const auto clear = [&] {
-    return stop() || !body || DistanceTo(*body) < kSureLine ||
-           Bot::HasClearShot(*body, BodyCentre(*body));
+    if (stop() || !body) return true;
+    if (Bot::HasClearShot(*body, BodyCentre(*body))) return true;
+    return DistanceTo(*body) < kSureLine && !Bot::AnotherBodyInTheWay(*body, BodyCentre(*body));
   };
   if (!clear()) {
-    Attempt([&] { bot_.GoTo(at, kSureLine, clear); });
+    if (Bot::AnotherBodyInTheWay(*body, BodyCentre(*body))) {
+      GoRound(target, clear);
+    } else {
+      Attempt([&] { bot_.GoTo(at, kSureLine, clear); });
+    }
     if (!body || stop()) return;
   }
   const int blood = target.m_player->Property().m_dCurrentBlood;
@@ -309,14 +354,57 @@ void MissionPlayer::ShootAt(Player& target, const std::function<bool()>& over) {
   if (body && body->m_player->Property().m_dCurrentBlood == blood) ++wasted_;
 }
 
+namespace {
+
+// What stands in the fight's way, for a give-up's message: the rounds he has, and the enemy
+// nearest.
+std::string FightReport() {
+  std::string report =
+      fmt::format("rounds {} in hand, {} carried", Ammunition::HasBulletsClip() ? "some" : "none",
+                  Ammunition::GetCurrentGunTypeBullets());
+  const std::vector<Player*> targets = MissionPlayer::Targets();
+  if (const Player* nearest = MissionPlayer::NearestEnemy()) {
+    const Vec3 at = nearest->GetNode().Position();
+    report += fmt::format(
+        "; {} enemies, the nearest a {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m off", targets.size(),
+        nearest->m_player->Property().modelType, at.x, at.y, at.z, DistanceTo(*nearest));
+  }
+  return report;
+}
+
+}  // namespace
+
 void MissionPlayer::Fight(const std::function<bool()>& over) {
+  try {
+    FightOn(over);
+  } catch (const Fallen&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw Error("{}; {}", error.what(), FightReport());
+  }
+}
+
+void MissionPlayer::Reload() {
+  if (!Ammunition::CanReloadBullets() || !Bot::CanTap("buttonBulletsReload")) return;
+  bot_.Tap("buttonBulletsReload");
+  bot_.Wait(Gunfire::GetReloadTime());
+}
+
+void MissionPlayer::FightOn(const std::function<bool()>& over) {
+  // A full cylinder before the first shot, while the enemy is still far off.
+  constexpr float kFarOff = 20;
+  if (const Player* nearest = NearestEnemy(); !nearest || DistanceTo(*nearest) > kFarOff) Reload();
   bot_.WaitUntil(
       "the end of the fight",
       [&] {
         if (over()) return true;
-        if (Player* target = NearestEnemy()) {
+        Node* drop = NearestDrop();
+        // Out of rounds, he picks up what the dead left before he goes on.
+        if (drop && Ammunition::GetCurrentGunTypeBullets() == 0) {
+          bot_.GoTo(drop->Position(), 0.2f, over);
+        } else if (Player* target = NearestEnemy()) {
           ShootAt(*target, over);
-        } else if (Node* drop = NearestDrop()) {
+        } else if (drop) {
           bot_.GoTo(drop->Position(), 0.2f, over);
         } else {
           bot_.Wait(0.2);
@@ -433,11 +521,18 @@ void MissionPlayer::PlayToTheEnd(int retries, const std::function<bool()>& pause
   if (!(pause && pause())) ExpectEachStepShowedItsGoal();
 }
 
-void MissionPlayer::CollectThePay() {
+int MissionPlayer::CollectThePay() {
   // The page may ask for an interstitial first; the wait closes it.
   bot_.WaitUntil("the success page", &Paid);
-  bot_.Tap(Bot::CanTap("OkReplay/OK") ? "OkReplay/OK" : "OkAlone/OK");
+  const std::string_view ok = Bot::CanTap("OkReplay/OK") ? "OkReplay/OK" : "OkAlone/OK";
+  const int gold = GoldPaidBy(
+      *Bot::Tappable([&](const TouchArea& area) { return area.GetNode().Path().ends_with(ok); })
+           .front()
+           ->GetNode()
+           .GetInParents<UI_MissionSuccess>());
+  bot_.Tap(ok);
   bot_.Wait(1);
+  return gold;
 }
 
 bool CloseWindowsOverPlay(Bot& bot) {

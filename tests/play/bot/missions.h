@@ -5,7 +5,7 @@
 //   MissionPlayer player(bot);
 //   player.Accept(MissionUnlockType::Main, 3);
 //   player.PlayToTheEnd();
-//   player.CollectThePay();
+//   const int gold = player.CollectThePay();
 #pragma once
 
 #include <functional>
@@ -31,8 +31,9 @@ class MissionPlayer {
   // Plays step after step until the mission is over, or until `pause` holds before a step. A lost
   // fight he tries again from the failed page, up to `retries` times.
   void PlayToTheEnd(int retries = kRetries, const std::function<bool()>& pause = {});
-  // Waits for the success page and closes it with its OK.
-  void CollectThePay();
+  // Waits for the success page and closes it with its OK. The gold that the page says it paid, for
+  // the mission and for the objectives met.
+  int CollectThePay();
   // How many lost fights he has tried again.
   [[nodiscard]] int Retried() const { return retried_; }
 
@@ -43,6 +44,8 @@ class MissionPlayer {
   // One round of the fight against this body: closes in or backs off as it asks, else fires.
   void ShootAt(Player& target, const std::function<bool()>& over = {});
   void HealWhenHurt();
+  // Fills the cylinder, where there is room in it and rounds to put there.
+  void Reload();
 
   // The living enemies of the step; in the town's last stand, everybody in town.
   static std::vector<Player*> Targets();
@@ -65,9 +68,11 @@ class MissionPlayer {
   void ExpectEachStepShowedItsGoal();
   // Done once the step has moved on, or the mission has ended.
   [[nodiscard]] static std::function<bool()> Passed(int step);
+  void FightOn(const std::function<bool()>& over);
   void GoToPost(ScenePosType post, const std::function<bool()>& done);
   void Fire(Vec3 at, double seconds, float slack = 0);
   void BackAway(Vec3 from, const std::function<bool()>& over);
+  void GoRound(Player& target, const std::function<bool()>& done);
   void FreeTheCaptive(const std::function<bool()>& done);
   void BreakTheBottle(const std::function<bool()>& done);
   void Deliver(const std::function<bool()>& done);
@@ -79,6 +84,7 @@ class MissionPlayer {
   Ref<Player> aimed_;
   int wasted_ = 0;
   bool cornered_ = false;
+  bool rightAbout_ = false;  // the way he last went round a body
   std::optional<Goals> goals_;
   std::optional<FrameWatch> goalWatch_;
 };
