@@ -209,6 +209,29 @@ TEST_F(DrawingTest, AMeshWithMoreVerticesThanShortIndicesReachDrawsWholeAndSifte
   EXPECT_EQ(At({2, 0, 8}), Vec3(kGreen));
 }
 
+// On a software rasteriser a frame goes out in batches, and a batch waits for the ones before it.
+TEST_F(DrawingTest, AFrameOfManyBatchesIsDrawnWholeFrameAfterFrame) {
+  constexpr int kCopies = 1000;  // of the cube, in one mesh: twelve thousand triangles
+  const MeshData& cube = Mesh::Cube()->Data();
+  MeshData data;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const auto first = static_cast<uint32_t>(data.positions.size());
+    data.positions.insert(data.positions.end(), cube.positions.begin(), cube.positions.end());
+    for (const uint32_t index : cube.indices) data.indices.push_back(first + index);
+  }
+  const auto mesh = std::make_shared<Mesh>(std::move(data));
+  const Colour colours[] = {kRed, kGreen, kBlue};
+  for (int i = 0; i < 3; ++i) {
+    AddCube({i * 2 - 2, 0, 8}, colours[i], "Unlit", Vec3(1.5f)).mesh = mesh;
+  }
+
+  for (int frame = 0; frame < 3; ++frame) {
+    Draw();
+    EXPECT_EQ(Stats().triangles, 3 * 12 * kCopies);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(At({i * 2 - 2, 0, 8}), Vec3(colours[i])) << frame;
+  }
+}
+
 TEST_F(DrawingTest, FogCanBeSwitchedOffAndLampsLightWhatMoves) {
   auto& place = Node::Create("Place").Add<Environment>();
   place.sunLight = place.skyFill = place.bounce = Vec3(0);

@@ -11,6 +11,11 @@ namespace {
 // A software rasteriser transforms and bins on the calling thread, and wakes its pixel threads only
 // at a flush. Flushing now and then lets the two overlap.
 constexpr int kTrianglesPerFlush = 9000;
+// Each flushed batch keeps its binned triangles until the pixel threads have drawn it. On a busy
+// machine those threads fall behind, and a frame's batches would pile up, each holding megabytes.
+// So after a flush the calling thread waits until no more than this many flushed batches are left
+// to draw: the pixel threads draw one while the next is binned.
+constexpr size_t kBatchesLeft = 1;
 
 bool IsSoftwareRasteriser(std::string_view name) {
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
@@ -41,6 +46,10 @@ Device::Device()
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   SetView({});
+}
+
+Device::~Device() {
+  for (GLsync batch : batches_) glDeleteSync(batch);
 }
 
 void Device::SetView(const ViewBlock& view) {
@@ -106,7 +115,17 @@ void Device::DrawTriangles(int firstIndex, int indexCount, GLenum indexType) {
   const int flushes = stats.triangles / kTrianglesPerFlush;
   stats.triangles += indexCount / 3;
   ++stats.draws;
-  if (isSoftware_ && stats.triangles / kTrianglesPerFlush != flushes) glFlush();
+  if (isSoftware_ && stats.triangles / kTrianglesPerFlush != flushes) FlushBatch();
+}
+
+void Device::FlushBatch() {
+  batches_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glFlush();
+  while (batches_.size() > kBatchesLeft) {
+    glClientWaitSync(batches_.front(), 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(batches_.front());
+    batches_.pop_front();
+  }
 }
 
 }  // namespace dw::gl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct MeshDraw {
 class Device {
  public:
   Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   const std::string& Name() const { return name_; }
   bool IsSoftware() const { return isSoftware_; }
@@ -43,6 +47,7 @@ class Device {
  private:
   void Prepare(const MeshDraw& draw);
   void DrawChosen(const void* indices, size_t bytes, int indexCount);
+  void FlushBatch();
 
   std::string name_;
   bool isSoftware_;
@@ -50,6 +55,7 @@ class Device {
   BufferObject chosenIndices_;
   GLenum indexType_ = GL_UNSIGNED_INT;  // of the mesh prepared last
   std::vector<uint16_t> shortened_;
+  std::deque<GLsync> batches_;  // flushed, and perhaps not yet drawn
   const Program* program_ = nullptr;
   const Material* material_ = nullptr;
 };
