@@ -1,6 +1,7 @@
 #include "engine/scene/template.h"
 #include "game/data/goods.h"
 #include "game/hud/map/ui_map.h"
+#include "game/overlay/ui_common.h"
 #include "game/overlay/ui_manage.h"
 #include "sandbox/window_setup.h"
 
@@ -23,9 +24,16 @@ void ShowHint() {
   OpenBackpack(PackWindow::AniSkin).uiMap->uiMapCtrl->ShowAnimalSkinPos(AnimalSkinMapType::FoxSkin);
 }
 
+// The lesson's step that sends him to his vials, as it stands over the backpack.
+void ShowUseLesson() {
+  OpenBackpack(PackWindow::Blood);
+  Overlay().uiTutorial->SetTutorialShow(TutorialStep::MapClickUse);
+}
+
 const WindowSetups setups({
     {"map", {[] { OpenBackpack(PackWindow::Bullet); }}},
     {"map-hint", {ShowHint}},
+    {"map-lesson", {ShowUseLesson}},
     {"map-sell", {[] { OpenBackpack(PackWindow::AniSkin).uiPackSell->Show(WolfSkin); }}},
     {"map-expand", {[] { OpenBackpack(PackWindow::Blood).uiPackExpand->Show(BigBloodVial); }}},
 });
