@@ -12,6 +12,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/characters/body/game_region.h"
@@ -22,6 +23,7 @@
 #include "game/menus/died_recover.h"
 #include "game/menus/mission_relate/mission_failed.h"
 #include "game/overlay/ui_common.h"
+#include "game/overlay/ui_manage.h"
 #include "game/player/combat/gunfire.h"
 #include "game/world/camera/camera_ctrl.h"
 #include "game/world/exits.h"
@@ -144,6 +146,14 @@ std::string Bot::Whereabouts() {
   if (UI_Common_Loading::IsLoadingActive) text += ", behind the loading screen";
   text += "; within a finger's reach:";
   for (const TouchArea* area : Tappable()) text += "\n  " + area->GetNode().Path();
+  // What a notice or a card over the game says tells why it came up.
+  for (Node* top : Scene::TopNodes()) {
+    if (!top->IsLive() || top->Get<UI_Manage>()) continue;
+    for (const Label* label : top->GetAllInSubtree<Label>()) {
+      if (label->GetNode().IsLive() && !label->Text().empty())
+        text += fmt::format("\n  {} says \"{}\"", top->Name(), label->Text());
+    }
+  }
   return text;
 }
 
