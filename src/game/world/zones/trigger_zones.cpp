@@ -1,5 +1,7 @@
 #include "game/world/zones/trigger_zones.h"
 
+#include "engine/base/log.h"
+
 #include "game/core/entity.h"
 #include "game/core/play_state.h"
 #include "game/data/save/game_data_save.h"
@@ -56,16 +58,25 @@ void PickUp(const Ref<Node>& drop) {
   if (drop) services::Rewards().PlayerNearDropItem(*drop);
 }
 
+// What the log says of a giver's post that the player has just stepped into: a post that shows no
+// button says which mission keeps it from him.
+void NoteArrivalAt(ColliderMissionParam post, bool buttonShown) {
+  if (buttonShown) return LogInfo("at the post of {} {}", post.missionType, post.missionID);
+  const bool isMain = GameDataSave::ReceivedCurMissionMain;
+  LogInfo("at the post of {} {}, no button: {} {} is running", post.missionType, post.missionID,
+          isMain ? MissionUnlockType::Main : MissionUnlockType::Branch,
+          isMain ? GameDataSave::MissionMainID : GameDataSave::MissionBranchID);
+}
+
 }  // namespace
 
-void ColliderReceive::EnterCollider(std::shared_ptr<const ColliderParam> colliderParam) {
+bool ColliderReceive::EnterCollider(std::shared_ptr<const ColliderParam> colliderParam) {
   const ColliderType type = colliderParam->collideType;
   if (IsPost(type) && colliderParam->extraCollider) {
     const ColliderMissionParam post = *colliderParam->extraCollider;
     services::Missions().PlayerEnterMissionRegion(post.missionType, post.missionID);
-    if (!services::Missions().IsInMission() || IsRunningMission(post)) {
-      ShowActionButton(colliderParam);
-    }
+    if (services::Missions().IsInMission() && !IsRunningMission(post)) return false;
+    ShowActionButton(colliderParam);
   } else if (IsStandOrExit(type)) {
     ShowActionButton(colliderParam);
   } else if (type == DestinationArrive) {
@@ -73,6 +84,7 @@ void ColliderReceive::EnterCollider(std::shared_ptr<const ColliderParam> collide
   } else if (type == DropItem) {
     PickUp(colliderParam->followPoint);
   }
+  return true;
 }
 
 void ColliderReceive::ExitCollider(std::shared_ptr<const ColliderParam> colliderParam) {
@@ -115,15 +127,22 @@ void ColliderSend::EnsureParam() {
 // bodies do. A horse led off the post, or townsfolk crossing it, must not end them, or a button
 // hidden meanwhile (by a window closing over play, or a prompt elsewhere) would never come back.
 void ColliderSend::OnEntered(BoxCollider& body) {
-  auto* receiver = body.GetNode().Get<ColliderReceive>();
-  if (!receiver) return;
-  EnsureParam();
-  mTimeRegulator.ResetPeriodTime(kRepeatSeconds);
-  receiver->EnterCollider(param);
+  const std::optional<bool> answered = Report(body);
+  if (answered && param->extraCollider && IsPost(collideType)) {
+    NoteArrivalAt(*param->extraCollider, *answered);
+  }
 }
 
 void ColliderSend::OnStayed(BoxCollider& body) {
-  if (mTimeRegulator.IsTimeEnd()) OnEntered(body);
+  if (mTimeRegulator.IsTimeEnd()) Report(body);
+}
+
+std::optional<bool> ColliderSend::Report(BoxCollider& body) {
+  auto* receiver = body.GetNode().Get<ColliderReceive>();
+  if (!receiver) return std::nullopt;
+  EnsureParam();
+  mTimeRegulator.ResetPeriodTime(kRepeatSeconds);
+  return receiver->EnterCollider(param);
 }
 
 void ColliderSend::OnExited(BoxCollider& body) {

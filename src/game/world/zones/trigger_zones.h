@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/physics/box_collider.h"
 #include "game/core/regulators.h"
@@ -13,8 +14,9 @@ namespace dw {
 // into the action button, mission notices, arrivals and pick-ups.
 class ColliderReceive final : public Component {
  public:
-  // On entry, and again every second.
-  void EnterCollider(std::shared_ptr<const ColliderParam> colliderParam);
+  // On entry, and again every second. False at a giver's post that another mission, running,
+  // keeps from him: its marker stands, but it shows no button.
+  bool EnterCollider(std::shared_ptr<const ColliderParam> colliderParam);
   void ExitCollider(std::shared_ptr<const ColliderParam> colliderParam);
 };
 
@@ -37,6 +39,8 @@ class ColliderSend final : public Component {
   void EnsureParam();
   void OnEntered(BoxCollider& body);
   void OnStayed(BoxCollider& body);
+  // To the player's chest: what his receiver answered, or nothing for any other body.
+  std::optional<bool> Report(BoxCollider& body);
   void OnExited(BoxCollider& body);
 
   FlexibleTimeRegulator mTimeRegulator;  // the receiving body's repeats; others leave it be
