@@ -61,8 +61,12 @@ std::string Snapshot() {
 }
 
 void ChangeEveryValue() {
-  // Ids have to stay ids of their tables, and the quests have to stay today's.
-  const std::set<std::string_view> kept = {"ID", "curDay", "FirstInstallGame_Name"};
+  // Ids have to stay ids of their tables, and the quests have to stay today's. Only one mission
+  // runs, and a replay waits for none to be running, or the launch mends the save: those flags
+  // come back in tests of their own.
+  const std::set<std::string_view> kept = {"ID", "curDay", "FirstInstallGame_Name",
+                                           "ReceiveCurMissionBranch_Name",
+                                           "ShouldReplayMission_Name"};
   const std::map<std::string_view, int> ids = {{"MissionMainID_Name", 5},
                                                {"MissionTypeCurrentIndex_Name", 1},
                                                {"MissionBranchID_Name", 6},
@@ -262,6 +266,40 @@ TEST_F(SaveTest, IdsThatNoTableHasFallBackToTheStartingOnes) {
   Launch();
   EXPECT_TRUE(Save::ReceivedCurMissionBranch);
   EXPECT_EQ(Save::MissionTypeCurrentIndex, 0);
+}
+
+// As a save changed by hand may have it: two missions running, and a replay asked for meanwhile.
+TEST_F(SaveTest, ASaveThatContradictsItselfIsMendedIntoOneMissionRunning) {
+  constexpr int kStepOfTheMainOnly = 3;  // the side mission has two
+  Launch();
+  Save::MissionMainID = 10;
+  Save::MissionBranchID = 0;
+  Save::ReceivedCurMissionMain = Save::ReceivedCurMissionBranch = true;
+  Save::MissionTypeCurrentIndex = kStepOfTheMainOnly;
+  Save::ShouldReplayMission = true;
+  Save::ReplayMissionID = 4;
+  SaveForGood();
+  {
+    const LogCapture log;
+    Launch();
+    EXPECT_TRUE(Save::ReceivedCurMissionMain);
+    EXPECT_FALSE(Save::ReceivedCurMissionBranch);
+    EXPECT_EQ(Save::MissionMainID, 10);
+    EXPECT_EQ(Save::MissionTypeCurrentIndex, kStepOfTheMainOnly);
+    EXPECT_FALSE(Save::ShouldReplayMission);
+    EXPECT_TRUE(log.Has("at once: the side one is dropped"));
+    EXPECT_TRUE(log.Has("while another runs: the replay is dropped"));
+  }
+
+  // A save that agrees with itself is left as it is, and says nothing.
+  Save::ReceivedCurMissionMain = false;
+  Save::ShouldReplayMission = true;
+  SaveForGood();
+  const LogCapture log;
+  Launch();
+  EXPECT_TRUE(Save::ShouldReplayMission);
+  EXPECT_EQ(Save::ReplayMissionID, 4);
+  EXPECT_FALSE(log.Has("The save"));
 }
 
 TEST_F(SaveTest, AGainIsWrittenAtOnceAndASpendingIsCountedInFull) {

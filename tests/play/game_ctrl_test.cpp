@@ -5,6 +5,7 @@
 #include "game/data/missions.h"
 #include "game/data/save/game_data_save.h"
 #include "game/flow/states/flow_states.h"
+#include "game/missions/mission_ctrl.h"
 #include "game/player/states/states.h"
 #include "game/world/exits.h"
 #include "game/world/posts.h"
@@ -139,6 +140,38 @@ TEST(Replay, OfAMissionThatDoesNotExistGivesWayToFreePlay) {
   EXPECT_FALSE(GameDataSave::ShouldReplayMission);
   EXPECT_TRUE(log.Has("cannot be replayed"));
 }
+
+// A replay is asked for only while nothing runs, and a running mission keeps every other post from
+// the player: a giver of the replay would stand in a lit ring that has no button for him.
+class ReplayWhileAMissionRuns : public testing::TestWithParam<bool> {};
+
+TEST_P(ReplayWhileAMissionRuns, IsDroppedAndNoRingStandsWithoutAButton) {
+  const bool askedOnLoad = GetParam();
+  constexpr int kSheriffsFirst = 0;
+  constexpr int kSideMissionInTheBar = 0;
+  const test::LogCapture log;
+  std::map<std::string, int> save{{"ReceiveCurMissionBranch_Name", 1},
+                                  {"MissionBranchID_Name", kSideMissionInTheBar},
+                                  {"ReplayMissionID_Name", kSheriffsFirst}};
+  if (askedOnLoad) save.emplace("ShouldReplayMission_Name", 1);
+  Bot bot(VeteranIn(NoviceVillage, save));
+  bot.WaitUntil("the tables", [] { return GameDataSave::IsDataLoaded; });
+  if (!askedOnLoad) GameDataSave::ShouldReplayMission = true;  // past the mending of the save
+  bot.WaitForPlay();
+  bot.Wait(2);
+
+  EXPECT_TRUE(FlowIsIn<GameCtrlStates::MissionState>());
+  EXPECT_FALSE(GameDataSave::ShouldReplayMission);
+  EXPECT_FALSE(Bot::CanTap("Content/Accept"));
+  EXPECT_TRUE(GameDataSave::ReceivedCurMissionBranch);
+  const MissionCtrl& missions = *MissionCtrl::GetInstance();
+  EXPECT_THAT(missions.missionMainEffect, testing::IsEmpty());
+  EXPECT_THAT(missions.missionBranchEffect, testing::Each(testing::Key(kSideMissionInTheBar)));
+  EXPECT_TRUE(log.Has(askedOnLoad ? "the replay is dropped" : "another mission runs"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, ReplayWhileAMissionRuns, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheSave" : "AfterLoad"; });
 
 TEST(GameFinish, WalksOutOfTownUntilTheCreditsEndAndThenShowsTheMenu) {
   Bot bot(VeteranIn(NoviceVillage));

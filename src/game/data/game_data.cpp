@@ -90,28 +90,59 @@ constexpr Step kSaves[] = {
     {"AchievementLoader", AchievementLoader::SaveAchievementRealTimeData},
 };
 
-// A save may come from a version of the game whose tables had other rows or other steps.
+// A save may come from a version of the game whose tables had other rows or other steps, or have
+// been changed by hand into one that contradicts itself. Each is mended into a state that play can
+// go on from, and the log says what was changed.
 template <class Mission>
-void ForgetUnknownMission(const Table<Mission>& missions, int& ID, bool& running) {
+void ForgetUnknownMission(const Table<Mission>& missions, MissionUnlockType kind, int& ID,
+                          bool& running) {
+  if (missions.Has(ID)) return;
+  LogWarning("The save's {} mission {} is none of ours: it starts again from the first{}", kind, ID,
+             running ? ", and runs no more" : "");
+  if (running) GameDataSave::MissionTypeCurrentIndex = 0;
+  running = false;
+  ID = 0;
+}
+
+template <class Mission>
+void ForgetUnknownStep(const Table<Mission>& missions, int ID) {
   int& step = GameDataSave::MissionTypeCurrentIndex;
-  if (!missions.Has(ID)) {
-    if (running) step = 0;
-    running = false;
-    ID = 0;
-  } else if (running && (step < 0 || step > std::ssize(missions.At(ID).missionTypes))) {
-    step = 0;  // one past the last step is a mission that has just been won
-  }
+  // One past the last step is a mission that has just been won.
+  if (step >= 0 && step <= std::ssize(missions.At(ID).missionTypes)) return;
+  LogWarning("The save's step {} is none of its mission's: it begins again at the first", step);
+  step = 0;
 }
 
 void ForgetUnknownMissions() {
   using Save = GameDataSave;
+  using enum MissionUnlockType;
   const auto& main = MissionMainLoader::Rows();
   const auto& side = MissionBranchLoader::Rows();
-  ForgetUnknownMission(main, Save::MissionMainID, Save::ReceivedCurMissionMain);
-  ForgetUnknownMission(side, Save::MissionBranchID, Save::ReceivedCurMissionBranch);
+  ForgetUnknownMission(main, Main, Save::MissionMainID, Save::ReceivedCurMissionMain);
+  ForgetUnknownMission(side, Branch, Save::MissionBranchID, Save::ReceivedCurMissionBranch);
+  // One mission runs at a time. The main one is what the game plays of the two, and the HUD shows.
+  if (Save::ReceivedCurMissionMain && Save::ReceivedCurMissionBranch) {
+    LogWarning("The save runs main mission {} and side mission {} at once: the side one is dropped",
+               Save::MissionMainID, Save::MissionBranchID);
+    Save::ReceivedCurMissionBranch = false;
+  }
+  if (Save::ReceivedCurMissionMain) ForgetUnknownStep(main, Save::MissionMainID);
+  if (Save::ReceivedCurMissionBranch) ForgetUnknownStep(side, Save::MissionBranchID);
+
   const int replay = Save::ReplayMissionID;
   if (Save::IsReplayMissionMain ? !main.Has(replay) : !side.Has(replay)) {
+    if (Save::ShouldReplayMission) {
+      LogWarning("The save would replay a mission {} that is none of ours: it is not", replay);
+    }
     Save::ReplayMissionID = 0;
+    Save::ShouldReplayMission = false;
+  }
+  // A replay is asked for only when nothing runs. Its giver would stand in his post with nothing
+  // to offer, since the running mission keeps every other post from the player.
+  if (Save::ShouldReplayMission &&
+      (Save::ReceivedCurMissionMain || Save::ReceivedCurMissionBranch)) {
+    LogWarning("The save would replay {} mission {} while another runs: the replay is dropped",
+               Save::IsReplayMissionMain ? Main : Branch, replay);
     Save::ShouldReplayMission = false;
   }
 }

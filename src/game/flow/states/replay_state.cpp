@@ -4,6 +4,7 @@
 #include "game/data/save/game_data_save.h"
 #include "game/flow/game_ctrl.h"
 #include "game/flow/states/flow_states.h"
+#include "game/missions/mission_ctrl.h"
 #include "game/overlay/ui_manage.h"
 #include "game/world/posts.h"
 
@@ -34,9 +35,9 @@ bool HasPost(const MissionBaseOriData& row) {
          posts->GetMissionCamPos(row.missionRecPosType);
 }
 
-void Abandon(GameCtrl& game, std::string_view lacking) {
-  LogError("{} mission {} cannot be replayed: it has no {}", PendingKind(),
-           GameDataSave::ReplayMissionID, lacking);
+void Abandon(GameCtrl& game, std::string_view why) {
+  LogError("{} mission {} cannot be replayed: {}", PendingKind(), GameDataSave::ReplayMissionID,
+           why);
   GameDataSave::ShouldReplayMission = false;
   game.TellFlow(FSMMessageType::GameNormalMission);
 }
@@ -48,12 +49,14 @@ void HeadForGiver(GameCtrlEntity& flow) {
   if (!GameDataSave::ShouldReplayMission) return game.TellFlow(FSMMessageType::GameNormalMission);
 
   const MissionBaseOriData* row = PendingRow();
-  if (!row) return Abandon(game, "row");
+  if (!row) return Abandon(game, "it has no row");
+  // Its giver would stand in a post that the running mission keeps from the player.
+  if (MissionCtrl::IsInMission()) return Abandon(game, "another mission runs");
   if (row->missionReceiveScene != SceneStatus::currentScene) {
     step = Step::Finished;
     return game.Quit(row->missionReceiveScene, SceneState::ForFighting);
   }
-  if (!HasPost(*row)) return Abandon(game, "post");
+  if (!HasPost(*row)) return Abandon(game, "it has no post");
   BeginBlackout(flow);
   step = Step::PlayingBlackEffect;
 }
