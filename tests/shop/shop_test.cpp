@@ -272,6 +272,31 @@ TEST_F(Shop, CardsThatShareAnIdAcrossSortsAreToldApart) {
   EXPECT_EQ(list.WeaponGunLong->SpriteName(), "Icon_Shotgun");
 }
 
+// A weapon lies aslant on its card, within the card's width; a pooled card that goes on to show a
+// horse stands it up again in the box that the other goods fill.
+TEST_F(Shop, AWeaponLiesAslantOnItsCardAndOtherGoodsStandUpright) {
+  Open(ShopWindow::Weapon);
+  const auto upright = [](const UI_Shop_EquipmentItem& card) {
+    return card.spriteItem->GetNode().LocalRotation() == Quat(1, 0, 0, 0);
+  };
+  for (const Ref<UI_Shop_EquipmentItem>& card : List().Cards()) {
+    if (!card->GetNode().IsLive()) continue;
+    EXPECT_FALSE(upright(*card)) << card->labelName->Text();
+    const Rect face = card->spriteBackGround->WorldRect();
+    const Rect picture = card->spriteItem->WorldRect();
+    EXPECT_GE(picture.low.y, face.low.y) << card->labelName->Text();
+    EXPECT_LE(picture.high.y, face.high.y) << card->labelName->Text();
+  }
+  List().PrepareTab(ShopWindow::Horse);
+  StepSeconds(0.5);
+  for (const Ref<UI_Shop_EquipmentItem>& card : List().Cards()) {
+    if (!card->GetNode().IsLive()) continue;
+    EXPECT_TRUE(upright(*card)) << card->labelName->Text();
+    EXPECT_EQ(card->spriteItem->GetNode().LocalScale(), Vec3(1)) << card->labelName->Text();
+    EXPECT_EQ(card->spriteItem->offset, Vec2(0)) << card->labelName->Text();
+  }
+}
+
 TEST_F(Shop, APooledCardShowsNoEarlierPrice) {
   GunLoader::GetGunRealtimeData(kRanchHand).own = false;
   Open(ShopWindow::Weapon);

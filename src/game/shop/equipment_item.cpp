@@ -21,6 +21,9 @@ void UI_Shop_EquipmentItem::Describe(Fields& fields) {
   fields("objectBulletNum", objectBulletNum)("lBulletNum", lBulletNum);
   fields("NormalColor", NormalColor)("FocusColor", FocusColor);
   fields.Optional("focusShine", focusShine);
+  fields.Optional("weaponTilt", weaponTilt)
+      .Optional("weaponPictureScale", weaponPictureScale)
+      .Optional("weaponPictureOffset", weaponPictureOffset);
 }
 
 void UI_Shop_EquipmentItem::OnCreate() {
@@ -71,7 +74,19 @@ bool UI_Shop_EquipmentItem::Is(ShopWindow tab, int kind, int id) const {
   return shopType == tab && Subtype() == kind && ID == id;
 }
 
+// The card's picture stands upright, unscaled and on its node, as the card was made; a pooled card
+// that showed a weapon is stood up again.
+void UI_Shop_EquipmentItem::LayPicture(bool weapon) {
+  Node& picture = spriteItem->GetNode();
+  const Quat tilt = FromEuler(Vec3(0, 0, weapon ? weaponTilt : 0));
+  picture.SetLocalPose(picture.LocalPosition(), tilt, Vec3(weapon ? weaponPictureScale : 1));
+  // The offset is the widget's own, in the turned node's space.
+  spriteItem->offset =
+      weapon ? Vec2(inverse(tilt) * Vec3(weaponPictureOffset, 0)) / weaponPictureScale : Vec2(0);
+}
+
 void UI_Shop_EquipmentItem::UpdateSprite() {
+  LayPicture(shopType == ShopWindow::Weapon);
   objectDefence->SetActiveWithChildren(false);
   objectBulletNum->SetActiveWithChildren(false);
   const MyPlayerRealtimeData& loadout = MyPlayerLoader::GetMyPlayerRealtimeData();

@@ -41,6 +41,11 @@ class UI_Shop_EquipmentItem final : public Component {
   Ref<Label> lBulletNum;
   // The gilded frame and the light behind the picture of the card that is chosen.
   Ref<Node> focusShine;
+  // A weapon lies aslant on its card, muzzle up, so that its picture runs the card's height rather
+  // than its narrow width; the other goods stand upright in the picture's own box.
+  float weaponTilt = 0;
+  float weaponPictureScale = 1;
+  Vec2 weaponPictureOffset{0};
   Colour NormalColor{0.5f, 0.5f, 0.5f, 1};
   Colour FocusColor{0.65f, 0.65f, 0.65f, 1};
 
@@ -58,6 +63,7 @@ class UI_Shop_EquipmentItem final : public Component {
 
  private:
   void OnCreate() override;
+  void LayPicture(bool weapon);
   void ShowOwnership(bool owned, bool equipped, int gold, int gem);
 };
 
