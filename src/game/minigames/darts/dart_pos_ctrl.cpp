@@ -1,5 +1,6 @@
 #include "game/minigames/darts/dart_pos_ctrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -7,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/screen.h"
 #include "game/core/input_pool.h"
 #include "game/core/mathf_vec.h"
 #include "game/flow/game_ctrl.h"
@@ -212,6 +214,13 @@ void DartPosCtrl::InitPos() {
 }
 
 void DartPosCtrl::InitCamera() {
+  // A narrower screen than 16:9 sees as far to the sides, and more above and below, so that both
+  // players' slates beside the board stay whole.
+  constexpr float kWidestAspect = 16.f / 9;
+  if (!wideFieldOfView_) wideFieldOfView_ = CamDart->fieldOfView;
+  const float stretch = std::max(kWidestAspect / Screen::Aspect(), 1.f);
+  CamDart->fieldOfView =
+      glm::degrees(2 * std::atan(std::tan(glm::radians(*wideFieldOfView_) / 2) * stretch));
   Node& camera = CamDart->GetNode();
   if (Animator* clips = camera.Get<Animator>()) clips->Stop(AnimationName);
   camera.SetLocalPose(Vec3(0), kNoRotation, camera.LocalScale());

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -119,6 +120,8 @@ class DartPosCtrl final : public MiniGamePosCtrl {
   void ShowMark(Node* mark, int sector) const;
 
   Ref<Camera> CamDart;
+  // The board camera's field of view as made, for a 16:9 screen.
+  std::optional<float> wideFieldOfView_;
   Ref<Node> objectCam;
   std::vector<Ref<DartFollowing>> redDartTemplate, blueDartTemplate;
   std::vector<Ref<Node>> dartShadow;
