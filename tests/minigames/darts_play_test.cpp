@@ -2,6 +2,7 @@
 // where each aimed point, lowered by the dart's lift, is seen through the board camera.
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "engine/ui/sprite.h"
 #include "game/core/device_tier.h"
 #include "game/data/save/game_data_save.h"
 #include "game/minigames/darts/dart_pos_ctrl.h"
@@ -206,6 +207,13 @@ TEST_F(Darts, MissesBustsAndAStrayOrDownwardSwipe) {
   // Off the board altogether: a miss, and the turn goes on.
   EXPECT_EQ(Throw(Anchor("DartCenterPos") + Vec3(0, .6f, 0)), 0);
   EXPECT_EQ(Rules::currentScoreState, DartScoreState::red_Continue);
+  // Its word stays whole on the screen, under the round's plate, however high the dart flew.
+  Node& window = UI_Dart::GetInstance()->GetNode();
+  Node& word = *window.Find("CurrentScore");
+  EXPECT_EQ(Text("CurrentScore", "Text"), "Miss");
+  EXPECT_THAT(CutOffWidgets(word), testing::IsEmpty());
+  EXPECT_LE(word.Find("Plate")->Require<Sprite>().WorldRect().high.y,
+            window.Find("Shooting/Round")->Require<Sprite>().WorldRect().low.y);
 
   // A swipe that ends lower on the screen than it began throws nothing: the same dart again.
   const Vec3 screen = Board().BoardCamera()->WorldToScreen(AimAt(20, kTreble));

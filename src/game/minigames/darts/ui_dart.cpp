@@ -1,5 +1,7 @@
 #include "game/minigames/darts/ui_dart.h"
 
+#include <algorithm>
+
 #include "engine/ui/ui.h"
 #include "game/core/input_pool.h"
 #include "game/core/play_state.h"
@@ -26,6 +28,10 @@ constexpr float kRoundHintSeconds = 1;
 constexpr float kCurrentScoreSeconds = .5f;
 constexpr float kRoundScoreSeconds = 1;
 constexpr float kScoreRaise = .08f;  // of the screen's height, above the landing point
+// Room that the score's plaque keeps, in units: below the round's plate at the top, and from the
+// sides, so that a dart that flies high or wide does not put its score half off the screen.
+constexpr float kScoreTopRoom = 80;
+constexpr float kScoreSideRoom = 70;
 constexpr std::string_view kBust = "Bust";
 
 void SetNumber(Label& label, int number) { label.SetText(std::to_string(number)); }
@@ -236,7 +242,10 @@ void UI_Dart::ShowCurrentScore() {
   if (const DartPosCtrl* board = DartPosCtrl::GetInstance(); board && board->BoardCamera()) {
     const Vec3 onScreen = board->BoardCamera()->WorldToScreen(DartCtrl::shootTarget);
     const float raise = kScoreRaise * static_cast<float>(board->BoardCamera()->PixelSize().y);
-    const Vec2 units = Ui::ToUnits(Vec2(onScreen.x, onScreen.y + raise));
+    const Rect screen = Ui::ScreenRect();
+    Vec2 units = Ui::ToUnits(Vec2(onScreen.x, onScreen.y + raise));
+    units.x = std::clamp(units.x, screen.low.x + kScoreSideRoom, screen.high.x - kScoreSideRoom);
+    units.y = std::min(units.y, screen.high.y - kScoreTopRoom);
     Node& hint = uiCurrentScore->GetNode();
     hint.SetPosition(Vec3(units, hint.Position().z));
   }
