@@ -30,7 +30,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The story is played with this seed; DUSTWATER_CAMPAIGN_SEED plays it with another, to try the
+// bot on other turns of the dice.
 constexpr uint64_t kSeed = 1849;
+
+uint64_t Seed() {
+  const char* chosen = std::getenv("DUSTWATER_CAMPAIGN_SEED");
+  return chosen && *chosen ? std::stoull(chosen) : kSeed;
+}
 constexpr int kMissionsOfAKind = 17;
 
 // The pistols a player saves up for, one better than the other, each bought once he can pay for
@@ -288,7 +295,7 @@ struct Tally {
 Tally PlayTheStory(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const Notes notes(folder / "campaign-notes");
-  const Options options{.dataDir = folder, .seed = kSeed};
+  const Options options{.dataDir = folder, .seed = Seed()};
   const Clock::time_point began = Clock::now();
 
   InEarlierLaunch([&] {
@@ -336,6 +343,7 @@ std::string Clocked(double seconds) {
 }
 
 TEST(Play, Campaign) {
+  fmt::print("seed {}\n", Seed());
   const Tally first = PlayTheStory(Folder() / "first");
   fmt::print("missions won: {} of {}, fights tried again: {}\n", first.won, 2 * kMissionsOfAKind,
              first.retried);

@@ -446,8 +446,17 @@ void Bot::TakeExit(GameScenes neighbour) {
   for (int tap = 1; tap <= kTaps; ++tap) {
     // Out of the zone and in again, for the button to come up afresh.
     if (tap > 1 && !CanTap(kActionButton)) GoTo(outside, kInsidePortal);
-    GoTo(portal, kInsidePortal,
-         [&] { return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton); });
+    const auto atTheDoor = [&] {
+      return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton);
+    };
+    // Wedged on foot against his own horse, as between it and a porch, he cannot get by: the horse
+    // does not give way. He gets up and rides to the door.
+    if (const std::string pinned = Attempt([&] { GoTo(portal, kInsidePortal, atTheDoor); });
+        !pinned.empty()) {
+      if (Game().isOnHorse || !CanTap(kHorseButton)) throw Error("{}", pinned);
+      Mount();
+      GoTo(portal, kInsidePortal, atTheDoor);
+    }
     Tap(kActionButton);
     if (Attempt([&] { WaitUntil("the door", going, kDoorSeconds); }).empty()) break;
   }
