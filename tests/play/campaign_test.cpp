@@ -38,6 +38,7 @@ uint64_t Seed() {
   const char* chosen = std::getenv("DUSTWATER_CAMPAIGN_SEED");
   return chosen && *chosen ? std::stoull(chosen) : kSeed;
 }
+
 constexpr int kMissionsOfAKind = 17;
 
 // The pistols a player saves up for, one better than the other, each bought once he can pay for

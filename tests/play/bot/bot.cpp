@@ -449,12 +449,15 @@ void Bot::TakeExit(GameScenes neighbour) {
     const auto atTheDoor = [&] {
       return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton);
     };
-    // Wedged on foot against his own horse, as between it and a porch, he cannot get by: the horse
-    // does not give way. He gets up and rides to the door.
-    if (const std::string pinned = Attempt([&] { GoTo(portal, kInsidePortal, atTheDoor); });
-        !pinned.empty()) {
-      if (Game().isOnHorse || !CanTap(kHorseButton)) throw Error("{}", pinned);
-      Mount();
+    // Wedged on foot against his own horse, as between it and a porch, he cannot get by, for the
+    // horse does not give way: he gets up and rides to the door. Riding, he gets down and walks.
+    if (const std::string failed = Attempt([&] { GoTo(portal, kInsidePortal, atTheDoor); });
+        !failed.empty()) {
+      if (!CanTap(kHorseButton)) throw Error("{}", failed);
+      const bool riding = Game().isOnHorse;
+      fmt::print("he {} to the door toward {}, since he {}\n", riding ? "walks" : "rides",
+                 neighbour, failed.substr(0, failed.find(';')));
+      riding ? Dismount() : Mount();
       GoTo(portal, kInsidePortal, atTheDoor);
     }
     Tap(kActionButton);
