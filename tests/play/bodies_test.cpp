@@ -5,6 +5,7 @@
 #include "game/core/mathf_vec.h"
 #include "game/missions/mission_ctrl.h"
 #include "game/missions/signposts.h"
+#include "game/npc/animals/animal.h"
 #include "game/npc/monsters/monster.h"
 #include "game/player/my_ctrl_player.h"
 #include "game/player/staging.h"
@@ -128,6 +129,69 @@ TEST(Bodies, OgresThatChargeHimStopWhereTheyStrikeFromAndHeCannotWalkIntoThem) {
   }
 }
 
+// How near the length of that body, from `ahead` of its middle to `behind` it the way it faces,
+// comes to a point, level.
+float OffTheLength(const Player& body, Vec3 point, float ahead, float behind) {
+  const Vec3 facing = Normalised(Flattened(body.GetNode().Forward()));
+  const Vec3 offset = Flattened(point - body.GetPosition());
+  return glm::length(offset - facing * Clamp(glm::dot(offset, facing), -behind, ahead));
+}
+
+// A bear's trunk, as the others keep off it, from the user's middle; less the bear's breadth.
+float OffTheBear(const Player& bear) {
+  const NavAgent& agent = *bear.navMeshAgent;
+  const float girth = std::max(agent.radius, agent.girth);
+  return OffTheLength(bear, Bot::Position(), std::max(agent.bodyAhead - girth, 0.f),
+                      std::max(agent.bodyBehind - girth, 0.f)) -
+         girth;
+}
+
+TEST(Bodies, BearsThatChargeHimWhileHeRunsKeepTheirBodiesOffHim) {
+  Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
+  bot.WaitForPlay();
+  MyPlayerRealtimeData& user = Loadout();
+  user.max_blood = user.current_blood = 50000;
+  const Vec3 post = *FindPost(ScenePosType::NV_DilapidatedHouse);
+  Vec3 spot = post + 8.f * Normalised(Flattened(post - Bot::Position()));
+  MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 5);
+  bot.GoTo(spot, 1);
+
+  MissionCtrl& missions = *MissionCtrl::GetInstance();
+  const std::vector<int> rows{27, 34};
+  missions.StartRoutine(missions.GenerateEnemyModel({ModelBonesType::Bear, ModelBonesType::Bear},
+                                                    rows, ScenePosType::NV_DilapidatedHouse, true));
+  const auto& enemies = missions.Entity().Data().enemyList;
+  bot.WaitUntil("the bears", [&] { return enemies.size() == rows.size(); });
+  std::vector<const Player*> bears;
+  for (PlayerBase* enemy : enemies) bears.push_back(&enemy->m_dPlayer);
+  const auto nearestBear = [&] {
+    return *std::ranges::min_element(bears, {}, [](const Player* bear) { return Apart(*bear); });
+  };
+  bot.WaitUntil(
+      "a bear at him", [&] { return Apart(*nearestBear()) < 4; }, 20);
+
+  struct Run {
+    float turn;      // degrees to the right of the nearest bear that he makes for
+    double seconds;  // before he turns again
+  };
+  // At the nearest, past its shoulder, round it, and away from it and back.
+  const Run runs[] = {{0, 1.5}, {30, 1}, {90, 1.5}, {-90, 1.5}, {180, 1}, {0, 1}, {120, 1}};
+  const float room = User().navMeshAgent->radius - kSlack;
+  for (const auto [turn, seconds] : runs) {
+    SCOPED_TRACE(turn);
+    float nearest = kInfinity;
+    for (double time = 0; time < seconds; time += kFrame) {
+      const Player& bear = *nearestBear();
+      bot.Steer(AngleAxis(turn, kUp) * Flattened(bear.GetPosition() - Bot::Position()));
+      bot.Wait(kFrame);
+      for (const Player* each : bears) nearest = std::min(nearest, OffTheBear(*each));
+    }
+    EXPECT_GT(nearest, room);
+  }
+  bot.LetGoOfStick();
+  bot.SavePicture("play-bodies-bears");
+}
+
 // How near the horse's body, from its muzzle to its rump, comes to the middle of that one.
 float OffTheHorse(const Player& horse, const Player& body) {
   const NavAgent& agent = *horse.navMeshAgent;
@@ -136,6 +200,22 @@ float OffTheHorse(const Player& horse, const Player& body) {
   const float along = Clamp(glm::dot(offset, ahead), agent.radius - agent.backReach,
                             agent.frontReach - agent.radius);
   return glm::length(offset - ahead * along);
+}
+
+// How far that body, stepping out of the horse's way, went in the last frame without its legs
+// carrying it there: standing, or walking some other way than it faces.
+float Glided(const Player& body, Vec3 before) {
+  constexpr float kAfoot = 0.5f;  // metres a second
+  constexpr float kAskew = 60;    // degrees from the way that it faces
+  const Vec3 moved = Flattened(body.GetPosition() - before);
+  const float distance = glm::length(moved);
+  if (body.navMeshAgent->SteppingAside() == Vec3(0) || distance < kAfoot * kFrame) return 0;
+  const bool walking = body.Move().currentRunType != RunType::Idle;
+  const float off = Angle(Flattened(body.GetNode().Forward()), moved);
+  const bool backing = body.Move().currentRunType == RunType::WalkBack ||
+                       body.Move().currentRunType == RunType::RunBack;
+  const bool facing = backing ? off > 180 - kAskew : off < kAskew;
+  return walking && facing ? 0 : distance;
 }
 
 TEST(Bodies, TheTownsfolkHeRidesAtMakeWayForTheHorseOrItGoesRoundThem) {
@@ -158,11 +238,18 @@ TEST(Bodies, TheTownsfolkHeRidesAtMakeWayForTheHorseOrItGoesRoundThem) {
     bot.GoTo(from, 1);
     const Vec3 start = Bot::Position();
     const Vec3 way = Flattened(person->GetPosition() - start);
-    float nearest = kInfinity;
+    float nearest = kInfinity, glided = 0;
     for (double time = 0; time < 3; time += kFrame) {
       bot.Steer(way);
+      const Vec3 before = person->GetPosition();
       bot.Wait(kFrame);
       nearest = std::min(nearest, OffTheHorse(horse, *person));
+      glided += Glided(*person, before);
+    }
+    // A man steps back or turns into his step; a horse, which has no clip for stepping back,
+    // turns round first.
+    if (person->Rig() != ModelBonesType::Horse) {
+      EXPECT_LT(glided, 0.25f) << "glides aside";
     }
     bot.LetGoOfStick();
     // Nobody's middle comes inside the horse; its rump, swinging round as it turns past, may

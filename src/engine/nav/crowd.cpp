@@ -55,6 +55,7 @@ void Separate(CrowdMember& a, CrowdMember& b, Vec3 toB) {
   const float share = a.yields && b.yields ? 0.5f : 1;
   a.overlap -= apart * share;
   b.overlap += apart * share;
+  if ((a.turned && IsLong(a)) || (b.turned && IsLong(b))) a.swept = b.swept = true;
 }
 
 void Foresee(CrowdMember& a, CrowdMember& b, Vec3 toB) {
@@ -114,6 +115,19 @@ void HoldOff(CrowdMember& a, CrowdMember& b, Vec3 toB, float seconds) {
   a.blocked -= side * (least - slide);
 }
 
+// One on his way somewhere does not walk into one who is driven: it stops short of where he will be
+// at the end of the frame, for he moves on as it does.
+void HoldBack(CrowdMember& a, const CrowdMember& b, Vec3 toB, float seconds) {
+  if (!a.travels || !b.bumps) return;
+  const float distance = glm::length(toB);
+  if (distance <= 0) return;
+  const Vec3 toward = toB / distance;
+  const float into = glm::dot(a.velocity - a.blocked, toward);
+  const float coming = std::max(glm::dot(b.velocity - b.blocked, -toward), 0.f);
+  const float room = std::max(distance - a.radius - b.radius, 0.f) / seconds - coming;
+  if (into > room) a.blocked += toward * (into - std::max(room, 0.f));
+}
+
 }  // namespace
 
 void WeighUpNeighbours(std::span<CrowdMember> members, float seconds) {
@@ -132,6 +146,8 @@ void WeighUpNeighbours(std::span<CrowdMember> members, float seconds) {
       Foresee(*byX[first], *byX[second], middles);
       HoldOff(*byX[first], *byX[second], trunks, seconds);
       HoldOff(*byX[second], *byX[first], -trunks, seconds);
+      HoldBack(*byX[first], *byX[second], trunks, seconds);
+      HoldBack(*byX[second], *byX[first], -trunks, seconds);
     }
   }
 }

@@ -21,6 +21,9 @@ constexpr float kWidestSwerve = 1;  // sideways for each metre forwards
 constexpr float kPushShareOfSpeed = 0.6f;
 constexpr float kFastestPush = 4;     // metres a second, for one who stands
 constexpr float kPushStiffness = 20;  // of the overlap, a second
+// The end of a long body that swings round is out of another at once, as fast as it swings.
+constexpr float kFastestSweep = 10;  // metres a second
+constexpr float kTurned = 0.01f;     // of the way its node faces, in a frame
 
 std::vector<NavAgent*> runningAgents;
 
@@ -80,12 +83,14 @@ void NavAgent::OnEnable() {
   runningAgents.push_back(this);
   walker_->Place(GetNode().Position(), areas);
   PlaceNode();
+  facing_ = Normalised(Flattened(GetNode().Forward()));
 }
 
 void NavAgent::OnDisable() {
   std::erase(runningAgents, this);
   destination_.reset();
   velocity_ = Vec3(0);
+  steppingAside_ = Vec3(0);
   velocityWritten_ = false;
 }
 
@@ -107,6 +112,13 @@ CrowdMember NavAgent::Intend() {
                    std::max(radius, girth),   avoidsOthers && !isLed,
                    bumps && velocityWritten_, wedged_};
   MeasureTrunk(self);
+  self.travels = IsTravelling();
+  // Swinging its ends round, one that is not led is shoved out of whoever they swing into, even
+  // on its last stretch.
+  const Vec3 facing = Normalised(Flattened(GetNode().Forward()));
+  self.turned = glm::distance(facing, facing_) > kTurned;
+  const bool shoved = self.turned && !isLed && (self.ahead != Vec3(0) || self.behind != Vec3(0));
+  if (shoved) self.yields = true;
   if (!IsTravelling()) return self;
 
   if (std::exchange(needsRoute_, false) || !walker_->HasRoute()) walker_->PlanRoute(*destination_);
@@ -115,7 +127,7 @@ CrowdMember NavAgent::Intend() {
   toEnd_ = heading.toEnd;
   const float brakingSpeed = std::sqrt(Acceleration() * toEnd_);
   self.velocity = heading.direction * Clamp(speed, 0.f, brakingSpeed);
-  if (toEnd_ < kLastStretch) self.yields = false;
+  if (toEnd_ < kLastStretch) self.yields = shoved;
   return self;
 }
 
@@ -158,14 +170,23 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
     velocity_ -= self.blocked;
   } else {
     velocity_ = travelling ? Steer(self, seconds) : Vec3(0);
+    if (self.blocked != Vec3(0)) {
+      const Vec3 against = Normalised(self.blocked);
+      const float allowed = glm::dot(self.velocity - self.blocked, against);
+      velocity_ -= against * std::max(glm::dot(velocity_, against) - allowed, 0.f);
+    }
   }
   Vec3 push(0);
   if (self.yields) {
-    const float fastest =
-        travelling ? glm::length(self.velocity) * kPushShareOfSpeed : kFastestPush;
-    push = ClampLength(self.overlap * Clamp01(kPushStiffness * seconds) + self.stepAside * seconds,
-                       fastest * seconds);
+    float fastest = travelling ? glm::length(self.velocity) * kPushShareOfSpeed : kFastestPush;
+    float stiffness = Clamp01(kPushStiffness * seconds);
+    if (self.swept) {
+      fastest = std::max(fastest, kFastestSweep);
+      stiffness = 1;
+    }
+    push = ClampLength(self.overlap * stiffness + self.stepAside * seconds, fastest * seconds);
   }
+  const Vec3 own = velocity_;
 
   const Vec3 step = velocity_ * seconds + push;
   bool heldUp = step == Vec3(0);
@@ -180,10 +201,15 @@ void NavAgent::Move(const CrowdMember& self, float seconds) {
     if (heldUp || written) velocity_ = ClampLength(covered / seconds, glm::length(velocity_));
   }
   wedged_ = heldUp && self.blocked != Vec3(0);
+  // What the step aside really made, walls and all.
+  steppingAside_ = self.yields && self.stepAside != Vec3(0)
+                       ? Flattened(walker_->Position() - self.position) / seconds - own
+                       : Vec3(0);
   // A body that turns on the spot swings its length round, so this is done whether it moved or not.
   KeepEndClear(frontReach, true);
   KeepEndClear(backReach, false);
   PlaceNode();
+  facing_ = Normalised(Flattened(GetNode().Forward()));
   if (travelling && toEnd_ < kArrived) {
     ClearDestination();
     velocity_ = Vec3(0);

@@ -73,6 +73,9 @@ class NavAgent final : public Component {
   Vec3 Velocity() const { return velocity_; }
   // For this frame only, and not limited by `speed`.
   void SetVelocity(Vec3 velocity);
+  // Level: how fast it stepped out of a long body's way in the last frame, which `Velocity` leaves
+  // out. Its legs should carry it there.
+  Vec3 SteppingAside() const { return steppingAside_; }
 
   bool IsOnMesh() const;
 
@@ -106,6 +109,8 @@ class NavAgent final : public Component {
   bool stopped_ = false;
   bool velocityWritten_ = false;
   bool wedged_ = false;  // between another and a wall, in the last frame
+  Vec3 facing_{0};       // the way its node faced when it last moved, level
+  Vec3 steppingAside_{0};
 };
 
 }  // namespace dw

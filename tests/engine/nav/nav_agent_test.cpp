@@ -355,6 +355,115 @@ TEST_F(NavAgentTest, ALongDrivenBodyIsGivenWayOrSlidesRoundKeepingOthersOffItsWh
   }
 }
 
+// The point of a long body's trunk nearest to a point, given its reaches less its width.
+Vec3 OnTrunk(const NavAgent& body, Vec3 point, float ahead, float behind) {
+  const Vec3 middle = body.GetNode().Position();
+  const Vec3 facing = Normalised(Flattened(body.GetNode().Forward()));
+  return middle + facing * Clamp(glm::dot(Flattened(point - middle), facing), -behind, ahead);
+}
+
+// A long body that turns on the spot, or turns tightly, does not swing its muzzle or its rump
+// through one who stands beside it: a beast that turns to face a man is shouldered off him, and
+// one who gives way is pushed clear of a horse that wheels round.
+TEST_F(NavAgentTest, ALongBodyThatTurnsSwingsItsEndsThroughNobody) {
+  constexpr float kFrame = 1 / 60.f;
+  struct Turn {
+    const char* what;
+    bool horse;     // ridden: driven, and it gives way to nobody; else a beast that stands
+    float rate;     // degrees a second
+    float speed;    // metres a second, forwards
+    float from;     // degrees to its right of its muzzle that the other stands
+    bool givesWay;  // the other
+  };
+  // At the rates that they turn in play.
+  for (const Turn& turn : {Turn{"beast to a man", false, 360, 0, 60, false},
+                           Turn{"beast from a man", false, -360, 0, 120, false},
+                           Turn{"beast to one who gives way", false, 360, 0, 45, true},
+                           Turn{"horse on the spot", true, 120, 0, 60, true},
+                           Turn{"horse, rump round", true, 120, 0, -150, true},
+                           Turn{"horse turning tightly", true, 360, 3, 50, true}}) {
+    SCOPED_TRACE(turn.what);
+    NavAgent& body = Spawn({-10, 0, 0});
+    const float ahead = turn.horse ? 1.3f : 1.25f, behind = turn.horse ? 1.6f : 1;
+    if (turn.horse) {
+      body.radius = 0.5f;
+      body.frontReach = ahead;
+      body.backReach = behind;
+      body.bumps = true;
+    } else {
+      body.girth = 0.5f;
+      body.bodyAhead = ahead;
+      body.bodyBehind = behind;
+    }
+    const float width = std::max(body.radius, body.girth);
+    // Clear of its body, but within the sweep of its end.
+    const Vec3 out = AngleAxis(turn.from, kUp) * kForward;
+    NavAgent& other = Spawn(Vec3(-10, 0, 0) + out * (std::abs(turn.from) < 90 ? ahead : behind));
+    other.avoidsOthers = turn.givesWay;
+    if (!turn.givesWay) other.bumps = true;
+    const float touching = width + other.radius;
+    float closest = kInfinity, yaw = 0;
+    for (float time = 0; time < 1; time += kFrame) {
+      yaw += turn.rate * kFrame;
+      body.GetNode().SetEuler({0, yaw, 0});
+      if (turn.horse) body.SetVelocity(body.GetNode().Forward() * turn.speed);
+      if (!turn.givesWay) other.SetVelocity(Vec3(0));
+      StepFrame(kFrame);
+      const Vec3 at = Where(other);
+      closest = std::min(
+          closest, glm::distance(Flattened(at),
+                                 Flattened(OnTrunk(body, at, ahead - width, behind - width))));
+    }
+    EXPECT_GT(closest, touching - 0.05f);
+    Destroy(body.GetNode());
+    Destroy(other.GetNode());
+  }
+}
+
+// A beast that runs for a man who is driven does not run into him, though it makes for where he
+// stood and he runs on as it comes: at it, across its way, or off and back.
+TEST_F(NavAgentTest, ALongBeastThatChargesARunningManStopsShortOfWhereHeHasGot) {
+  constexpr float kFrame = 1 / 60.f, kAhead = 1.25f, kBehind = 1, kGirth = 0.5f;
+  constexpr float kTurnRate = 360;  // degrees a second
+  struct Run {
+    float from;   // degrees to the beast's right of its way, where he starts
+    float turn;   // degrees to his right of the way to it, that he runs
+    float speed;  // metres a second
+  };
+  for (const Run& run : {Run{0, 0, 4}, Run{0, 90, 5}, Run{20, -60, 5}, Run{-30, 150, 3}}) {
+    SCOPED_TRACE(testing::Message() << run.from << " " << run.turn);
+    NavAgent& beast = Spawn({-10, 0, -4});
+    beast.girth = kGirth;
+    beast.bodyAhead = kAhead;
+    beast.bodyBehind = kBehind;
+    beast.speed = 3.3f;
+    NavAgent& man = Spawn(Vec3(-10, 0, -4) + AngleAxis(run.from, kUp) * kForward * 4.f);
+    man.bumps = true;
+    man.avoidsOthers = false;
+    float closest = kInfinity;
+    for (int frame = 0; frame < 180; ++frame) {
+      // It makes for where he stands, looking again now and then, and turns to its way.
+      if (frame % 18 == 0) beast.SetDestination(Where(man));
+      if (SquaredLength(beast.Velocity()) > 0.01f) {
+        const Quat way = LookRotation(beast.Velocity());
+        const Quat now = beast.GetNode().Rotation();
+        const float angle = Angle(now, way);
+        beast.GetNode().SetRotation(Slerp(now, way, std::min(1.f, kTurnRate * kFrame / angle)));
+      }
+      const Vec3 toBeast = Normalised(Flattened(Where(beast) - Where(man)));
+      man.SetVelocity(AngleAxis(run.turn, kUp) * toBeast * run.speed);
+      StepFrame(kFrame);
+      const Vec3 at = Where(man);
+      closest = std::min(
+          closest, glm::distance(Flattened(at),
+                                 Flattened(OnTrunk(beast, at, kAhead - kGirth, kBehind - kGirth))));
+    }
+    EXPECT_GT(closest, kGirth + man.radius - 0.05f);
+    Destroy(beast.GetNode());
+    Destroy(man.GetNode());
+  }
+}
+
 TEST_F(NavAgentTest, EveryoneInACrossingCrowdArrivesAndTwoRunsAgree) {
   const auto cross = [] {
     std::vector<std::pair<NavAgent*, Vec3>> underWay;

@@ -59,6 +59,7 @@ void Player::InitPlayer(PlayerBaseType type) {
   ResetLocomotion();
   ResetGunState();
   m_dPlayerData = std::make_unique<PlayerData>(*this);
+  steppingAside_ = backingAside_ = false;
 
   if (EntityPtr<PlayerBase> logic = MakeLogic(type, *this)) {
     m_player = logics_.emplace_back(std::move(logic)).get();
@@ -78,8 +79,33 @@ void Player::MyUpdate() {
   // The logic may have retired the body.
   if (!Exists() || !m_dPlayerData) return;
   m_dPlayerData->m_pPlayerMoveMachine.Update();
+  WalkTheStepAside();
   if (enableTimeRotate) RotateDeltaTime(GameCtrlData::updateTime);
   ClearUpdateTags();
+}
+
+void Player::WalkTheStepAside() {
+  const MoveType type = GetMoveType();
+  const NavAgent* agent = navMeshAgent;
+  const Vec3 aside = agent ? agent->SteppingAside() : Vec3(0);
+  const bool stepping = (type == MoveType::Idle || type == MoveType::NavAgentMove) &&
+                        SquaredLength(aside) > idleSpeed * idleSpeed;
+  if (stepping) {
+    const Vec3 velocity = agent->Velocity() + aside;
+    // A man steps back from what is on top of him rather than turn his back on it; between the
+    // two the last choice stands, so that he does not spin about.
+    constexpr float kBackFrom = 100, kForwardFrom = 80;  // degrees from the way he faces
+    const bool canBack = Rig() == ModelBonesType::Cowboy || Rig() == ModelBonesType::NPC;
+    const float off = Angle(Flattened(GetNode().Forward()), velocity);
+    backingAside_ = canBack && (off > kBackFrom || (backingAside_ && off > kForwardFrom));
+    if (backingAside_) tagRunBack = true;
+    PlayRunAnimationWithVel(velocity);
+    SetCurrentRotation(velocity);
+  } else if (steppingAside_ && type == MoveType::Idle) {
+    PlayRunAnimationWithVel(Vec3(0));
+  }
+  steppingAside_ = stepping;
+  if (!stepping) backingAside_ = false;
 }
 
 PlayerData& Player::Data() const {

@@ -104,8 +104,13 @@ class Player final : public Component,
  private:
   void OnDestroy() override { logics_.clear(); }
   void SetAllColliders(bool enable);
+  // One who stands, or walks his way, and is stepping out of a long body's way as well, walks the
+  // step and turns into it, rather than gliding over the ground.
+  void WalkTheStepAside();
 
   std::unique_ptr<PlayerData> m_dPlayerData;
+  bool steppingAside_ = false;  // in the last frame
+  bool backingAside_ = false;
   // The last is m_player. Missions may still hold the earlier ones, and count them as dead.
   std::vector<EntityPtr<PlayerBase>> logics_;
 };
