@@ -1,7 +1,12 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/app.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/shell/frame.h"
 #include "game/overlay/ui_manage.h"
@@ -24,6 +29,19 @@ struct ScratchFolder {
   std::filesystem::path path =
       std::filesystem::temp_directory_path() / fmt::format("dustwater-window-{}", getpid());
 };
+
+// The set-ups run without drawing, but a picture goes to the driver a band a frame as the game
+// draws, and a screen poster shows only once its picture is in: so frames are drawn, with time for
+// the decoders, until nothing waits, as a player sees it a few frames after it was asked for.
+void DrawUntilPicturesAreIn(Studio& studio) {
+  for (int frame = 0; !Texture::ToPrepare().empty(); ++frame) {
+    if (frame == kMostFrames) throw Error("pictures still wait for the driver");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    studio.GetGraphics().DrawFrame();
+    StepFrame(kFrameSeconds);
+  }
+  StepFrame(kFrameSeconds);
+}
 
 bool HasArrived() {
   return !Scene::IsLoadPending() && Scene::Name() != "Empty" && Scene::Name() != "FirstLoading";
@@ -54,6 +72,7 @@ void Run(const Arguments& arguments) {
   }
   setup->second.perform();
   RunFor(arguments.Number("--seconds", setup->second.seconds));
+  DrawUntilPicturesAreIn(studio);
 
   ContactSheet sheet(1);
   sheet.Add(studio.ShootScreen(size));
