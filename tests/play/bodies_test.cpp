@@ -83,27 +83,36 @@ TEST(Bodies, HeComesUpAgainstTheGiverThatHeWalksIntoOrBrushesPastHerAndSheKeepsH
   }
 }
 
-TEST(Bodies, OgresThatChargeHimStopWhereTheyStrikeFromAndHeCannotWalkIntoThem) {
-  Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
-  bot.WaitForPlay();
+// He stands 8 m short of the dilapidated house, with blood enough to outlast them, and the beasts
+// of those rigs and rows come out there at him.
+std::vector<Ref<PlayerBase>> BeastsAtTheHouse(Bot& bot, const std::vector<ModelBonesType>& rigs,
+                                              const std::vector<int>& rows, int blood, bool aim) {
   MyPlayerRealtimeData& user = Loadout();
-  user.max_blood = user.current_blood = 5000;
+  user.max_blood = user.current_blood = blood;
   const Vec3 post = *FindPost(ScenePosType::NV_DilapidatedHouse);
   Vec3 spot = post + 8.f * Normalised(Flattened(post - Bot::Position()));
   MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 5);
   bot.GoTo(spot, 1);
-  bot.AimAt(post + kUp);
+  if (aim) bot.AimAt(post + kUp);
 
   MissionCtrl& missions = *MissionCtrl::GetInstance();
-  const std::vector<int> rows{0, 0};
   missions.StartRoutine(
-      missions.GenerateEnemyModel({ModelBonesType::OgreBoss, ModelBonesType::Ogre}, rows,
-                                  ScenePosType::NV_DilapidatedHouse, true));
+      missions.GenerateEnemyModel(rigs, rows, ScenePosType::NV_DilapidatedHouse, true));
   const auto& enemies = missions.Entity().Data().enemyList;
-  bot.WaitUntil("the ogres", [&] { return enemies.size() == rows.size(); });
-  std::vector<Monster*> ogres;
-  for (PlayerBase* enemy : enemies) ogres.push_back(dynamic_cast<Monster*>(enemy));
+  bot.WaitUntil("the beasts", [&] { return enemies.size() == rows.size(); });
+  return enemies;
+}
 
+TEST(Bodies, OgresThatChargeHimStopWhereTheyStrikeFromAndHeCannotWalkIntoThem) {
+  Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
+  bot.WaitForPlay();
+  std::vector<Monster*> ogres;
+  for (PlayerBase* enemy : BeastsAtTheHouse(bot, {ModelBonesType::OgreBoss, ModelBonesType::Ogre},
+                                            {0, 0}, 5000, true)) {
+    ogres.push_back(dynamic_cast<Monster*>(enemy));
+  }
+
+  const MyPlayerRealtimeData& user = Loadout();
   const int blood = user.current_blood;
   std::vector<float> nearest(ogres.size(), kInfinity);
   for (double time = 0; time < 20; time += kFrame) {
@@ -149,21 +158,11 @@ float OffTheBear(const Player& bear) {
 TEST(Bodies, BearsThatChargeHimWhileHeRunsKeepTheirBodiesOffHim) {
   Bot bot{test::VeteranIn(GameScenes::NoviceVillage)};
   bot.WaitForPlay();
-  MyPlayerRealtimeData& user = Loadout();
-  user.max_blood = user.current_blood = 50000;
-  const Vec3 post = *FindPost(ScenePosType::NV_DilapidatedHouse);
-  Vec3 spot = post + 8.f * Normalised(Flattened(post - Bot::Position()));
-  MathfVec::SampleNavMesh(spot, PlayState::NavMeshAllMask, spot, 5);
-  bot.GoTo(spot, 1);
-
-  MissionCtrl& missions = *MissionCtrl::GetInstance();
-  const std::vector<int> rows{27, 34};
-  missions.StartRoutine(missions.GenerateEnemyModel({ModelBonesType::Bear, ModelBonesType::Bear},
-                                                    rows, ScenePosType::NV_DilapidatedHouse, true));
-  const auto& enemies = missions.Entity().Data().enemyList;
-  bot.WaitUntil("the bears", [&] { return enemies.size() == rows.size(); });
   std::vector<const Player*> bears;
-  for (PlayerBase* enemy : enemies) bears.push_back(&enemy->m_dPlayer);
+  for (PlayerBase* enemy : BeastsAtTheHouse(bot, {ModelBonesType::Bear, ModelBonesType::Bear},
+                                            {27, 34}, 50000, false)) {
+    bears.push_back(&enemy->m_dPlayer);
+  }
   const auto nearestBear = [&] {
     return *std::ranges::min_element(bears, {}, [](const Player* bear) { return Apart(*bear); });
   };
