@@ -30,7 +30,8 @@ Signal<const std::string&>& FlushFailed();
 
 enum class SaveHealth {
   Sound,     // or new
-  Restored,  // it was damaged and is set aside; the last good copy has taken its place
+  Restored,  // it was damaged and is set aside; the last good copy, or all that could still be
+             // read of it when it could not be written, has taken its place
   Lost       // it was damaged and is set aside; there was no good copy
 };
 

@@ -107,43 +107,103 @@ SaveHealth SaveFile::Load(Values& values) {
   const fs::path good = Sibling(".good");
   // An empty file is what a kill during the very first launch leaves, before there is any copy.
   const bool isNew = !fs::exists(file_) || (fs::is_empty(file_) && !fs::exists(good));
-  SaveHealth health = SaveHealth::Sound;
   if (!isNew) {
-    if (TryLoad(values)) return SaveHealth::Sound;
+    if (TryLoad(values)) return Writable() ? SaveHealth::Sound : Rebuilt(values);
     SetAside();
     if (fs::exists(good)) {
       WriteFile(file_, ReadFile(good));
-      if (TryLoad(values)) return SaveHealth::Restored;
+      if (TryLoad(values)) return Writable() ? SaveHealth::Restored : Rebuilt(values);
       SetAside();
     }
-    health = SaveHealth::Lost;
+    values.clear();
+    Create();
+    return SaveHealth::Lost;
   }
   values.clear();
-  try {
-    Connect();
-    Execute(database_.get(), "CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
-  } catch (const Error& error) {
-    throw Error("{}: cannot be created: {}", file_.string(), error.what());
-  }
-  return health;
+  Create();
+  return SaveHealth::Sound;
 }
 
 void SaveFile::Store(const Values& values, const Keys& changed) {
-  sqlite3* database = database_.get();
   try {
-    Execute(database, "BEGIN IMMEDIATE");
-    for (const std::string& key : changed) StoreKey(database, key, values);
-    Execute(database, "COMMIT");
+    Write(values, changed);
+  } catch (const Damage& damage) {
+    // Damage that only a write runs into: the file is set aside and all that is in memory, which
+    // is what it held and the changes since, goes to a fresh one.
+    LogError("{}: the save is damaged: {}", file_.string(), damage.what());
+    try {
+      Rebuild(values);
+    } catch (const Error& error) {
+      throw Error("{}: cannot be written: {}", file_.string(), error.what());
+    }
+    return;
   } catch (const Error& error) {
-    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     throw Error("{}: cannot be written: {}", file_.string(), error.what());
   }
   KeepGoodCopy();
 }
 
+void SaveFile::Write(const Values& values, const Keys& changed) {
+  sqlite3* database = database_.get();
+  try {
+    Execute(database, "BEGIN IMMEDIATE");
+    for (const std::string& key : changed) StoreKey(database, key, values);
+    Execute(database, "COMMIT");
+  } catch (const Error&) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+bool SaveFile::Writable() const { return sqlite3_db_readonly(database_.get(), "main") == 0; }
+
+SaveHealth SaveFile::Rebuilt(const Values& values) {
+  // Readable but refusing every write (its header may claim a newer format): the game would lose
+  // all it saves from now on, so what was read moves to a fresh file.
+  LogError("{}: the save is damaged: it cannot be written", file_.string());
+  try {
+    Rebuild(values);
+  } catch (const Error& error) {
+    throw Error("{}: cannot be created: {}", file_.string(), error.what());
+  }
+  return SaveHealth::Restored;
+}
+
+void SaveFile::Create() {
+  try {
+    Connect(file_);
+    Execute(database_.get(), "CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
+  } catch (const Error& error) {
+    throw Error("{}: cannot be created: {}", file_.string(), error.what());
+  }
+}
+
+void SaveFile::Rebuild(const Values& values) {
+  // Written whole beside it first, so that a failure leaves the file as it was.
+  const fs::path fresh = Sibling(".fresh");
+  std::error_code ignored;
+  fs::remove(fresh, ignored);
+  try {
+    Connect(fresh);
+    Execute(database_.get(), "CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
+    Keys all;
+    for (const auto& [key, value] : values) all.insert(key);
+    Write(values, all);
+  } catch (const Error&) {
+    database_.reset();
+    fs::remove(fresh, ignored);
+    Connect(file_);
+    throw;
+  }
+  SetAside();
+  fs::rename(fresh, file_);
+  Connect(file_);
+  KeepGoodCopy();
+}
+
 bool SaveFile::TryLoad(Values& values) {
   try {
-    Connect();
+    Connect(file_);
     Statement check(database_.get(), "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw Damage("its integrity check fails");
     values.clear();
@@ -159,9 +219,9 @@ bool SaveFile::TryLoad(Values& values) {
   }
 }
 
-void SaveFile::Connect() {
+void SaveFile::Connect(const fs::path& file) {
   sqlite3* database = nullptr;
-  const int result = sqlite3_open(file_.c_str(), &database);
+  const int result = sqlite3_open(file.c_str(), &database);
   database_.reset(database);
   Check(database, result);
 }

@@ -18,8 +18,9 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
-// Beside "save.db" lie "save.db.good", a copy as of the last flush, "save.db.lock", and any
-// "save.db.damaged-N" that were set aside.
+// Beside "save.db" lie "save.db.good", a copy as of the last flush, "save.db.lock", any
+// "save.db.damaged-N" that were set aside, and for a moment "save.db.fresh", the whole store
+// written anew to take the place of a file that cannot be written.
 class SaveFile {
  public:
   // Takes the lock, or throws.
@@ -31,7 +32,14 @@ class SaveFile {
 
  private:
   bool TryLoad(Values& values);
-  void Connect();
+  bool Writable() const;
+  SaveHealth Rebuilt(const Values& values);
+  void Write(const Values& values, const Keys& changed);
+  void Create();
+  // Writes `values` to a fresh file and sets the old one aside for it; throws, leaving the old one
+  // in place, when the fresh one cannot be written.
+  void Rebuild(const Values& values);
+  void Connect(const std::filesystem::path& file);
   void SetAside();
   void KeepGoodCopy() const;
   std::filesystem::path Sibling(std::string_view suffix) const;

@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,69 @@ TEST(Preferences, ADamagedSaveIsSetAsideAndTheLastGoodCopyUsed) {
   EXPECT_FALSE(Has("gold"));
   SetInt("gold", 1);
   EXPECT_TRUE(Flush());
+}
+
+TEST(Preferences, ASaveThatReadsButCannotBeWrittenIsSetAsideWithWhatItHeld) {
+  SaveGold(7);
+  // The header's write version says a newer game made it, so it opens read-only.
+  std::string refusing = ReadFile(Save());
+  refusing[18] = 'R';
+  for (const char* suffix : {"", ".good"}) WriteFile(Save(suffix), refusing);
+
+  EXPECT_EQ(Open(Save()), SaveHealth::Restored);
+  EXPECT_EQ(GetInt("gold"), 7);
+  EXPECT_EQ(ReadFile(Save(".damaged-1")), refusing);
+  SetInt("gold", 8);
+  EXPECT_TRUE(Flush());
+  EXPECT_EQ(Open(Save()), SaveHealth::Sound);
+  EXPECT_EQ(GetInt("gold"), 8);
+  Close();
+
+  // Only the good copy is left, and it refuses too.
+  WriteFile(Save(), "rubbish");
+  WriteFile(Save(".good"), refusing);
+  EXPECT_EQ(Open(Save()), SaveHealth::Restored);
+  EXPECT_EQ(GetInt("gold"), 7);
+  SetInt("gold", 9);
+  EXPECT_TRUE(Flush());
+  EXPECT_EQ(Open(Save()), SaveHealth::Sound);
+  EXPECT_EQ(GetInt("gold"), 9);
+}
+
+TEST(Preferences, ASaveThatFailsOnlyWhenWrittenIsSetAsideAtTheFirstFlush) {
+  SaveGold(7);
+  // A trigger on a table that is not there: it reads and checks sound, and refuses every write.
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(Save().c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER stale AFTER INSERT ON preferences "
+                         "BEGIN INSERT INTO gone VALUES (1); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  const std::string refusing = ReadFile(Save());
+
+  EXPECT_EQ(Open(Save()), SaveHealth::Sound);
+  SetInt("silver", 3);
+  // While the fresh file cannot be written either, the old one stays where it is.
+  rlimit roomy;
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{1, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool flushedWhenFull = Flush();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  EXPECT_FALSE(flushedWhenFull);
+  EXPECT_EQ(ReadFile(Save()), refusing);
+
+  EXPECT_TRUE(Flush());
+  EXPECT_EQ(ReadFile(Save(".damaged-1")), refusing);
+  EXPECT_FALSE(fs::exists(Save(".fresh")));
+  SetInt("silver", 4);
+  EXPECT_TRUE(Flush());
+  EXPECT_EQ(Open(Save()), SaveHealth::Sound);
+  EXPECT_EQ(GetInt("gold"), 7);
+  EXPECT_EQ(GetInt("silver"), 4);
 }
 
 TEST(Preferences, AFailedFlushIsSignalledAndItsChangesStayPending) {
