@@ -446,20 +446,8 @@ void Bot::TakeExit(GameScenes neighbour) {
   for (int tap = 1; tap <= kTaps; ++tap) {
     // Out of the zone and in again, for the button to come up afresh.
     if (tap > 1 && !CanTap(kActionButton)) GoTo(outside, kInsidePortal);
-    const auto atTheDoor = [&] {
-      return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton);
-    };
-    // Wedged on foot against his own horse, as between it and a porch, he cannot get by, for the
-    // horse does not give way: he gets up and rides to the door. Riding, he gets down and walks.
-    if (const std::string failed = Attempt([&] { GoTo(portal, kInsidePortal, atTheDoor); });
-        !failed.empty()) {
-      if (!CanTap(kHorseButton)) throw Error("{}", failed);
-      const bool riding = Game().isOnHorse;
-      fmt::print("he {} to the door toward {}, since he {}\n", riding ? "walks" : "rides",
-                 neighbour, failed.substr(0, failed.find(';')));
-      riding ? Dismount() : Mount();
-      GoTo(portal, kInsidePortal, atTheDoor);
-    }
+    GoTo(portal, kInsidePortal,
+         [&] { return GroundDistance(Position(), portal) < kNearPortal && CanTap(kActionButton); });
     Tap(kActionButton);
     if (Attempt([&] { WaitUntil("the door", going, kDoorSeconds); }).empty()) break;
   }
