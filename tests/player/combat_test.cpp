@@ -284,8 +284,10 @@ TEST_F(Combat, AManKilledByTheThrustIsNotKilledAgainByTheSweep) {
   EXPECT_EQ(missions.statistics.KnifeKillEnmiesNum, 1);
 }
 
-TEST_F(Combat, ARiderWhoDiesGetsUpOnFootAndIsSafeForAMoment) {
+TEST_F(Combat, ARiderWhoDiesGetsUpOnFootKnifeInHandAndIsSafeForAMoment) {
+  TakeUp(kRustyPocket, 0, 0);
   Mount();
+  EXPECT_FALSE(bot.CanTap("buttonShoot")) << "no rounds and no knife in the saddle";
   Ctrl().SubPlayerBlood(10'000, Vec3(0));
   EXPECT_EQ(Loadout().current_blood, 0);
   bot.WaitUntil("the choice", [] {
@@ -303,6 +305,7 @@ TEST_F(Combat, ARiderWhoDiesGetsUpOnFootAndIsSafeForAMoment) {
   EXPECT_FALSE(Play().GetCanHitPlayer());
   bot.Wait(0.2);
   EXPECT_TRUE(Play().GetCanHitPlayer());
+  bot.WaitUntil("his knife at hand", [] { return Bot::CanTap("buttonShoot"); });
 }
 
 TEST_F(Combat, MissionStatisticsComeBackFromTheSave) {
