@@ -132,6 +132,19 @@ TEST_F(SmallWidgets, AFollowerStandsAsideToTheNearestPlaceClearOfEveryControl) {
   }
 }
 
+// A door just beside the player projects below the bottom of the screen: its button comes up until
+// the whole of it shows, and goes no further.
+TEST_F(SmallWidgets, AFollowerOfAPointBeyondTheScreensEdgeShowsWhole) {
+  Node& target = Node::Create("target");
+  target.SetPosition({0, -20, 10});
+  auto& follower = Build(R"({"components": {"UIFollowing": {}},
+                             "children": [{"components": {"Sprite": {"size": 20}}}]})")
+                       .Require<UIFollowing>();
+  follower.SetTarget(&target, &Node::Create("eye").Add<Camera>());
+  EXPECT_TRUE(Near(follower.GetNode().Position(), Vec3(0, -230, 0), 0.01f))
+      << follower.GetNode().Position().y;
+}
+
 }  // namespace
 
 }  // namespace dw

@@ -47,10 +47,15 @@ void UIFollowing::UpdatePos() {
 
 // Each control rules out a box of places for the node, and the nearest place outside all of them
 // lies on a line through an edge of one box and on a line through an edge of another, or level
-// with the point itself: so only that grid of places needs trying.
+// with the point itself: so only that grid of places needs trying. A point beyond the edge of the
+// screen, such as a door beside the player, is first brought in far enough for the whole button.
 Vec3 UIFollowing::KeptClear(Vec3 point) {
   std::vector<Rect> ruledOut;
   const Rect own = OwnBox();
+  const Rect screen = Ui::ScreenRect();
+  const Rect onScreen{screen.low - own.low, screen.high - own.high};
+  point =
+      Vec3(glm::clamp(Vec2(point), onScreen.low, glm::max(onScreen.low, onScreen.high)), point.z);
   for (const Ref<Node>& control : keepsClearOf) {
     if (!control || !control->IsLive()) continue;
     const Rect box = BoxOf(*control);
@@ -67,8 +72,6 @@ Vec3 UIFollowing::KeptClear(Vec3 point) {
   };
   if (isFree(at)) return point;
 
-  const Rect screen = Ui::ScreenRect();
-  const Rect onScreen{screen.low - own.low, screen.high - own.high};
   std::vector<float> xs{at.x, onScreen.low.x, onScreen.high.x};
   std::vector<float> ys{at.y, onScreen.low.y, onScreen.high.y};
   for (const Rect& box : ruledOut) {
