@@ -15,9 +15,11 @@ Routine AllowHitsAfter(float seconds) {
 
 }  // namespace
 
+// The shoot button hangs on it too: a rider with no rounds has none, a man on foot has his knife.
 void SetIsOnHorse(bool isOnHorse) {
   Play().isOnHorse = isOnHorse;
   services::Hud().SetHorseSprintEnable(isOnHorse);
+  services::Hud().CheckShootAndReloadButton();
 }
 
 void SetIsHoldingGun(bool isHoldingGun) {

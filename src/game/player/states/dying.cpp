@@ -64,8 +64,6 @@ void Resume(MyCtrlPlayer& ctrl) {
   PlayerStatus::SetIsPlayerDead(false);
   cowboy.EnableAllCollider();
   services::Hud().EnableButtons();
-  // A rider who fell with an empty gun had no shoot button; on foot the knife is his again.
-  services::Hud().CheckShootAndReloadButton();
   const bool armed = cowboy.IsHoldingGun() && !cowboy.IsEnableKnife();
   ctrl.Command(armed ? FSMMessageType::MyCtrl_ShootWithoutHorse
                      : FSMMessageType::MyCtrl_RunWithoutHorse);

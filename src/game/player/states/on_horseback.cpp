@@ -1,6 +1,5 @@
 #include "game/player/states/gun_handling.h"
 #include "game/player/states/states.h"
-#include "game/services/hud.h"
 
 namespace dw::MyCtrlPlayerStates {
 namespace {
@@ -110,7 +109,6 @@ void GetOnHorse::Enter(MyCtrlPlayer& ctrl) const {
 
 void GetOnHorse::Execute(MyCtrlPlayer& ctrl) const {
   if (!ctrl.GetOnHorse()) return;
-  services::Hud().CheckShootAndReloadButton();
   ctrl.Command(FSMMessageType::MyCtrl_RunWithHorse);
 }
 
@@ -120,7 +118,6 @@ void GetOffHorse::Enter(MyCtrlPlayer& ctrl) const {
 
 void GetOffHorse::Execute(MyCtrlPlayer& ctrl) const {
   if (!ctrl.GetOffHorse()) return;
-  services::Hud().CheckShootAndReloadButton();
   ctrl.Command(FSMMessageType::MyCtrl_RunWithoutHorse);
   ctrl.TellMission(FSMMessageType::GetOffHorse);
 }
